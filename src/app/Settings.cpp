@@ -1,0 +1,7 @@
+#include "app/Settings.h"
+
+AppSettings &settings()
+{
+    static AppSettings s;
+    return s;
+}

@@ -1,0 +1,7 @@
+#include "view/ViewState.h"
+
+ViewState &viewState()
+{
+    static ViewState s;
+    return s;
+}
