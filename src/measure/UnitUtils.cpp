@@ -1,5 +1,7 @@
 #include "measure/UnitUtils.h"
 
+#include <cmath>
+
 #include "app/StringTable.h"
 #include "measure/NumberText.h"
 
@@ -119,6 +121,12 @@ float UnitsToInches(float x)
     default:
         return x;
     }
+}
+
+float PixelAreaToUnits(float squarePixels)
+{
+    const float side = PixelsToUnits(std::sqrt(std::fabs(squarePixels)));
+    return side * side;
 }
 
 QString FormatLength(float pixels, int mode)

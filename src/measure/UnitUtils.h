@@ -40,6 +40,10 @@ void InitUnitNames();
 float PixelsToUnits(float x);
 float UnitsToPixels(float x);
 float UnitsToInches(float x);
+// An area in square pixels to the current unit squared, without the scale: the square of the
+// length conversion of its square root, so that lengths and areas follow one rule. Signed
+// (shoelace) areas are taken by magnitude.
+float PixelAreaToUnits(float squarePixels);
 
 // A length in drawing pixels as text in the current unit system, scaled, with its unit where the
 // system shows one ("250 pix", "13 mm", "1.2 m", "8' 4\"", "5 ' 6 1/2 \"").

@@ -31,6 +31,9 @@ TEST_F(UnitUtils, ConversionsOfOneInch)
         EXPECT_NEAR(UnitsToPixels(c.units), 96, 1e-3) << c.unit;
         EXPECT_NEAR(UnitsToInches(c.units), 1, 1e-6) << c.unit;
         EXPECT_NEAR(UnitsToPixels(PixelsToUnits(1234.5f)), 1234.5f, 1e-2) << c.unit;
+        // A square inch, whichever way round its area was summed.
+        EXPECT_FLOAT_EQ(PixelAreaToUnits(96 * 96), c.units * c.units) << c.unit;
+        EXPECT_FLOAT_EQ(PixelAreaToUnits(-96 * 96), c.units * c.units) << c.unit;
     }
 }
 
