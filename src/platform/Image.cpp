@@ -328,6 +328,13 @@ QImage Image::ToQImage() const
 {
     if (m_type != ImageTypeBitmap || m_bits.empty())
         return QImage();
+    if (!m_drawable)
+        m_drawable = std::make_shared<const QImage>(convert());
+    return *m_drawable;
+}
+
+QImage Image::convert() const
+{
     if (IsIndexedPixelFormat(m_format))
         return expandIndexed(*this);
     const size_t stride = size_t(std::abs(m_stride));
