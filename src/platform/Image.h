@@ -71,8 +71,9 @@ public:
     // The bitmap as a drawable QImage (null QImage for metafiles and on failure). Converted once
     // and shared by copies, as painting asks for it on every repaint.
     QImage ToQImage() const;
-    // Writes a bitmap through Qt's encoder for the format ("png", "bmp", "jpg", "tif", ...) or,
-    // for a metafile, its bytes. False on failure.
+    // Writes a bitmap through the encoder of the MIME type ("image/png", "image/bmp",
+    // "image/jpeg", "image/tiff", "image/gif") or format name ("png", ...); without one, by the
+    // file's extension. A metafile writes its bytes. False on failure.
     bool Save(const QString &path, const char *format = nullptr) const;
     // Rotated or mirrored copy, keeping the pixel format.
     bool RotateFlip(RotateFlipType type);
