@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "app/Settings.h"
+#include <gtest/gtest.h>
 
 TEST(Settings, DefaultsOfTheValuesObjectsRead)
 {

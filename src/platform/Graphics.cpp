@@ -1,0 +1,641 @@
+#include "platform/Graphics.h"
+
+#include "platform/PathStroker.h"
+#include "platform/QtConvert.h"
+#include "platform/TextLayout.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace platform
+{
+
+struct Graphics::State {
+    Matrix world;     // the world transform inside the current container
+    Matrix container; // maps container space to device space
+    bool clipped = false;
+    QPainterPath clip; // device space
+    SmoothingMode smoothing = SmoothingModeNone;
+    InterpolationMode interpolation = InterpolationModeBilinear;
+    CompositingMode compositing = CompositingModeSourceOver;
+
+    Matrix toDevice() const
+    {
+        Matrix m = world;
+        m.Multiply(container, MatrixOrderAppend);
+        return m;
+    }
+};
+
+struct Graphics::Frame {
+    unsigned id = 0;
+    State state;
+};
+
+namespace
+{
+
+Qt::PenJoinStyle qtJoin(LineJoin join)
+{
+    switch (join) {
+    case LineJoinBevel:
+        return Qt::BevelJoin;
+    case LineJoinRound:
+        return Qt::RoundJoin;
+    case LineJoinMiterClipped:
+        return Qt::MiterJoin;
+    default:
+        return Qt::SvgMiterJoin;
+    }
+}
+
+bool allFiguresClosed(const Path &path)
+{
+    const auto figures = PathStroker::Figures(path);
+    for (const auto &f : figures)
+        if (!f.closed)
+            return false;
+    return !figures.empty();
+}
+
+} // namespace
+
+Graphics::Graphics(QPaintDevice *device)
+{
+    if (device) {
+        m_owned = std::make_unique<QPainter>(device);
+        m_painter = m_owned.get();
+    }
+    m_frames.push_back(std::make_unique<Frame>());
+    if (m_painter)
+        m_initial = m_painter->transform();
+    applyRenderHints();
+    applyTransform();
+}
+
+Graphics::Graphics(QPainter *painter) : m_painter(painter)
+{
+    m_frames.push_back(std::make_unique<Frame>());
+    if (m_painter) {
+        m_painter->save();
+        m_initial = m_painter->transform();
+    }
+    applyRenderHints();
+    applyTransform();
+}
+
+Graphics::~Graphics()
+{
+    if (m_owned)
+        m_owned->end();
+    else if (m_painter)
+        m_painter->restore();
+}
+
+bool Graphics::IsValid() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+Graphics::State &Graphics::current()
+{
+    return m_frames.back()->state;
+}
+const Graphics::State &Graphics::current() const
+{
+    return m_frames.back()->state;
+}
+
+void Graphics::applyTransform()
+{
+    if (m_painter)
+        m_painter->setTransform(toQt(current().toDevice()) * m_initial);
+}
+
+void Graphics::applyClip()
+{
+    if (!m_painter)
+        return;
+    const State &s = current();
+    if (!s.clipped) {
+        m_painter->setClipping(false);
+        return;
+    }
+    m_painter->setTransform(m_initial);
+    m_painter->setClipPath(s.clip);
+    applyTransform();
+}
+
+void Graphics::applyRenderHints()
+{
+    if (!m_painter)
+        return;
+    const State &s = current();
+    const bool aa = s.smoothing == SmoothingModeAntiAlias || s.smoothing == SmoothingModeHighQuality;
+    m_painter->setRenderHint(QPainter::Antialiasing, aa);
+    const bool smooth = s.interpolation != InterpolationModeNearestNeighbor;
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->setCompositionMode(s.compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
+                                                                             : QPainter::CompositionMode_SourceOver);
+}
+
+void Graphics::SetTransform(const Matrix &m)
+{
+    current().world = m;
+    applyTransform();
+}
+
+Matrix Graphics::GetTransform() const
+{
+    return current().world;
+}
+
+void Graphics::ResetTransform()
+{
+    SetTransform(Matrix());
+}
+
+void Graphics::TranslateTransform(float dx, float dy, MatrixOrder order)
+{
+    current().world.Translate(dx, dy, order);
+    applyTransform();
+}
+
+void Graphics::ScaleTransform(float sx, float sy, MatrixOrder order)
+{
+    current().world.Scale(sx, sy, order);
+    applyTransform();
+}
+
+void Graphics::RotateTransform(float degrees, MatrixOrder order)
+{
+    current().world.Rotate(degrees, order);
+    applyTransform();
+}
+
+void Graphics::MultiplyTransform(const Matrix &m, MatrixOrder order)
+{
+    current().world.Multiply(m, order);
+    applyTransform();
+}
+
+GraphicsState Graphics::Save()
+{
+    auto frame = std::make_unique<Frame>();
+    frame->id = m_nextId++;
+    frame->state = current();
+    const unsigned id = frame->id;
+    // The saved copy goes below the working state, which stays on top.
+    m_frames.insert(m_frames.end() - 1, std::move(frame));
+    return id;
+}
+
+bool Graphics::Restore(GraphicsState state)
+{
+    for (size_t i = m_frames.size() - 1; i-- > 0;) {
+        if (m_frames[i]->id == state) {
+            State restored = m_frames[i]->state;
+            m_frames.resize(i + 1);
+            m_frames[i]->id = 0;
+            m_frames[i]->state = restored;
+            applyRenderHints();
+            applyTransform();
+            applyClip();
+            return true;
+        }
+    }
+    return false;
+}
+
+GraphicsContainer Graphics::BeginContainer()
+{
+    const GraphicsContainer id = Save();
+    State &s = current();
+    s.container = s.toDevice();
+    s.world.Reset();
+    applyTransform();
+    return id;
+}
+
+bool Graphics::EndContainer(GraphicsContainer container)
+{
+    return Restore(container);
+}
+
+void Graphics::SetSmoothingMode(SmoothingMode mode)
+{
+    current().smoothing = mode == SmoothingModeDefault ? SmoothingModeNone : mode;
+    applyRenderHints();
+}
+
+SmoothingMode Graphics::GetSmoothingMode() const
+{
+    return current().smoothing;
+}
+
+void Graphics::SetInterpolationMode(InterpolationMode mode)
+{
+    current().interpolation = mode;
+    applyRenderHints();
+}
+
+InterpolationMode Graphics::GetInterpolationMode() const
+{
+    return current().interpolation;
+}
+
+void Graphics::SetCompositingMode(CompositingMode mode)
+{
+    current().compositing = mode;
+    applyRenderHints();
+}
+
+CompositingMode Graphics::GetCompositingMode() const
+{
+    return current().compositing;
+}
+
+void Graphics::SetClip(const RectF &rect)
+{
+    Path p;
+    p.AddRectangle(rect);
+    SetClip(p);
+}
+
+void Graphics::SetClip(const Path &path)
+{
+    State &s = current();
+    s.clipped = true;
+    s.clip = toQt(s.toDevice()).map(toQt(path));
+    applyClip();
+}
+
+void Graphics::SetClip(const Region &region)
+{
+    State &s = current();
+    if (region.IsInfinite()) {
+        ResetClip();
+        return;
+    }
+    s.clipped = true;
+    s.clip = toQt(s.toDevice()).map(region.Area());
+    applyClip();
+}
+
+void Graphics::IntersectClip(const RectF &rect)
+{
+    IntersectClip(Region(rect));
+}
+
+void Graphics::IntersectClip(const Region &region)
+{
+    if (region.IsInfinite())
+        return;
+    State &s = current();
+    const QPainterPath area = toQt(s.toDevice()).map(region.Area());
+    s.clip = s.clipped ? s.clip.intersected(area) : area;
+    s.clipped = true;
+    applyClip();
+}
+
+void Graphics::ExcludeClip(const RectF &rect)
+{
+    State &s = current();
+    QPainterPath area;
+    area.addRect(toQt(rect));
+    area = toQt(s.toDevice()).map(area);
+    if (!s.clipped) {
+        s.clip = QPainterPath();
+        s.clip.addRect(QRectF(-4194304.0, -4194304.0, 8388608.0, 8388608.0));
+        s.clipped = true;
+    }
+    s.clip = s.clip.subtracted(area);
+    applyClip();
+}
+
+void Graphics::ResetClip()
+{
+    current().clipped = false;
+    current().clip = QPainterPath();
+    applyClip();
+}
+
+bool Graphics::IsClipEmpty() const
+{
+    const State &s = current();
+    return s.clipped && (s.clip.isEmpty() || s.clip.boundingRect().isEmpty());
+}
+
+RectF Graphics::GetClipBounds() const
+{
+    const State &s = current();
+    if (!s.clipped)
+        return RectF(-4194304.0f, -4194304.0f, 8388608.0f, 8388608.0f);
+    Matrix inverse = s.toDevice();
+    if (!inverse.Invert())
+        return RectF();
+    return fromQt(toQt(inverse).map(s.clip).boundingRect());
+}
+
+void Graphics::Clear(ARGB color)
+{
+    if (!m_painter)
+        return;
+    m_painter->save();
+    m_painter->setTransform(m_initial);
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    QPaintDevice *dev = m_painter->device();
+    const QRectF all = dev ? m_initial.inverted().mapRect(QRectF(0, 0, dev->width(), dev->height()))
+                           : QRectF(-4194304.0, -4194304.0, 8388608.0, 8388608.0);
+    m_painter->fillRect(all, toQColor(color));
+    m_painter->restore();
+}
+
+void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
+{
+    if (!m_painter)
+        return;
+    switch (brush.GetType()) {
+    case BrushTypeSolidColor:
+        m_painter->fillPath(area, toQColor(brush.GetColor()));
+        break;
+    case BrushTypeTextureFill: {
+        const Image *image = brush.GetImage();
+        if (!image)
+            return;
+        const QImage texture = image->ToQImage();
+        if (texture.isNull())
+            return;
+        QBrush qb(texture);
+        qb.setTransform(toQt(brush.GetTransform()));
+        m_painter->fillPath(area, qb);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Graphics::strokePath(const Pen &pen, const Path &path)
+{
+    if (!m_painter || path.GetPointCount() == 0)
+        return;
+    const QPainterPath qpath = toQt(path);
+    const QColor color = toQColor(pen.GetColor());
+    if (pen.GetWidth() <= 0) {
+        // A zero-width pen draws one device pixel wide at any zoom.
+        QPen cosmetic(color, 0);
+        cosmetic.setCosmetic(true);
+        m_painter->strokePath(qpath, cosmetic);
+        return;
+    }
+    PathStroker stroker(pen);
+    QPen qpen(color, pen.GetWidth());
+    qpen.setJoinStyle(qtJoin(pen.GetLineJoin()));
+    qpen.setMiterLimit(pen.GetMiterLimit());
+    const auto dashes = pen.DashLengths();
+    if (pen.GetDashStyle() != DashStyleSolid && !dashes.empty()) {
+        qpen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+        qpen.setDashOffset(pen.GetDashOffset());
+        qpen.setCapStyle(pen.GetDashCap() == DashCapRound ? Qt::RoundCap : Qt::FlatCap);
+    } else if (stroker.CapsInBody()) {
+        qpen.setCapStyle(pen.GetStartCap() == LineCapSquare  ? Qt::SquareCap
+                         : pen.GetStartCap() == LineCapRound ? Qt::RoundCap
+                                                             : Qt::FlatCap);
+    } else {
+        qpen.setCapStyle(Qt::FlatCap);
+    }
+    if (pen.GetAlignment() == PenAlignmentInset && allFiguresClosed(path)) {
+        // Inside closed shapes an inset pen paints the inner half of a stroke twice as wide.
+        m_painter->save();
+        m_painter->setClipPath(qpath, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        qpen.setWidthF(2.0 * pen.GetWidth());
+        m_painter->strokePath(qpath, qpen);
+        m_painter->restore();
+        return;
+    }
+    m_painter->strokePath(qpath, qpen);
+    if (!stroker.CapsInBody()) {
+        Path flat = path;
+        flat.Flatten(nullptr, 0.1f);
+        for (const QPainterPath &cap : stroker.EndCaps(flat, pen.GetWidth()))
+            m_painter->fillPath(cap, color);
+    }
+}
+
+void Graphics::DrawPath(const Pen &pen, const Path &path)
+{
+    strokePath(pen, path);
+}
+
+void Graphics::FillPath(const Brush &brush, const Path &path)
+{
+    if (path.GetPointCount() > 0)
+        fillQt(brush, toQt(path));
+}
+
+void Graphics::FillRegion(const Brush &brush, const Region &region)
+{
+    if (region.IsInfinite()) {
+        QPainterPath all;
+        all.addRect(QRectF(-4194304.0, -4194304.0, 8388608.0, 8388608.0));
+        fillQt(brush, all);
+    } else if (!region.IsEmpty()) {
+        fillQt(brush, region.Area());
+    }
+}
+
+void Graphics::DrawLine(const Pen &pen, const PointF &a, const PointF &b)
+{
+    Path p;
+    p.AddLine(a, b);
+    strokePath(pen, p);
+}
+
+void Graphics::DrawLine(const Pen &pen, float x1, float y1, float x2, float y2)
+{
+    DrawLine(pen, PointF(x1, y1), PointF(x2, y2));
+}
+
+void Graphics::DrawLines(const Pen &pen, const PointF *points, int count)
+{
+    Path p;
+    p.AddLines(points, count);
+    strokePath(pen, p);
+}
+
+void Graphics::DrawRectangle(const Pen &pen, const RectF &rect)
+{
+    Path p;
+    p.AddRectangle(rect);
+    strokePath(pen, p);
+}
+
+void Graphics::DrawRectangles(const Pen &pen, const RectF *rects, int count)
+{
+    for (int i = 0; rects && i < count; ++i)
+        DrawRectangle(pen, rects[i]);
+}
+
+void Graphics::FillRectangle(const Brush &brush, const RectF &rect)
+{
+    QPainterPath p;
+    p.addRect(toQt(rect));
+    fillQt(brush, p);
+}
+
+void Graphics::FillRectangles(const Brush &brush, const RectF *rects, int count)
+{
+    for (int i = 0; rects && i < count; ++i)
+        FillRectangle(brush, rects[i]);
+}
+
+void Graphics::DrawEllipse(const Pen &pen, const RectF &rect)
+{
+    Path p;
+    p.AddEllipse(rect);
+    strokePath(pen, p);
+}
+
+void Graphics::FillEllipse(const Brush &brush, const RectF &rect)
+{
+    Path p;
+    p.AddEllipse(rect);
+    FillPath(brush, p);
+}
+
+void Graphics::DrawArc(const Pen &pen, const RectF &rect, float startAngle, float sweepAngle)
+{
+    Path p;
+    p.AddArc(rect, startAngle, sweepAngle);
+    strokePath(pen, p);
+}
+
+void Graphics::DrawPie(const Pen &pen, const RectF &rect, float startAngle, float sweepAngle)
+{
+    Path p;
+    p.AddPie(rect, startAngle, sweepAngle);
+    strokePath(pen, p);
+}
+
+void Graphics::FillPie(const Brush &brush, const RectF &rect, float startAngle, float sweepAngle)
+{
+    Path p;
+    p.AddPie(rect, startAngle, sweepAngle);
+    FillPath(brush, p);
+}
+
+void Graphics::DrawPolygon(const Pen &pen, const PointF *points, int count)
+{
+    Path p;
+    p.AddPolygon(points, count);
+    strokePath(pen, p);
+}
+
+void Graphics::FillPolygon(const Brush &brush, const PointF *points, int count, FillMode mode)
+{
+    Path p(mode);
+    p.AddPolygon(points, count);
+    FillPath(brush, p);
+}
+
+void Graphics::DrawCurve(const Pen &pen, const PointF *points, int count, float tension)
+{
+    Path p;
+    p.AddCurve(points, count, tension);
+    strokePath(pen, p);
+}
+
+void Graphics::DrawClosedCurve(const Pen &pen, const PointF *points, int count, float tension)
+{
+    Path p;
+    p.AddClosedCurve(points, count, tension);
+    strokePath(pen, p);
+}
+
+void Graphics::FillClosedCurve(const Brush &brush, const PointF *points, int count, FillMode mode, float tension)
+{
+    Path p(mode);
+    p.AddClosedCurve(points, count, tension);
+    FillPath(brush, p);
+}
+
+void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                          const Brush &brush)
+{
+    if (!m_painter || text.isEmpty())
+        return;
+    const StringFormat f = format ? *format : StringFormat();
+    const Path glyphs = TextLayout(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f).Outline(layout);
+    m_painter->save();
+    // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    if (layout.Width > 0 && layout.Height > 0 && !f.IsNoClip())
+        m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    fillQt(brush, toQt(glyphs));
+    m_painter->restore();
+}
+
+void Graphics::DrawString(const QString &text, const Font &font, const PointF &origin, const StringFormat *format,
+                          const Brush &brush)
+{
+    DrawString(text, font, RectF(origin.X, origin.Y, 0, 0), format, brush);
+}
+
+RectF Graphics::MeasureString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                              int *linesFilled) const
+{
+    return TextLayout(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), format)
+        .Measure(layout, linesFilled);
+}
+
+RectF Graphics::MeasureString(const QString &text, const Font &font, const PointF &origin,
+                              const StringFormat *format) const
+{
+    return MeasureString(text, font, RectF(origin.X, origin.Y, 0, 0), format);
+}
+
+void Graphics::DrawImage(const Image &image, const RectF &dest)
+{
+    DrawImage(image, dest, RectF(0, 0, float(image.GetWidth()), float(image.GetHeight())));
+}
+
+void Graphics::DrawImage(const Image &image, const RectF &dest, const RectF &source)
+{
+    if (!m_painter)
+        return;
+    if (image.IsMetafile()) {
+        // Stand-in until metafiles are played back: the picture's frame, crossed.
+        QPen pen(QColor(0x80, 0x80, 0x80), 0);
+        m_painter->save();
+        m_painter->setPen(pen);
+        m_painter->setBrush(QColor(0xF0, 0xF0, 0xF0));
+        m_painter->drawRect(toQt(dest));
+        m_painter->drawLine(toQt(dest).topLeft(), toQt(dest).bottomRight());
+        m_painter->drawLine(toQt(dest).topRight(), toQt(dest).bottomLeft());
+        m_painter->restore();
+        return;
+    }
+    const QImage q = image.ToQImage();
+    if (!q.isNull())
+        m_painter->drawImage(toQt(dest), q, toQt(source));
+}
+
+void Graphics::DrawImage(const Image &image, const PointF *destPoints, int count)
+{
+    if (!m_painter || !destPoints || count < 3)
+        return;
+    const RectF unit(0, 0, float(image.GetWidth()), float(image.GetHeight()));
+    if (unit.Width <= 0 || unit.Height <= 0)
+        return;
+    const Matrix place(unit, destPoints);
+    const Matrix saved = current().world;
+    current().world.Multiply(place, MatrixOrderPrepend);
+    applyTransform();
+    DrawImage(image, unit);
+    current().world = saved;
+    applyTransform();
+}
+
+} // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/PathStroker.h"
+
+#include "platform/Path.h"
+#include "platform/Pen.h"
+#include "platform/QtConvert.h"
+
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace platform
+{
+
+namespace
+{
+
+Qt::PenCapStyle qtCap(LineCap cap)
+{
+    switch (cap) {
+    case LineCapSquare:
+        return Qt::SquareCap;
+    case LineCapRound:
+        return Qt::RoundCap;
+    default:
+        return Qt::FlatCap;
+    }
+}
+
+Qt::PenJoinStyle qtJoin(LineJoin join)
+{
+    switch (join) {
+    case LineJoinBevel:
+        return Qt::BevelJoin;
+    case LineJoinRound:
+        return Qt::RoundJoin;
+    case LineJoinMiterClipped:
+        return Qt::MiterJoin;
+    default:
+        // GDI+'s miter join turns into a bevel past the limit, as SVG's does.
+        return Qt::SvgMiterJoin;
+    }
+}
+
+QPainterPath simpleCap(LineCap cap, const QPointF &tip, const QPointF &d, double width)
+{
+    const double h = width / 2;
+    const QPointF n(-d.y(), d.x());
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    switch (cap) {
+    case LineCapSquare:
+        p.addPolygon(QPolygonF({tip + n * h, tip + n * h + d * h, tip - n * h + d * h, tip - n * h}));
+        p.closeSubpath();
+        break;
+    case LineCapRound:
+        p.addEllipse(tip, h, h);
+        break;
+    case LineCapTriangle:
+        p.addPolygon(QPolygonF({tip + n * h, tip + d * h, tip - n * h}));
+        p.closeSubpath();
+        break;
+    // Anchors are drawn larger than the line, centred on the end point.
+    case LineCapSquareAnchor:
+        p.addPolygon(
+            QPolygonF({tip + (n + d) * width, tip + (d - n) * width, tip - (n + d) * width, tip + (n - d) * width}));
+        p.closeSubpath();
+        break;
+    case LineCapRoundAnchor:
+        p.addEllipse(tip, width, width);
+        break;
+    case LineCapDiamondAnchor:
+        p.addPolygon(QPolygonF({tip + d * width, tip + n * width, tip - d * width, tip - n * width}));
+        p.closeSubpath();
+        break;
+    case LineCapArrowAnchor:
+        p.addPolygon(QPolygonF({tip + d * width, tip + n * width - d * width, tip - n * width - d * width}));
+        p.closeSubpath();
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+} // namespace
+
+PathStroker::PathStroker(const Pen &pen) : m_pen(pen) {}
+
+std::vector<PathStroker::Figure> PathStroker::Figures(const Path &path)
+{
+    std::vector<Figure> out;
+    const auto &types = path.Types();
+    const size_t n = types.size();
+    size_t i = 0;
+    while (i < n) {
+        size_t end = i;
+        while (end + 1 < n && (types[end + 1] & PathPointTypePathTypeMask) != PathPointTypeStart)
+            ++end;
+        out.push_back({i, end, (types[end] & PathPointTypeCloseSubpath) != 0});
+        i = end + 1;
+    }
+    return out;
+}
+
+bool PathStroker::CapsInBody() const
+{
+    const LineCap s = m_pen.GetStartCap(), e = m_pen.GetEndCap();
+    return s == e && (s == LineCapFlat || s == LineCapSquare || s == LineCapRound) &&
+           m_pen.GetDashStyle() == DashStyleSolid;
+}
+
+QPainterPath PathStroker::body(const Path &flat, float width, bool dashes) const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(qtJoin(m_pen.GetLineJoin()));
+    stroker.setMiterLimit(m_pen.GetMiterLimit());
+    const bool dashed = dashes && m_pen.GetDashStyle() != DashStyleSolid && !m_pen.DashLengths().empty();
+    if (CapsInBody())
+        stroker.setCapStyle(qtCap(m_pen.GetStartCap()));
+    else if (dashed)
+        stroker.setCapStyle(m_pen.GetDashCap() == DashCapRound ? Qt::RoundCap : Qt::FlatCap);
+    else
+        stroker.setCapStyle(Qt::FlatCap);
+    if (dashed) {
+        const auto lengths = m_pen.DashLengths();
+        stroker.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
+        stroker.setDashOffset(m_pen.GetDashOffset());
+    }
+    QPainterPath source = toQt(flat);
+    QPainterPath out = stroker.createStroke(source);
+    out.setFillRule(Qt::WindingFill);
+    return out;
+}
+
+std::vector<QPainterPath> PathStroker::EndCaps(const Path &flat, float width) const
+{
+    std::vector<QPainterPath> caps;
+    const auto &pts = flat.Points();
+    for (const Figure &f : Figures(flat)) {
+        if (f.closed || f.last == f.first)
+            continue;
+        struct End {
+            size_t tip;
+            size_t from;
+            int step;
+            LineCap cap;
+            const CustomLineCap *custom;
+        };
+        const End ends[2] = {{f.first, f.first + 1, 1, m_pen.GetStartCap(), m_pen.GetCustomStartCap()},
+                             {f.last, f.last - 1, -1, m_pen.GetEndCap(), m_pen.GetCustomEndCap()}};
+        for (const End &e : ends) {
+            QPointF dir;
+            bool found = false;
+            for (size_t i = e.from;; i += e.step) {
+                const QPointF d = toQt(pts[e.tip]) - toQt(pts[i]);
+                const double len = std::hypot(d.x(), d.y());
+                if (len > 1e-9) {
+                    dir = d / len;
+                    found = true;
+                    break;
+                }
+                if (i == (e.step > 0 ? f.last : f.first))
+                    break;
+            }
+            if (!found)
+                continue;
+            const QPointF tip = toQt(pts[e.tip]);
+            if (e.cap == LineCapCustom && e.custom) {
+                Path stroke, fill;
+                if (!e.custom->Place(fromQt(tip - dir), fromQt(tip), width, &stroke, &fill))
+                    continue;
+                if (stroke.GetPointCount() > 0) {
+                    stroke.Flatten(nullptr, 0.25f);
+                    QPainterPathStroker s;
+                    s.setWidth(width);
+                    s.setCapStyle(Qt::FlatCap);
+                    s.setJoinStyle(qtJoin(e.custom->GetStrokeJoin()));
+                    QPainterPath cp = s.createStroke(toQt(stroke));
+                    cp.setFillRule(Qt::WindingFill);
+                    caps.push_back(cp);
+                }
+                if (fill.GetPointCount() > 0) {
+                    QPainterPath fp = toQt(fill);
+                    fp.setFillRule(Qt::WindingFill);
+                    caps.push_back(fp);
+                }
+            } else if (!CapsInBody()) {
+                QPainterPath cp = simpleCap(e.cap, tip, dir, width);
+                if (!cp.isEmpty())
+                    caps.push_back(cp);
+            }
+        }
+    }
+    return caps;
+}
+
+QPainterPath PathStroker::Outline(const Path &flat, bool dashes) const
+{
+    const float width = m_pen.GetWidth() > 0 ? m_pen.GetWidth() : 1.0f;
+    QPainterPath out = body(flat, width, dashes);
+    for (const QPainterPath &cap : EndCaps(flat, width))
+        out = out.united(cap);
+    out.setFillRule(Qt::WindingFill);
+    return out;
+}
+
+bool PathStroker::Contains(const Path &flat, const PointF &p) const
+{
+    const float width = m_pen.GetWidth() > 0 ? m_pen.GetWidth() : 1.0f;
+    const QPointF q = toQt(p);
+    bool allClosed = true;
+    for (const Figure &f : Figures(flat))
+        allClosed = allClosed && f.closed;
+    const bool inset = m_pen.GetAlignment() == PenAlignmentInset && allClosed && flat.GetPointCount() > 0;
+    if (inset) {
+        // The inset stroke is the inner half of a stroke twice as wide.
+        return body(flat, 2 * width, true).contains(q) && flat.IsVisible(p);
+    }
+    if (body(flat, width, true).contains(q))
+        return true;
+    for (const QPainterPath &cap : EndCaps(flat, width))
+        if (cap.contains(q))
+            return true;
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <QPainterPath>
+
+#include <vector>
+
+namespace platform
+{
+
+class Path;
+class Pen;
+
+// The area a pen paints along a path, as GDI+ computes it for Widen, hit tests and bounds: width,
+// dashes, joins, a different cap at each end, custom caps. Expects a flattened path.
+class PathStroker
+{
+public:
+    explicit PathStroker(const Pen &pen);
+
+    // Fill with the winding rule. Without dashes when `dashes` is false (bounds need no gaps).
+    QPainterPath Outline(const Path &flat, bool dashes) const;
+    // Whether the point lies on the painted stroke; an inset pen paints only inside closed figures.
+    bool Contains(const Path &flat, const PointF &p) const;
+
+    // Qt can stroke both ends alike only; everything the stroker cannot do is added as cap shapes.
+    struct Figure {
+        size_t first;
+        size_t last;
+        bool closed;
+    };
+    static std::vector<Figure> Figures(const Path &path);
+
+    // True when one Qt cap style draws both ends (no dashes, equal flat, square or round caps).
+    bool CapsInBody() const;
+    // The cap shapes at the open ends that the body does not draw (custom caps, unequal or
+    // triangle and anchor caps), for a pen of the given width.
+    std::vector<QPainterPath> EndCaps(const Path &flat, float width) const;
+
+private:
+    QPainterPath body(const Path &flat, float width, bool dashes) const;
+
+    const Pen &m_pen;
+};
+
+} // namespace platform
