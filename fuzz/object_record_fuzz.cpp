@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
-class CFuzzBox : public CDrawObject {
+class CFuzzBox : public CDrawObject
+{
 public:
     explicit CFuzzBox(quint32 kindFlags) { SetKindFlags(kindFlags); }
     int GetType() const override { return 9; }

@@ -2,7 +2,8 @@
 
 #include "platform/Pen.h"
 
-namespace {
+namespace
+{
 
 // The custom cap shapes of kinds 1..12 (triangles, arrows, cross, strokes, circle) are built into
 // this table once they exist; until then every kind, known or not, ends the line flat. Kinds

@@ -17,7 +17,8 @@
 using namespace platform;
 using ObjectGeometry::RectFromPoints;
 
-namespace {
+namespace
+{
 int g_liveObjects = 0;
 
 constexpr ARGB GhostColor = 0xFF808080;
@@ -32,7 +33,7 @@ constexpr float HandleOutlineWidth = 0.01f;
 
 const Font &readoutFont()
 {
-    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, UnitPixel);
+    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
     return font;
 }
 
@@ -58,11 +59,20 @@ CDrawObject::CDrawObject(const Pen *pen, const Brush *brush) : CDrawObject()
     m_ghostPen.SetWidth(m_pen ? m_pen->GetWidth() : NoPenGhostWidth);
 }
 
-CDrawObject::~CDrawObject() { --g_liveObjects; }
+CDrawObject::~CDrawObject()
+{
+    --g_liveObjects;
+}
 
-int CDrawObject::liveCount() { return g_liveObjects; }
+int CDrawObject::liveCount()
+{
+    return g_liveObjects;
+}
 
-void CDrawObject::SetVisible(bool visible) { m_visible = visible; }
+void CDrawObject::SetVisible(bool visible)
+{
+    m_visible = visible;
+}
 
 void CDrawObject::SetPointAt(int index, PointF point)
 {
@@ -160,9 +170,15 @@ bool CDrawObject::FinishCreate(bool interactive)
     return true;
 }
 
-void CDrawObject::SetLayer(int layer) { m_layer = layer; }
+void CDrawObject::SetLayer(int layer)
+{
+    m_layer = layer;
+}
 
-void CDrawObject::SetMembers(std::vector<std::unique_ptr<CDrawObject>> &members) { (void)members; }
+void CDrawObject::SetMembers(std::vector<std::unique_ptr<CDrawObject>> &members)
+{
+    (void)members;
+}
 
 void CDrawObject::Draw(Graphics *g, int mode)
 {
@@ -257,8 +273,7 @@ void CDrawObject::DrawResizeReadouts(Graphics &g) const
 
 void CDrawObject::DrawHandles(Graphics &g)
 {
-    const std::span<const RectF> squares =
-        HasFlag(ObjectFlags::Reshape) ? GetPointHandleRects() : GetHandleRects();
+    const std::span<const RectF> squares = HasFlag(ObjectFlags::Reshape) ? GetPointHandleRects() : GetHandleRects();
     if (squares.empty())
         return;
     // Locked objects show inverted handles, so the user sees why a drag does nothing.
@@ -297,7 +312,10 @@ bool CDrawObject::HitTest(PointF point, int mode)
     return m_path.IsOutlineVisible(point, tolerance);
 }
 
-CDrawObject *CDrawObject::ObjectAt(PointF point) { return HitTest(point, 0) ? this : nullptr; }
+CDrawObject *CDrawObject::ObjectAt(PointF point)
+{
+    return HitTest(point, 0) ? this : nullptr;
+}
 
 const Brush *CDrawObject::BrushAt(PointF point)
 {
@@ -390,9 +408,15 @@ void CDrawObject::SetPlaced(bool placed)
     Select(false);
 }
 
-void CDrawObject::SetGrouped(bool grouped) { SetFlag(ObjectFlags::Grouped, grouped); }
+void CDrawObject::SetGrouped(bool grouped)
+{
+    SetFlag(ObjectFlags::Grouped, grouped);
+}
 
-QString CDrawObject::GetTypeName() const { return QStringLiteral("NULL-VOID"); }
+QString CDrawObject::GetTypeName() const
+{
+    return QStringLiteral("NULL-VOID");
+}
 
 void CDrawObject::Rotate(float degrees, const RectF *about)
 {
@@ -533,9 +557,15 @@ void CDrawObject::Flip(int sx, int sy, const RectF *about)
     TransformPath(m_workMatrix);
 }
 
-void CDrawObject::SetLocked(bool locked) { SetFlag(ObjectFlags::Locked, locked); }
+void CDrawObject::SetLocked(bool locked)
+{
+    SetFlag(ObjectFlags::Locked, locked);
+}
 
-void CDrawObject::SetHandle(int handle) { m_currentHandle = handle; }
+void CDrawObject::SetHandle(int handle)
+{
+    m_currentHandle = handle;
+}
 
 float CDrawObject::HandleExtent()
 {
@@ -637,7 +667,10 @@ void CDrawObject::SetTextAlignment(int alignment)
     m_textAlignment = alignment;
 }
 
-void CDrawObject::RefreshBounds() { m_bounds = ObjectGeometry::RefreshedBounds(m_bounds, m_path.GetBounds()); }
+void CDrawObject::RefreshBounds()
+{
+    m_bounds = ObjectGeometry::RefreshedBounds(m_bounds, m_path.GetBounds());
+}
 
 void CDrawObject::AlignTextureToBounds()
 {
@@ -662,7 +695,10 @@ void CDrawObject::SetFlag(quint32 flag, bool on)
         m_flags &= ~flag;
 }
 
-void CDrawObject::TransformPath(const Matrix &matrix) { m_path.Transform(matrix); }
+void CDrawObject::TransformPath(const Matrix &matrix)
+{
+    m_path.Transform(matrix);
+}
 
 void CDrawObject::CloneBaseInto(CDrawObject &target, unsigned extras) const
 {
@@ -746,7 +782,10 @@ bool CDrawObject::Load(CFile *file)
     return true;
 }
 
-bool CDrawObject::SavePathRecord(CFile &file) const { return ObjectRecord::WritePath(file, m_path); }
+bool CDrawObject::SavePathRecord(CFile &file) const
+{
+    return ObjectRecord::WritePath(file, m_path);
+}
 
 bool CDrawObject::LoadPathRecord(CFile &file)
 {

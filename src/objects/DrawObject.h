@@ -16,7 +16,8 @@
 
 class CFile;
 
-namespace platform {
+namespace platform
+{
 class Graphics;
 class Image;
 } // namespace platform
@@ -25,7 +26,8 @@ class Image;
 // coordinates), its pen, brush and font, its creation points and handle state, and writes and
 // reads the common part of the object record. The rest of the program uses objects only through
 // the virtual operations below, whose order is the same for every kind.
-class CDrawObject {
+class CDrawObject
+{
 public:
     using PointF = platform::PointF;
     using RectF = platform::RectF;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ObjectGeometry {
+namespace ObjectGeometry
+{
 
 using platform::PointF;
 using platform::RectF;
@@ -30,8 +31,14 @@ RectF RefreshedBounds(const RectF &previous, const RectF &pathBounds)
     return bounds;
 }
 
-bool IsEmptyArea(const RectF &rect) { return rect.IsEmptyArea(); }
+bool IsEmptyArea(const RectF &rect)
+{
+    return rect.IsEmptyArea();
+}
 
-bool PointInRect(const RectF &rect, PointF point) { return rect.Contains(point); }
+bool PointInRect(const RectF &rect, PointF point)
+{
+    return rect.Contains(point);
+}
 
 } // namespace ObjectGeometry

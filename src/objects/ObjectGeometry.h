@@ -3,7 +3,8 @@
 #include "platform/Geometry.h"
 
 // Geometric rules shared by every kind of drawing object.
-namespace ObjectGeometry {
+namespace ObjectGeometry
+{
 
 // The axis-aligned rectangle spanned by two points. An extent of exactly 0 becomes 1e-6 so the
 // rectangle itself is never degenerate; once its corners are stored in a path in single

@@ -11,11 +11,13 @@
 #include <QtEndian>
 #include <vector>
 
-namespace ObjectRecord {
+namespace ObjectRecord
+{
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
 constexpr int FamilyUnits = 32;
 constexpr qint64 MaxPaletteBytes = 8 + 4 * 256;
@@ -47,7 +49,10 @@ bool readBytes(CFile &file, qint64 count, std::vector<uint8_t> &bytes)
     return file.Read(bytes.data(), count);
 }
 
-bool isKnownDashStyle(qint32 style) { return style >= DashStyleSolid && style <= DashStyleCustom; }
+bool isKnownDashStyle(qint32 style)
+{
+    return style >= DashStyleSolid && style <= DashStyleCustom;
+}
 
 bool isRasterFormat(RawFormat raw)
 {
@@ -86,8 +91,8 @@ bool readBitmap(CFile &file, std::shared_ptr<const Image> &image)
     if (width <= 0 || height <= 0 || width > Image::MaxDimension || height > Image::MaxDimension)
         return false;
     ColorPalette palette;
-    const bool indexed = format == PixelFormat1bppIndexed || format == PixelFormat4bppIndexed ||
-                         format == PixelFormat8bppIndexed;
+    const bool indexed =
+        format == PixelFormat1bppIndexed || format == PixelFormat4bppIndexed || format == PixelFormat8bppIndexed;
     if (indexed) {
         qint32 paletteSize = 0;
         if (!file.ReadInt32(paletteSize) || paletteSize < 8 || paletteSize > MaxPaletteBytes)
@@ -196,8 +201,8 @@ bool WritePen(CFile &file, const Pen *pen)
 {
     if (!pen)
         return RecordTag::Write(file, "PNN");
-    return RecordTag::Write(file, "PEN") && file.WriteUInt32(pen->GetColor()) &&
-           file.WriteInt32(pen->GetDashStyle()) && file.WriteFloat(pen->GetWidth());
+    return RecordTag::Write(file, "PEN") && file.WriteUInt32(pen->GetColor()) && file.WriteInt32(pen->GetDashStyle()) &&
+           file.WriteFloat(pen->GetWidth());
 }
 
 bool ReadPen(CFile &file, std::unique_ptr<Pen> &pen)
@@ -352,7 +357,7 @@ bool ReadPath(CFile &file, Path &path)
     // Each point takes 8 bytes of coordinates and 1 byte of type.
     if (9 * qint64(count) > file.Remaining())
         return false;
-    std::vector<PointF> points(size_t(count));
+    std::vector<PointF> points(static_cast<size_t>(count));
     for (PointF &p : points) {
         if (!file.ReadFloat(p.X) || !file.ReadFloat(p.Y))
             return false;

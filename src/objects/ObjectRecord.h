@@ -5,7 +5,8 @@
 
 class CFile;
 
-namespace platform {
+namespace platform
+{
 class Brush;
 class Font;
 class Image;
@@ -17,7 +18,8 @@ class Pen;
 // sub-records (pen, brush, font, image) and the path record. Readers check every count and length
 // against the bytes that remain before allocating, refuse what the file cannot hold, and on an
 // unknown tag move back to where the tag began.
-namespace ObjectRecord {
+namespace ObjectRecord
+{
 
 // Longest counted string accepted (UTF-16 units, terminator included); names and texts are typed
 // by hand, so anything longer is a damaged record.

@@ -4,7 +4,8 @@
 
 #include <QtEndian>
 
-namespace RecordTag {
+namespace RecordTag
+{
 
 bool Write(CFile &file, const char *letters)
 {

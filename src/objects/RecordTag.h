@@ -5,7 +5,8 @@
 class CFile;
 
 // Sub-records of the object record begin with an 8-byte tag: three UTF-16LE letters and a 0 unit.
-namespace RecordTag {
+namespace RecordTag
+{
 inline constexpr int Size = 8;
 
 bool Write(CFile &file, const char *letters);

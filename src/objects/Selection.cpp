@@ -5,7 +5,8 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 constexpr ARGB MarqueeFill = 0x20000080;
 constexpr ARGB MarqueeOutline = 0xC0000080;
 constexpr float MarqueeOutlineWidth = 0.06f;
@@ -13,7 +14,10 @@ constexpr float MarqueeOutlineWidth = 0.06f;
 constexpr float MinimumExtent = 2.0f;
 } // namespace
 
-CSelection::CSelection() { SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont); }
+CSelection::CSelection()
+{
+    SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont);
+}
 
 std::unique_ptr<CDrawObject> CSelection::Clone() const
 {

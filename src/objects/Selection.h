@@ -4,7 +4,8 @@
 
 // The rubber-band marquee of the selection tool. It lives only while the drag lasts: it is never
 // stored and never enters a layer.
-class CSelection : public CDrawObject {
+class CSelection : public CDrawObject
+{
 public:
     CSelection();
 

@@ -9,13 +9,15 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
 constexpr QRgb Background = 0xFF7F7F7F;
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Blue = 0xFF0000FF;
 
-class DrawObjectDrawTest : public ::testing::Test {
+class DrawObjectDrawTest : public ::testing::Test
+{
 protected:
     DrawObjectDrawTest() : canvas(200, 200, QImage::Format_ARGB32)
     {

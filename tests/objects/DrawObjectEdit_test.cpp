@@ -11,9 +11,11 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
-class DrawObjectTest : public ::testing::Test {
+class DrawObjectTest : public ::testing::Test
+{
 protected:
     ObjectStateGuard guard;
     RecordingUi recorder;
@@ -339,8 +341,8 @@ TEST_F(DrawObjectTest, CornerHandlesLieOutsideTheCornersAndKeepTheirScreenSize)
         PointF handlePoint;
     };
     const Case cases[] = {
-        {{5, 15}, true, 1, {10, 20}},   {{4, 14}, true, 1, {10, 20}},    {{10, 20}, false, 0, {10, 20}},
-        {{5, 75}, true, 2, {10, 70}},   {{115, 75}, true, 3, {110, 70}}, {{111, 15}, true, 4, {110, 20}},
+        {{5, 15}, true, 1, {10, 20}},    {{4, 14}, true, 1, {10, 20}},    {{10, 20}, false, 0, {10, 20}},
+        {{5, 75}, true, 2, {10, 70}},    {{115, 75}, true, 3, {110, 70}}, {{111, 15}, true, 4, {110, 20}},
         {{116, 15}, false, 0, {10, 20}}, {{60, 40}, false, 0, {10, 20}},
     };
     for (const Case &c : cases) {
@@ -363,7 +365,7 @@ TEST_F(DrawObjectTest, HitTestsUseTheFillOrATolerantOutline)
         bool hit;
     };
     const Case cases[] = {
-        {filled.get(), {50, 25}, true},  {filled.get(), {150, 25}, false}, {outlined.get(), {50, 25}, false},
+        {filled.get(), {50, 25}, true},     {filled.get(), {150, 25}, false},    {outlined.get(), {50, 25}, false},
         {outlined.get(), {50, 1.5f}, true}, {outlined.get(), {50, -1.5f}, true}, {outlined.get(), {50, 3}, false},
         {bare.get(), {50, 0}, false},
     };
@@ -392,8 +394,8 @@ TEST_F(DrawObjectTest, IntersectsRectMeetsTheAreaOrContainsTheBounds)
         bool meets;
     };
     const Case cases[] = {
-        {{90, 90, 20, 20}, true}, {{120, 120, 5, 5}, true}, {{0, 0, 500, 500}, true}, {{0, 0, 50, 50}, false},
-        {{151, 100, 20, 20}, false},
+        {{90, 90, 20, 20}, true}, {{120, 120, 5, 5}, true},    {{0, 0, 500, 500}, true},
+        {{0, 0, 50, 50}, false},  {{151, 100, 20, 20}, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(box->IntersectsRect(c.marquee, 0), c.meets) << c.marquee.X << "," << c.marquee.Y;

@@ -5,7 +5,8 @@
 using namespace platform;
 using namespace ObjectGeometry;
 
-namespace {
+namespace
+{
 
 TEST(ObjectGeometry, RectFromPointsNeverHasAZeroExtent)
 {
@@ -51,8 +52,8 @@ TEST(ObjectGeometry, EmptyAreaAndPointInRectEdges)
         PointF p;
         bool inside;
     };
-    const Case cases[] = {{{10, 20}, true}, {{39.99f, 59.99f}, true}, {{40, 30}, false}, {{20, 60}, false},
-                          {{9.99f, 30}, false}};
+    const Case cases[] = {
+        {{10, 20}, true}, {{39.99f, 59.99f}, true}, {{40, 30}, false}, {{20, 60}, false}, {{9.99f, 30}, false}};
     for (const Case &c : cases)
         EXPECT_EQ(PointInRect(r, c.p), c.inside) << c.p.X << "," << c.p.Y;
 }

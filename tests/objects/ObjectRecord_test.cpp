@@ -8,7 +8,8 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
 constexpr quint32 BoxFlags = ObjectFlags::Complete | ObjectFlags::NoFont;
 
@@ -42,7 +43,8 @@ Brush texture(std::shared_ptr<const Image> image)
     return brush;
 }
 
-class ObjectRecordTest : public ::testing::Test {
+class ObjectRecordTest : public ::testing::Test
+{
 protected:
     ObjectStateGuard guard;
 };
@@ -185,22 +187,22 @@ TEST_F(ObjectRecordTest, SubRecordSizes)
 
 TEST_F(ObjectRecordTest, ReaderTakesTheLaterCopiesOfCapsAndAlignment)
 {
-    const QByteArray record = RecordBytes()
-                                  .header(ObjectFlags::Complete, 1, 2, 0, 0, 0, QString())
-                                  .tag("BSN")
-                                  .tag("PEN")
-                                  .u32(0xFF0000FF)
-                                  .i32(DashStyleDot)
-                                  .f32(3)
-                                  .i32(7)
-                                  .i32(9)
-                                  .tag("FNT")
-                                  .bytes(RecordBytes().u16('T').u16('i').u16('m').u16('e').u16('s').data() +
-                                         QByteArray(54, '\0'))
-                                  .f32(14)
-                                  .i32(FontStyleBold | FontStyleItalic)
-                                  .i32(2)
-                                  .rectanglePath(0, 0, 5, 5);
+    const QByteArray record =
+        RecordBytes()
+            .header(ObjectFlags::Complete, 1, 2, 0, 0, 0, QString())
+            .tag("BSN")
+            .tag("PEN")
+            .u32(0xFF0000FF)
+            .i32(DashStyleDot)
+            .f32(3)
+            .i32(7)
+            .i32(9)
+            .tag("FNT")
+            .bytes(RecordBytes().u16('T').u16('i').u16('m').u16('e').u16('s').data() + QByteArray(54, '\0'))
+            .f32(14)
+            .i32(FontStyleBold | FontStyleItalic)
+            .i32(2)
+            .rectanglePath(0, 0, 5, 5);
     CTestBox box(0);
     ASSERT_TRUE(loadRecord(box, record));
     EXPECT_EQ(box.GetStartCap(), 7);
@@ -278,7 +280,8 @@ struct RoundTripCase {
     int version;
 };
 
-class RecordRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
+class RecordRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
 protected:
     ObjectStateGuard guard;
 };
@@ -310,6 +313,8 @@ std::unique_ptr<CTestBox> sampleObject(const RoundTripCase &c)
     box->TrackPoint({80, 33});
     box->FinishCreate(true);
     box->Rotate(30, nullptr);
+    // As drawing and loading leave it: the pattern starts at the bounds' corner.
+    box->AlignTextureToBounds();
     return box;
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Builds record bytes by hand, so tests state the layout independently of the writer.
-class RecordBytes {
+class RecordBytes
+{
 public:
     RecordBytes &i32(qint32 v) { return raw(&v, 4); }
     RecordBytes &u32(quint32 v) { return raw(&v, 4); }
@@ -72,13 +73,13 @@ inline std::vector<uint8_t> minimalEmf()
     RecordBytes b;
     const quint32 headerSize = 88;
     const quint32 total = headerSize + 20;
-    b.u32(1).u32(headerSize);             // EMR_HEADER
-    b.i32(0).i32(0).i32(9).i32(9);        // bounds (device units)
-    b.i32(0).i32(0).i32(254).i32(254);    // frame (0.01 mm)
-    b.u32(0x464D4520).u32(0x10000);       // " EMF", version
-    b.u32(total).u32(2).u16(1).u16(0);    // bytes, records, handles, reserved
-    b.u32(0).u32(0).u32(0);               // description, palette entries
-    b.i32(1024).i32(768).i32(320).i32(240); // reference device pixels and millimetres
+    b.u32(1).u32(headerSize);                 // EMR_HEADER
+    b.i32(0).i32(0).i32(9).i32(9);            // bounds (device units)
+    b.i32(0).i32(0).i32(254).i32(254);        // frame (0.01 mm)
+    b.u32(0x464D4520).u32(0x10000);           // " EMF", version
+    b.u32(total).u32(2).u16(1).u16(0);        // bytes, records, handles, reserved
+    b.u32(0).u32(0).u32(0);                   // description, palette entries
+    b.i32(1024).i32(768).i32(320).i32(240);   // reference device pixels and millimetres
     b.u32(14).u32(20).u32(0).u32(16).u32(20); // EMR_EOF
     const QByteArray &d = b.data();
     return std::vector<uint8_t>(d.begin(), d.end());

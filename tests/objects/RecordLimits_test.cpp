@@ -13,7 +13,8 @@
 
 // The largest single allocation made while `tracking` is on, so a test can tell that a lying
 // count was refused before anything was allocated for it.
-namespace {
+namespace
+{
 std::atomic<bool> tracking{false};
 std::atomic<size_t> largestRequest{0};
 
@@ -30,26 +31,56 @@ void *allocate(size_t size)
 }
 } // namespace
 
-void *operator new(size_t size) { return allocate(size); }
-void *operator new[](size_t size) { return allocate(size); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, size_t) noexcept { std::free(p); }
-void operator delete[](void *p, size_t) noexcept { std::free(p); }
+void *operator new(size_t size)
+{
+    return allocate(size);
+}
+void *operator new[](size_t size)
+{
+    return allocate(size);
+}
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p, size_t) noexcept
+{
+    std::free(p);
+}
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
 constexpr qint32 Huge = std::numeric_limits<qint32>::max();
 constexpr quint32 FillOnly = ObjectFlags::Complete | ObjectFlags::NoOutline | ObjectFlags::NoFont;
 constexpr quint32 Bare = ObjectFlags::Complete | ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont;
 
-QByteArray bareHeader() { return RecordBytes().header(Bare, 0, 0, 0, 0, 0, QString()); }
+QByteArray bareHeader()
+{
+    return RecordBytes().header(Bare, 0, 0, 0, 0, 0, QString());
+}
 
 QByteArray textureHeader()
 {
-    return RecordBytes().header(FillOnly, 0, 0, 0, 0, 0, QString()).tag("BTX").f32(1).f32(0).f32(0).f32(1).f32(0).f32(0);
+    return RecordBytes()
+        .header(FillOnly, 0, 0, 0, 0, 0, QString())
+        .tag("BTX")
+        .f32(1)
+        .f32(0)
+        .f32(0)
+        .f32(1)
+        .f32(0)
+        .f32(0);
 }
 
 struct LyingCase {
@@ -62,7 +93,8 @@ TEST(RecordLimits, LyingCountsAreRefusedBeforeAnythingIsAllocated)
     const QByteArray padding(64, '\x01');
     const LyingCase cases[] = {
         {"huge name length", RecordBytes().u32(Bare).i32(0).i32(0).i32(0).f32(0).i32(0).i32(Huge).bytes(padding)},
-        {"name longer than the file", RecordBytes().u32(Bare).i32(0).i32(0).i32(0).f32(0).i32(0).i32(40).bytes(padding)},
+        {"name longer than the file",
+         RecordBytes().u32(Bare).i32(0).i32(0).i32(0).f32(0).i32(0).i32(40).bytes(padding)},
         {"huge path count", RecordBytes().bytes(bareHeader()).i32(Huge).bytes(padding)},
         {"negative path count", RecordBytes().bytes(bareHeader()).i32(-1).bytes(padding)},
         {"path count beyond the file", RecordBytes().bytes(bareHeader()).i32(8).bytes(padding)},
@@ -70,26 +102,88 @@ TEST(RecordLimits, LyingCountsAreRefusedBeforeAnythingIsAllocated)
         {"negative metafile size", RecordBytes().bytes(textureHeader()).tag("EMF").i32(-16).bytes(padding)},
         {"metafile beyond the file", RecordBytes().bytes(textureHeader()).tag("EMF").i32(65).bytes(padding)},
         {"metafile that is not one", RecordBytes().bytes(textureHeader()).tag("EMF").i32(64).bytes(padding)},
-        {"huge bitmap width",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(Huge).i32(1).i32(4).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"huge bitmap height",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(Huge).i32(4).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"huge stride",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(4).i32(4).i32(Huge - 3).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"most negative stride",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(4).i32(4).i32(std::numeric_limits<qint32>::min()).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"rows beyond the file",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(16).i32(16).i32(64).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"stride too small for the width",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(16).i32(1).i32(4).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"zero width", RecordBytes().bytes(textureHeader()).tag("BMP").i32(0).i32(1).i32(4).i32(PixelFormat32bppARGB).bytes(padding)},
-        {"unknown pixel format", RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(1).i32(4).i32(0x7777).bytes(padding)},
-        {"huge palette",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(1).i32(4).i32(PixelFormat8bppIndexed).i32(Huge).bytes(padding)},
-        {"palette smaller than its header",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(1).i32(4).i32(PixelFormat8bppIndexed).i32(4).bytes(padding)},
-        {"palette count beyond its size",
-         RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(1).i32(4).i32(PixelFormat8bppIndexed).i32(12).u32(0).u32(200).u32(0).bytes(padding)},
+        {"huge bitmap width", RecordBytes()
+                                  .bytes(textureHeader())
+                                  .tag("BMP")
+                                  .i32(Huge)
+                                  .i32(1)
+                                  .i32(4)
+                                  .i32(PixelFormat32bppARGB)
+                                  .bytes(padding)},
+        {"huge bitmap height", RecordBytes()
+                                   .bytes(textureHeader())
+                                   .tag("BMP")
+                                   .i32(1)
+                                   .i32(Huge)
+                                   .i32(4)
+                                   .i32(PixelFormat32bppARGB)
+                                   .bytes(padding)},
+        {"huge stride", RecordBytes()
+                            .bytes(textureHeader())
+                            .tag("BMP")
+                            .i32(4)
+                            .i32(4)
+                            .i32(Huge - 3)
+                            .i32(PixelFormat32bppARGB)
+                            .bytes(padding)},
+        {"most negative stride", RecordBytes()
+                                     .bytes(textureHeader())
+                                     .tag("BMP")
+                                     .i32(4)
+                                     .i32(4)
+                                     .i32(std::numeric_limits<qint32>::min())
+                                     .i32(PixelFormat32bppARGB)
+                                     .bytes(padding)},
+        {"rows beyond the file", RecordBytes()
+                                     .bytes(textureHeader())
+                                     .tag("BMP")
+                                     .i32(16)
+                                     .i32(16)
+                                     .i32(64)
+                                     .i32(PixelFormat32bppARGB)
+                                     .bytes(padding)},
+        {"stride too small for the width", RecordBytes()
+                                               .bytes(textureHeader())
+                                               .tag("BMP")
+                                               .i32(16)
+                                               .i32(1)
+                                               .i32(4)
+                                               .i32(PixelFormat32bppARGB)
+                                               .bytes(padding)},
+        {"zero width",
+         RecordBytes().bytes(textureHeader()).tag("BMP").i32(0).i32(1).i32(4).i32(PixelFormat32bppARGB).bytes(padding)},
+        {"unknown pixel format",
+         RecordBytes().bytes(textureHeader()).tag("BMP").i32(1).i32(1).i32(4).i32(0x7777).bytes(padding)},
+        {"huge palette", RecordBytes()
+                             .bytes(textureHeader())
+                             .tag("BMP")
+                             .i32(1)
+                             .i32(1)
+                             .i32(4)
+                             .i32(PixelFormat8bppIndexed)
+                             .i32(Huge)
+                             .bytes(padding)},
+        {"palette smaller than its header", RecordBytes()
+                                                .bytes(textureHeader())
+                                                .tag("BMP")
+                                                .i32(1)
+                                                .i32(1)
+                                                .i32(4)
+                                                .i32(PixelFormat8bppIndexed)
+                                                .i32(4)
+                                                .bytes(padding)},
+        {"palette count beyond its size", RecordBytes()
+                                              .bytes(textureHeader())
+                                              .tag("BMP")
+                                              .i32(1)
+                                              .i32(1)
+                                              .i32(4)
+                                              .i32(PixelFormat8bppIndexed)
+                                              .i32(12)
+                                              .u32(0)
+                                              .u32(200)
+                                              .u32(0)
+                                              .bytes(padding)},
     };
     for (const LyingCase &c : cases) {
         CTestBox box(ObjectFlags::NoFont);

@@ -9,9 +9,11 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public ::testing::Test
+{
 protected:
     ObjectStateGuard guard;
 };
@@ -40,7 +42,7 @@ TEST_F(SelectionTest, TracksTheDraggedBoxAndNeedsMoreThanTwoUnitsEachWay)
         bool valid;
     };
     const Case cases[] = {
-        {{10, 10}, {60, 40}, true}, {{60, 40}, {10, 10}, true}, {{10, 10}, {12, 40}, false},
+        {{10, 10}, {60, 40}, true},  {{60, 40}, {10, 10}, true},       {{10, 10}, {12, 40}, false},
         {{10, 10}, {60, 12}, false}, {{10, 10}, {12.5f, 12.5f}, true}, {{10, 10}, {10, 10}, false},
     };
     for (const Case &c : cases) {

@@ -12,7 +12,8 @@
 // A rectangle-like kind that adds nothing to the base: its path comes from the base FinishCreate
 // and its record is the common part plus the path record. The kind flags can be chosen, so the
 // attribute sub-records of every combination can be exercised.
-class CTestBox : public CDrawObject {
+class CTestBox : public CDrawObject
+{
 public:
     CTestBox() = default;
     CTestBox(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush) {}
@@ -32,6 +33,7 @@ public:
     bool Save(CFile *file) override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
     bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
 
+    using CDrawObject::AlignTextureToBounds;
     using CDrawObject::RefreshBounds;
     void SetPath(const Path &path) { m_path = path; }
     void SetBounds(const RectF &bounds) { m_bounds = bounds; }
@@ -50,7 +52,8 @@ inline std::unique_ptr<CTestBox> makeBox(float x, float y, float w, float h, con
 }
 
 // Restores the process-wide values a test changes.
-class ObjectStateGuard {
+class ObjectStateGuard
+{
 public:
     ObjectStateGuard() : m_settings(settings()), m_view(viewState()), m_save(SaveVersion), m_load(LoadVersion) {}
     ~ObjectStateGuard()
