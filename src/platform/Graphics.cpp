@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cmath>
+
 namespace platform
 {
 
@@ -436,10 +438,16 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         return;
     const QPainterPath qpath = toQt(path);
     const QColor color = toQColor(pen.GetColor());
-    if (pen.GetWidth() <= 0) {
-        // A zero-width pen draws one device pixel wide at any zoom.
+    const QTransform device = m_painter->transform();
+    const double deviceWidth = pen.GetWidth() * std::sqrt(std::fabs(device.determinant()));
+    if (pen.GetWidth() <= 0 || deviceWidth < 1.0) {
+        // A zero-width pen, and any pen thinner than a device pixel, draws one pixel wide, so hair
+        // lines and handle outlines stay visible at every zoom.
         QPen cosmetic(color, 0);
         cosmetic.setCosmetic(true);
+        const auto lengths = pen.DashLengths();
+        if (pen.GetDashStyle() != DashStyleSolid && !lengths.empty())
+            cosmetic.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
         m_painter->strokePath(qpath, cosmetic);
         return;
     }
