@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include "platform/EmfPlayer.h"
 #include "platform/PathStroker.h"
 #include "platform/QtConvert.h"
 #include "platform/TextLayout.h"
@@ -667,7 +668,14 @@ void Graphics::DrawImage(const Image &image, const RectF &dest, const RectF &sou
     if (!m_painter)
         return;
     if (image.IsMetafile()) {
-        // Stand-in until metafiles are played back: the picture's frame, crossed.
+        const EmfPlayer player(image.EmfBits());
+        if (player.IsValid()) {
+            m_painter->save();
+            player.Play(*m_painter, toQt(dest));
+            m_painter->restore();
+            return;
+        }
+        // A metafile whose header cannot be played: its frame, crossed.
         QPen pen(QColor(0x80, 0x80, 0x80), 0);
         m_painter->save();
         m_painter->setPen(pen);
