@@ -58,6 +58,8 @@ struct AppSettings {
 
     // Lives only while the application runs.
     bool PutDimensionLine = true;
+
+    bool operator==(const AppSettings &) const = default;
 };
 
 AppSettings &settings();
