@@ -1,0 +1,7 @@
+#include "document/DrawingState.h"
+
+DrawingState &drawingState()
+{
+    static DrawingState s;
+    return s;
+}

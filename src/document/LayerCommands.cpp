@@ -1,0 +1,188 @@
+#include "document/LayerCommands.h"
+
+#include "app/StringTable.h"
+#include "document/LayerNameDialog.h"
+#include "document/LayoutDisplayOrderDialog.h"
+#include "objects/DrawObject.h"
+#include "view/Selection.h"
+
+CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks)
+    : m_layers(layers), m_selection(selection), m_hooks(std::move(hooks))
+{
+}
+
+CLayerCommands::Hooks CLayerCommands::DialogHooks(QWidget *parent)
+{
+    Hooks hooks;
+    hooks.askName = [parent](QString &name) { return CLayerNameDialog::Ask(name, parent); };
+    hooks.editDisplayOrder = [parent](CLayers &layers) { LayoutDisplayOrderDialog::Edit(layers, parent); };
+    return hooks;
+}
+
+bool CLayerCommands::Handles(int command)
+{
+    return command == LayerCommand::Base || (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) ||
+           command == LayerCommand::RenameSelected || command == LayerCommand::DisableAll ||
+           command == LayerCommand::EnableAll || command == LayerCommand::DisableSelected ||
+           command == LayerCommand::EnableSelected || command == LayerCommand::DeleteSelected ||
+           command == LayerCommand::DisplayOrder;
+}
+
+bool CLayerCommands::Execute(int command)
+{
+    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) {
+        ToggleLayer(command - LayerCommand::Layer1 + 1);
+        return true;
+    }
+    switch (command) {
+    case LayerCommand::Base:
+        ShowAllLayers();
+        return true;
+    case LayerCommand::RenameSelected:
+        RenameSelected();
+        return true;
+    case LayerCommand::DisableAll:
+        DisableAll();
+        return true;
+    case LayerCommand::EnableAll:
+        EnableAll();
+        return true;
+    case LayerCommand::DisableSelected:
+        SetSelectedEnabled(false);
+        return true;
+    case LayerCommand::EnableSelected:
+        SetSelectedEnabled(true);
+        return true;
+    case LayerCommand::DeleteSelected:
+        DeleteSelected();
+        return true;
+    case LayerCommand::DisplayOrder:
+        EditDisplayOrder();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CLayerCommands::IsChecked(int command, const CLayers &layers)
+{
+    if (command == LayerCommand::Base)
+        return layers.Displayed(0);
+    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9)
+        return !layers.Displayed(0) && layers.Displayed(command - LayerCommand::Layer1 + 1);
+    return false;
+}
+
+QString CLayerCommands::LayerLabel(const CLayers &layers)
+{
+    return CLayers::IsSlot(layers.currentLayer) ? layers.NameOf(layers.currentLayer) : QString();
+}
+
+void CLayerCommands::ShowAllLayers()
+{
+    m_layers.ShowAllLayers();
+    ShowLabel(LoadString(IDS_LAYER_BASE));
+    Invalidate();
+}
+
+bool CLayerCommands::ToggleLayer(int slot)
+{
+    if (m_hooks.closeTextEntry)
+        m_hooks.closeTextEntry();
+    const bool toggled = m_layers.ToggleLayer(slot, m_hooks.askName);
+    if (toggled)
+        ShowLabel(LayerLabel(m_layers));
+    // Even a cancelled toggle may have ghosted a disabled layer again.
+    Invalidate();
+    return toggled;
+}
+
+void CLayerCommands::RenameSelected()
+{
+    if (!m_hooks.askName)
+        return;
+    for (int slot = 1; slot < CLayers::SlotCount; ++slot) {
+        if (!m_layers.InUse(slot) || !m_layers.Displayed(slot))
+            continue;
+        QString name = m_layers.NameOf(slot);
+        if (m_hooks.askName(name))
+            m_layers.SetName(slot, name);
+    }
+}
+
+void CLayerCommands::DisableAll()
+{
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot)
+        m_layers.SetLayerEnabled(slot, false);
+    // The current layer stays usable; only its flag says disabled.
+    const int current = m_layers.currentLayer;
+    if (CLayers::IsSlot(current)) {
+        m_layers.SetLayerEnabled(current, true);
+        m_layers.enabledFlags[current] = 0;
+    }
+    Invalidate();
+}
+
+void CLayerCommands::EnableAll()
+{
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot)
+        m_layers.SetLayerEnabled(slot, true);
+    Invalidate();
+}
+
+void CLayerCommands::SetSelectedEnabled(bool enabled)
+{
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (m_layers.Displayed(slot))
+            m_layers.SetLayerEnabled(slot, enabled);
+    }
+    Invalidate();
+}
+
+void CLayerCommands::DeleteSelected()
+{
+    std::array<bool, CLayers::SlotCount> doomed{};
+    for (int slot = 1; slot < CLayers::SlotCount; ++slot)
+        doomed[slot] = m_layers.InUse(slot) && m_layers.Displayed(slot);
+
+    // Group members are not in any list but may be referenced (the rotation tool grabs them);
+    // they carry their group's layer, so dropping references by layer catches them too.
+    m_selection.ForgetIf(
+        [&](const CDrawObject *object) { return CLayers::IsSlot(object->layer()) && doomed[object->layer()]; });
+    for (int slot = 1; slot < CLayers::SlotCount; ++slot) {
+        if (!doomed[slot])
+            continue;
+        CLinkList &list = *m_layers.lists[slot];
+        list.ResetToTail();
+        while (list.HasCurrent()) {
+            CDrawObject *object = list.Remove();
+            m_selection.Forget(object);
+            delete object;
+        }
+        m_layers.lists[slot].reset();
+    }
+
+    // The Base list always exists, so no name is asked for here.
+    if (m_layers.ToggleLayer(0, m_hooks.askName))
+        ShowLabel(LayerLabel(m_layers));
+    Invalidate(true);
+}
+
+void CLayerCommands::EditDisplayOrder()
+{
+    if (m_hooks.editDisplayOrder)
+        m_hooks.editDisplayOrder(m_layers);
+    Invalidate();
+}
+
+void CLayerCommands::Invalidate(bool eraseBackground)
+{
+    if (m_hooks.invalidate)
+        m_hooks.invalidate(eraseBackground);
+}
+
+void CLayerCommands::ShowLabel(const QString &text)
+{
+    if (m_hooks.setLayerLabel)
+        m_hooks.setLayerLabel(text);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "document/Layers.h"
+
+#include <QString>
+
+#include <functional>
+
+struct Selection;
+class QWidget;
+
+// Command numbers of the "Layers" pop-up of the Layout menu and of the layer buttons.
+namespace LayerCommand
+{
+constexpr int Base = 169;
+constexpr int Layer1 = 7156; // Layer n is Layer1 + n - 1, up to Layer9
+constexpr int Layer9 = 7164;
+constexpr int RenameSelected = 229;
+constexpr int DisableAll = 167;
+constexpr int EnableAll = 168;
+constexpr int DisableSelected = 7182;
+constexpr int EnableSelected = 7183;
+constexpr int DeleteSelected = 7186;
+constexpr int DisplayOrder = 40026;
+} // namespace LayerCommand
+
+// The layer commands as the view routes them. Everything that needs a window (the name and
+// display-order dialogs, repainting, the palette bar's layer label, closing the text entry box)
+// comes in through the hooks, so the commands run the same with real dialogs or in tests.
+class CLayerCommands
+{
+public:
+    struct Hooks {
+        CLayers::NameRequest askName;                    // "Enter Layer Name"
+        std::function<void(CLayers &)> editDisplayOrder; // "Layer Display Order"
+        std::function<void()> closeTextEntry;            // before a layer is toggled
+        std::function<void(bool eraseBackground)> invalidate;
+        std::function<void(const QString &text)> setLayerLabel;
+    };
+
+    CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks);
+
+    // Hooks that run the real "Enter Layer Name" and "Layer Display Order" dialogs over `parent`;
+    // the caller adds repainting, the label and the text entry box.
+    static Hooks DialogHooks(QWidget *parent);
+
+    static bool Handles(int command);
+    // Runs a layer command; false when `command` is not one.
+    bool Execute(int command);
+
+    // Check marks of the menu items and the layer buttons.
+    static bool IsChecked(int command, const CLayers &layers);
+    // The palette bar's label: the current layer's name, empty while none is current.
+    static QString LayerLabel(const CLayers &layers);
+
+    void ShowAllLayers();
+    bool ToggleLayer(int slot);
+    void RenameSelected();
+    void DisableAll();
+    void EnableAll();
+    void SetSelectedEnabled(bool enabled);
+    void DeleteSelected();
+    void EditDisplayOrder();
+
+private:
+    void Invalidate(bool eraseBackground = false);
+    void ShowLabel(const QString &text);
+
+    CLayers &m_layers;
+    Selection &m_selection;
+    Hooks m_hooks;
+};
