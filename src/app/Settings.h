@@ -52,10 +52,6 @@ struct AppSettings {
     int CapBar2_Y = -1;
     int Wizard = 1; // 1: ask for the palette size at start
 
-    // Grid spacing in window pixels at the current zoom, until the drawing state holds it.
-    float HGridSpacing = 12.0f;
-    float VGridSpacing = 12.0f;
-
     // Lives only while the application runs.
     bool PutDimensionLine = true;
 

@@ -3,21 +3,12 @@
 #include "app/Settings.h"
 #include "app/SettingsSection.h"
 #include "app/StringTable.h"
+#include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
 #include "view/ViewState.h"
 
 namespace
 {
-
-float &hGridSpacing()
-{
-    return settings().HGridSpacing;
-}
-
-float &vGridSpacing()
-{
-    return settings().VGridSpacing;
-}
 
 float zoom()
 {
@@ -61,8 +52,8 @@ void LoadSettings(const SettingsSection &section, bool readPaletteZoom)
     ScaleSetting = section.readInt("Scale", defaultScale);
     if (ScaleSetting < 1)
         ScaleSetting = defaultScale;
-    hGridSpacing() = section.readX10000("HGridSpacing", LoadString(IDS_DEFAULT_HGRID).toFloat()) * zoom();
-    vGridSpacing() = section.readX10000("VGridSpacing", LoadString(IDS_DEFAULT_VGRID).toFloat()) * zoom();
+    drawingState().HGridSpacing = section.readX10000("HGridSpacing", LoadString(IDS_DEFAULT_HGRID).toFloat()) * zoom();
+    drawingState().VGridSpacing = section.readX10000("VGridSpacing", LoadString(IDS_DEFAULT_VGRID).toFloat()) * zoom();
     s.HandleSize = section.readInt("HandleSize", defaults.HandleSize);
     s.HollowLineThickness = section.readFloatBits("HollowLineThickness", defaults.HollowLineThickness);
     s.HollowWallThickness = section.readFloatBits("HollowWallThickness", defaults.HollowWallThickness);
@@ -102,8 +93,8 @@ void SaveSettings(SettingsSection &section)
     const AppSettings &s = settings();
     section.writeInt("Unit", UnitSetting);
     section.writeInt("Scale", ScaleSetting);
-    section.writeX10000("HGridSpacing", hGridSpacing() / zoom());
-    section.writeX10000("VGridSpacing", vGridSpacing() / zoom());
+    section.writeX10000("HGridSpacing", drawingState().HGridSpacing / zoom());
+    section.writeX10000("VGridSpacing", drawingState().VGridSpacing / zoom());
     section.writeInt("HandleSize", s.HandleSize);
     section.writeFloatBits("HollowLineThickness", s.HollowLineThickness);
     section.writeFloatBits("HollowWallThickness", s.HollowWallThickness);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Settings.h"
+#include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
 #include "view/ViewState.h"
 
@@ -21,6 +22,8 @@ protected:
         UnitSetting = UnitFeetInches;
         ScaleSetting = 96;
         viewState() = ViewState();
+        drawingState().HGridSpacing = 12.0f;
+        drawingState().VGridSpacing = 12.0f;
     }
 
     void TearDown() override
@@ -30,6 +33,8 @@ protected:
         UnitSetting = m_unit;
         ScaleSetting = m_scale;
         viewState() = m_view;
+        drawingState().HGridSpacing = m_hGrid;
+        drawingState().VGridSpacing = m_vGrid;
     }
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
@@ -58,4 +63,6 @@ private:
     int m_unit = UnitSetting;
     int m_scale = ScaleSetting;
     ViewState m_view = viewState();
+    float m_hGrid = drawingState().HGridSpacing;
+    float m_vGrid = drawingState().VGridSpacing;
 };

@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/SettingsSection.h"
 #include "app/SettingsStorage.h"
+#include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
 #include "view/ViewState.h"
 
@@ -60,8 +61,6 @@ AppSettings changedSettings()
                      &s.LibraryBar1_X, &s.LibraryBar1_Y, &s.CapBar1_X, &s.CapBar1_Y, &s.ToolBar2_X, &s.ToolBar2_Y,
                      &s.LibraryBar2_X, &s.LibraryBar2_Y, &s.CapBar2_X, &s.CapBar2_Y})
         *bar = position++;
-    s.HGridSpacing = 24.5f;
-    s.VGridSpacing = 6.0f;
     return s;
 }
 } // namespace
@@ -77,8 +76,8 @@ TEST_F(SettingsStorage, AnEmptyStoreGivesTheDefaults)
     EXPECT_EQ(settings(), AppSettings());
     EXPECT_EQ(UnitSetting, UnitFeetInches);
     EXPECT_EQ(ScaleSetting, 96);
-    EXPECT_FLOAT_EQ(settings().HGridSpacing, 12.0f);
-    EXPECT_FLOAT_EQ(settings().VGridSpacing, 12.0f);
+    EXPECT_FLOAT_EQ(drawingState().HGridSpacing, 12.0f);
+    EXPECT_FLOAT_EQ(drawingState().VGridSpacing, 12.0f);
 }
 
 TEST_F(SettingsStorage, EveryValueSurvivesSavingAndLoading)
@@ -87,12 +86,18 @@ TEST_F(SettingsStorage, EveryValueSurvivesSavingAndLoading)
     settings() = changed;
     UnitSetting = UnitMillimeter;
     ScaleSetting = 50;
+    drawingState().HGridSpacing = 24.5f;
+    drawingState().VGridSpacing = 6.0f;
     save();
 
     settings() = AppSettings();
     UnitSetting = UnitPixel;
     ScaleSetting = 1;
+    drawingState().HGridSpacing = 1.0f;
+    drawingState().VGridSpacing = 1.0f;
     load();
+    EXPECT_FLOAT_EQ(drawingState().HGridSpacing, 24.5f);
+    EXPECT_FLOAT_EQ(drawingState().VGridSpacing, 6.0f);
     AppSettings expected = changed;
     expected.Wizard = 0; // every exit marks the first run as done
     EXPECT_EQ(settings(), expected);
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredForm{"SnapWallDistance", 35000, [] { return settings().SnapWallDistance == 3.5f; }, "x10000"},
                     StoredForm{"WallDistance", 200001,
                                [] { return std::abs(settings().WallDistance - 20.0001f) < 1e-5f; }, "x10000 fraction"},
-                    StoredForm{"HGridSpacing", 240000, [] { return settings().HGridSpacing == 24.0f; }, "grid x10000"},
+                    StoredForm{"HGridSpacing", 240000, [] { return drawingState().HGridSpacing == 24.0f; },
+                               "grid x10000"},
                     StoredForm{"ShowGrid", 7, [] { return settings().ShowGrid; }, "any non-zero bool is true"},
                     StoredForm{"FlickerFree", 0, [] { return !settings().FlickerFree; }, "zero bool is false"},
                     StoredForm{"Unit", 3, [] { return UnitSetting == UnitInch; }, "int"},
@@ -149,8 +155,8 @@ TEST_F(SettingsStorage, SavesEachValueInItsForm)
     settings().SnapWallDistance = 0.00019f; // below the form's resolution: truncated to 1
     settings().ShowDimensions = true;
     settings().DuplicateCount = 5;
-    settings().HGridSpacing = 24.0f;
-    settings().VGridSpacing = 13.0f;
+    drawingState().HGridSpacing = 24.0f;
+    drawingState().VGridSpacing = 13.0f;
     viewState().ZoomFactor = 2.0f;
     save();
 
