@@ -1,28 +1,190 @@
 #pragma once
 
+#include "objects/ObjectFlags.h"
+#include "platform/Brush.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "platform/Matrix.h"
+#include "platform/Path.h"
+#include "platform/Pen.h"
+
+#include <QString>
+#include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
-// Placeholder of the drawing-object base: the full class (attributes, geometry, record) replaces
-// it. The three pure operations are final; everything else is added around them.
-class CDrawObject {
+class CFile;
+
+namespace platform
+{
+class Graphics;
+class Image;
+} // namespace platform
+
+// The base of every drawing object. It owns the object's geometry (one path in drawing
+// coordinates), its pen, brush and font, its creation points and handle state, and writes and
+// reads the common part of the object record. The rest of the program uses objects only through
+// the virtual operations below, whose order is the same for every kind.
+class CDrawObject
+{
 public:
-    CDrawObject();
-    virtual ~CDrawObject();
+    using PointF = platform::PointF;
+    using RectF = platform::RectF;
+    using Pen = platform::Pen;
+    using Brush = platform::Brush;
+    using Font = platform::Font;
+    using Path = platform::Path;
+    using Matrix = platform::Matrix;
+    using Graphics = platform::Graphics;
+    using ARGB = platform::ARGB;
 
+    CDrawObject();
+    // Either attribute may be null; the object keeps its own copies.
+    CDrawObject(const Pen *pen, const Brush *brush);
+    CDrawObject(const CDrawObject &) = delete;
+    CDrawObject &operator=(const CDrawObject &) = delete;
+
+    virtual ~CDrawObject();
     virtual int GetType() const = 0;
     virtual std::unique_ptr<CDrawObject> Clone() const = 0;
     virtual void ShowProperties() = 0;
-
-    virtual void SetLayer(int layer) { m_layer = layer; }
-    virtual void SetPlaced(bool placed);
+    virtual void SetVisible(bool visible);
+    virtual void AddPoint(PointF point);
+    virtual QString GetPositionText();
+    virtual void ClearPoints();
+    virtual void TrackPoint(PointF point);
+    virtual void AddVertex(PointF point);
+    virtual bool FinishCreateText(const QString &text);
+    virtual bool FinishCreate(bool interactive);
+    virtual void SetLayer(int layer);
+    // A group moves the objects out of the vector and owns them; every other kind leaves it alone.
+    virtual void SetMembers(std::vector<std::unique_ptr<CDrawObject>> &members);
+    virtual void Draw(Graphics *g, int mode);
+    virtual bool IntersectsRect(RectF rect, int mode);
+    virtual bool HitTest(PointF point, int mode);
+    virtual CDrawObject *ObjectAt(PointF point);
+    virtual const Brush *BrushAt(PointF point);
+    virtual bool HitTestReshape(PointF point, bool select);
+    virtual bool HitTestHandle(PointF point);
+    virtual PointF GetHandlePoint();
     virtual void Select(bool selected);
+    virtual void SetPlaced(bool placed);
+    virtual void SetGrouped(bool grouped);
+    virtual QString GetTypeName() const;
+    virtual void Rotate(float degrees, const RectF *about);
+    virtual void MoveHandle(PointF delta, const RectF *box, bool flag);
+    virtual void Flip(int sx, int sy, const RectF *about);
+    virtual void SetLocked(bool locked);
+    virtual void SetHandle(int handle);
+    // Four squares, in handle order 1..4.
+    virtual std::span<const RectF> GetHandleRects();
+    // One square per path point, in path order.
+    virtual std::span<const RectF> GetPointHandleRects();
+    virtual void SetPen(const Pen *pen);
+    virtual void SetLineCaps(int startKind, int endKind);
+    virtual void SetPenColor(const Pen *fallback, ARGB color);
+    virtual void SetPenStyle(const Pen *pen);
+    virtual void SetBrush(const Brush *brush);
+    virtual void SetFont(const Font *font, bool vertical);
+    virtual void SetTextAlignment(int alignment);
+    virtual bool Save(CFile *file);
+    virtual bool Load(CFile *file);
 
+    // Read access for the view, the document, the dialogs and the writers.
+    quint32 flags() const { return m_flags; }
+    bool HasFlag(quint32 flag) const { return (m_flags & flag) != 0; }
+    bool IsComplete() const { return HasFlag(ObjectFlags::Complete); }
+    bool IsSelected() const { return HasFlag(ObjectFlags::Selected); }
+    bool IsLocked() const { return HasFlag(ObjectFlags::Locked); }
+    bool IsGhost() const { return HasFlag(ObjectFlags::Ghost); }
+    bool IsVisible() const { return m_visible; }
     int layer() const { return m_layer; }
-    unsigned flags() const { return m_flags; }
+    float GetAngle() const { return m_angle; }
+    const QString &GetName() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    int GetStartCap() const { return m_startCap; }
+    int GetEndCap() const { return m_endCap; }
+    int GetTextAlignment() const { return m_textAlignment; }
+    const RectF &GetBounds() const { return m_bounds; }
+    const Path &GetPath() const { return m_path; }
+    const Pen *GetPen() const { return m_pen.get(); }
+    const Brush *GetBrush() const { return m_brush.get(); }
+    const Font *GetFont() const { return m_font.get(); }
+    const Pen &GetGhostPen() const { return m_ghostPen; }
+    const std::vector<PointF> &GetPoints() const { return m_points; }
+    int GetPointCount() const { return m_pointCount; }
+    int GetCurrentHandle() const { return m_currentHandle; }
+    const QString &GetWidthText() const { return m_widthText; }
+    const QString &GetHeightText() const { return m_heightText; }
 
+    // Drawing objects alive in the process (constructed and not yet destroyed).
     static int liveCount();
 
 protected:
-    unsigned m_flags = 0x100;
-    int m_layer = 0;
+    // Parts of the base state that Clone copies beyond the ones every kind copies.
+    enum CloneExtra : unsigned {
+        CloneLockAndSelect = 0x1,
+        CloneBounds = 0x2,
+        ClonePoints = 0x4,
+        CloneHandle = 0x8,
+        CloneCaps = 0x10,
+    };
+    // Copies into a freshly constructed object of the same kind: angle, read-out texts,
+    // pointCount, the complete and grouped flags and the path, plus the extras asked for. Name,
+    // layer and text alignment stay behind: the caller of Clone sets the layer.
+    void CloneBaseInto(CDrawObject &target, unsigned extras) const;
+
+    // Payload building blocks of the kinds.
+    bool SavePathRecord(CFile &file) const;
+    bool LoadPathRecord(CFile &file);
+    bool SaveTwoPoints(CFile &file) const;
+    bool LoadTwoPoints(CFile &file);
+
+    void RefreshBounds();
+    // Moves the texture of a texture brush so the pattern starts at the bounds' top-left corner.
+    void AlignTextureToBounds();
+    void SetKindFlags(quint32 kindFlags);
+    void SetFlag(quint32 flag, bool on);
+    // Width and height read-outs beside a drag in progress, and beside a box being resized by a
+    // handle; kinds with previews of their own draw the same ones.
+    void DrawCreationReadouts(Graphics &g) const;
+    void DrawResizeReadouts(Graphics &g) const;
+    void DrawHandles(Graphics &g);
+    void TransformPath(const Matrix &matrix);
+    // Size of a handle square in drawing units: it keeps its screen size at every zoom.
+    static float HandleExtent();
+
+    quint32 m_flags = ObjectFlags::Default;
+    qint32 m_startCap = 0;
+    qint32 m_endCap = 0;
+    qint32 m_textAlignment = 0;
+    float m_angle = 0.0f;
+    qint32 m_layer = 0;
+    QString m_name;
+    RectF m_bounds;
+    std::unique_ptr<std::array<RectF, 4>> m_handleRects;
+    std::unique_ptr<std::vector<RectF>> m_pointHandleRects;
+    std::unique_ptr<Brush> m_brush;
+    std::unique_ptr<Pen> m_pen;
+    std::unique_ptr<Font> m_font;
+    Matrix m_workMatrix;
+    QString m_widthText;
+    QString m_heightText;
+    Path m_path;
+    std::vector<PointF> m_points;
+    int m_pointCount = 0;
+    int m_currentHandle = 0;
+    Pen m_ghostPen;
+    bool m_visible = true;
+
+private:
+    void MoveBy(PointF delta);
+    void ScaleByHandle(PointF delta, const RectF &box);
+    void MovePathPoint(int index, PointF delta);
+    void UpdateResizeReadouts();
+    void DrawPreview(Graphics &g);
+    void DrawGhost(Graphics &g);
+    void DrawNormal(Graphics &g);
+    void SetPointAt(int index, PointF point);
 };
