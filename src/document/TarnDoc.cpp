@@ -3,6 +3,7 @@
 #include "app/StringTable.h"
 #include "app/Ui.h"
 #include "document/DefaultPageSetup.h"
+#include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "view/Selection.h"
 #include "view/ViewState.h"
@@ -53,6 +54,8 @@ void CTarnDoc::ClearDrawing()
     Call(m_hooks.discardViewBuffers);
     Call(m_hooks.discardUndoHistory);
     drawingState().currentStore.reset();
+    // The attributes are values that always exist; resetting them lets go of palette textures.
+    drawingAttributes().Reset();
     // The selection referred to objects that are gone; forget them without touching them.
     selection().Clear();
 }
@@ -63,6 +66,7 @@ void CTarnDoc::InitDrawing()
     state.currentStore = std::make_unique<CLayers>();
     state.currentStore->lists[0] = std::make_unique<CLinkList>();
 
+    drawingAttributes().Reset();
     state.modified = false;
 
     state.pagesAcross = 1;

@@ -39,7 +39,7 @@ public:
     bool CanCloseFrame() { return SaveModified(); }
 
     // Destroys the drawing: view buffers, undo history, the store with all objects, the drawing
-    // attributes and the selection, in that order.
+    // attributes (back to their defaults) and the selection, in that order.
     void ClearDrawing();
     // Sets up an empty drawing of one default printer page.
     void InitDrawing();

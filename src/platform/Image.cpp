@@ -198,7 +198,8 @@ std::unique_ptr<Image> Image::FromBits(int width, int height, int stride, PixelF
     if (!CheckBitmapLayout(width, height, stride, format, &expected) || rows.size() != expected)
         return nullptr;
     if (IsIndexedPixelFormat(format)) {
-        if (!palette || palette->Entries.size() > (size_t(1) << GetPixelFormatSize(format)))
+        // Entries beyond what the format can index are kept (they round-trip) but never used.
+        if (!palette || palette->Entries.size() > 256)
             return nullptr;
     }
     auto img = std::make_unique<Image>();
@@ -268,11 +269,7 @@ std::unique_ptr<Image> Image::FromQImage(const QImage &source, RawFormat raw)
             if (alpha)
                 palette.Flags |= ColorPalette::PaletteFlagsHasAlpha;
         }
-        if (format == PixelFormat8bppIndexed && palette.Entries.size() <= 16 &&
-            source.format() != QImage::Format_Grayscale8)
-            format = PixelFormat4bppIndexed;
-        if (format == PixelFormat4bppIndexed || format == PixelFormat8bppIndexed)
-            palette.Entries.resize(std::min<size_t>(palette.Entries.size(), size_t(1) << GetPixelFormatSize(format)));
+        palette.Entries.resize(std::min<size_t>(palette.Entries.size(), size_t(1) << GetPixelFormatSize(format)));
     }
     const int stride = stockStride(work.width(), format);
     auto img = FromBits(work.width(), work.height(), stride, format, encodeRows(work, format, stride),

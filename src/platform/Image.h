@@ -39,8 +39,8 @@ public:
 
     // Bitmap from raw rows (abs(stride) * height bytes, top row first). Null when the sizes do not
     // fit: dimensions not positive or too large, |stride| below the row size or not a multiple of
-    // 4, a byte count other than |stride| * height, an indexed format without a palette or a
-    // palette larger than the format can index, or an unsupported format.
+    // 4, a byte count other than |stride| * height, an indexed format without a palette (an empty
+    // one is allowed) or with more than 256 entries, or an unsupported format.
     static std::unique_ptr<Image> FromBits(int width, int height, int stride, PixelFormat format,
                                            std::vector<uint8_t> rows, const ColorPalette *palette = nullptr);
     // Bitmap in the GDI+ format nearest to the QImage's; raw format MemoryBMP unless given.

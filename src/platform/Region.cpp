@@ -30,9 +30,8 @@ Region::Region(const RectF &rect) : m_infinite(false)
 
 Region::Region(const Path &path) : m_infinite(false)
 {
-    // Boolean operations want one fill rule; simplified() resolves the path's own rule into it.
-    m_area = toQt(path).simplified();
-    m_area.setFillRule(Qt::WindingFill);
+    // The path keeps its own fill rule: set operations and point tests honour each operand's.
+    m_area = toQt(path);
 }
 
 void Region::MakeInfinite()

@@ -1,10 +1,12 @@
 #include "document/DragAndDropListBox.h"
+#include "document/LayerCommands.h"
 #include "document/LayerNameDialog.h"
 #include "document/Layers.h"
 #include "document/LayoutDisplayOrderDialog.h"
 
 #include "TestObject.h"
 #include "WidgetEvents.h"
+#include "view/Selection.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -330,6 +332,27 @@ TEST_F(OrderDialogFixture, BaseCurrentStaysBase)
     child<QPushButton>(dialog, "1")->click();
     EXPECT_EQ(layers.NameOf(2), QStringLiteral("Five"));
     EXPECT_EQ(layers.currentLayer, 0);
+}
+
+TEST(LayerCommandDialogs, LayerCommandBringsASlotIntoUseThroughTheNameDialog)
+{
+    CLayers layers;
+    layers.lists[0] = std::make_unique<CLinkList>();
+    Selection selection;
+    CLayerCommands commands(layers, selection, CLayerCommands::DialogHooks(nullptr));
+    for (bool confirm : {false, true}) {
+        QTimer::singleShot(0, [confirm] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            EXPECT_EQ(modal->windowTitle(), QStringLiteral("Enter Layer Name"));
+            modal->findChild<QLineEdit *>(QStringLiteral("1121"))->setText(QStringLiteral("Furniture"));
+            modal->findChild<QPushButton *>(QString::fromLatin1(confirm ? "1" : "2"))->click();
+        });
+        ASSERT_TRUE(commands.Execute(LayerCommand::Layer1 + 5));
+        EXPECT_EQ(layers.InUse(6), confirm);
+        EXPECT_EQ(layers.NameOf(6), confirm ? QStringLiteral("Furniture") : QStringLiteral("Layer 6"));
+    }
+    EXPECT_EQ(layers.currentLayer, 6);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/StringTable.h"
 #include "app/UiScope.h"
 #include "document/DefaultPageSetup.h"
+#include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
 #include "view/Selection.h"
@@ -38,6 +39,7 @@ struct DocFixture : ::testing::Test {
         drawingState().currentStore.reset();
         selection().Clear();
         viewState().ZoomFactor = 1.0f;
+        drawingAttributes() = DrawingAttributes{};
         UnitSetting = savedUnit;
     }
 
@@ -199,6 +201,43 @@ TEST_F(DocFixture, InitDrawingResetsTheDrawingButNotUnitScaleOrGrid)
     EXPECT_EQ(state.VGridSpacing, 18.0f);
     EXPECT_EQ(UnitSetting, UnitMillimeter);
     EXPECT_EQ(ScaleSetting, scale);
+}
+
+TEST_F(DocFixture, InitDrawingResetsTheDrawingAttributes)
+{
+    DrawingAttributes &a = drawingAttributes();
+    a.CurrentPen = platform::Pen(0xFF112233, 4.0f);
+    a.CurrentPen.SetDashStyle(platform::DashStyleDash);
+    a.CurrentFill = platform::Brush(0x80FF0000);
+    a.TextPen = platform::Pen(0xFF00FF00, 2.0f);
+    a.TextBrush = platform::Brush(0xFF0000FF);
+    a.TextFont = platform::Font(QStringLiteral("Courier New"), 30.0f, platform::FontStyleBold);
+    a.StartCapKind = 3;
+    a.EndCapKind = 7;
+    a.DimensionCaps = true;
+    a.CurrentTool = 18;
+    a.TextAlignment = 2;
+
+    doc.InitDrawing();
+    EXPECT_EQ(a.CurrentPen.GetColor(), 0xFF000000u);
+    EXPECT_EQ(a.CurrentPen.GetWidth(), 1.0f);
+    EXPECT_EQ(a.CurrentPen.GetDashStyle(), platform::DashStyleSolid);
+    EXPECT_EQ(a.CurrentPen.GetStartCap(), platform::LineCapFlat);
+    EXPECT_EQ(a.CurrentFill.GetType(), platform::BrushTypeSolidColor);
+    EXPECT_EQ(a.CurrentFill.GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(a.TextPen.GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(a.TextPen.GetWidth(), 1.0f);
+    EXPECT_EQ(a.TextBrush.GetType(), platform::BrushTypeSolidColor);
+    EXPECT_EQ(a.TextBrush.GetColor(), 0xFF000000u);
+    EXPECT_EQ(a.TextFont.GetFamily(), QStringLiteral("Arial"));
+    EXPECT_EQ(a.TextFont.GetSize(), 16.0f); // 12 points at 96 dpi
+    EXPECT_EQ(a.TextFont.GetStyle(), platform::FontStyleRegular);
+    EXPECT_EQ(a.TextFont.GetUnit(), platform::UnitPixel);
+    EXPECT_EQ(a.StartCapKind, 0);
+    EXPECT_EQ(a.EndCapKind, 0);
+    EXPECT_FALSE(a.DimensionCaps);
+    EXPECT_EQ(a.CurrentTool, 0);
+    EXPECT_EQ(a.TextAlignment, 2);
 }
 
 TEST_F(DocFixture, ClearDrawingTearsDownInOrder)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Brush.h"
+#include "platform/Font.h"
+#include "platform/Pen.h"
+
+// What new objects are made with; the palettes, the line-style and text commands change them
+// and every new or opened drawing starts from the defaults again. Objects take copies.
+struct DrawingAttributes {
+    platform::Pen CurrentPen;
+    platform::Brush CurrentFill;
+    platform::Pen TextPen;
+    platform::Brush TextBrush;
+    platform::Font TextFont;
+    int TextAlignment = 0; // 0 left, 1 centre, 2 right
+    int StartCapKind = 0;  // cap kinds of new lines, freehand strokes and arcs
+    int EndCapKind = 0;
+    bool DimensionCaps = false; // the line tools make dimension lines
+    int CurrentTool = 0;        // tool code; 0 is the pointer
+
+    // The size of the default text font: 12 points on a 96 dpi screen.
+    static constexpr float DefaultTextPixels = 12.0f * 96.0f / 72.0f;
+
+    DrawingAttributes();
+
+    // Back to the defaults of a new drawing. The text alignment is the user's choice and stays.
+    void Reset();
+};
+
+DrawingAttributes &drawingAttributes();

@@ -1,0 +1,316 @@
+#include "platform/Graphics.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace
+{
+
+constexpr ARGB kWhite = 0xFFFFFFFF;
+constexpr ARGB kRed = 0xFFFF0000;
+constexpr ARGB kBlue = 0xFF0000FF;
+
+// A white 100 x 100 canvas; pixels are read after the Graphics has finished.
+class Canvas
+{
+public:
+    Canvas() : m_image(100, 100, QImage::Format_ARGB32) { m_image.fill(kWhite); }
+    QImage *device() { return &m_image; }
+    ARGB at(int x, int y) const { return m_image.pixel(x, y); }
+
+private:
+    QImage m_image;
+};
+
+struct Sample {
+    int x;
+    int y;
+    ARGB colour;
+};
+
+struct PaintCase {
+    const char *name;
+    void (*paint)(Graphics &);
+    std::vector<Sample> samples;
+};
+
+class GraphicsPaintTest : public ::testing::TestWithParam<PaintCase>
+{
+};
+
+} // namespace
+
+TEST_P(GraphicsPaintTest, PaintsThePixelsExpected)
+{
+    const PaintCase &c = GetParam();
+    Canvas canvas;
+    {
+        Graphics g(canvas.device());
+        ASSERT_TRUE(g.IsValid());
+        c.paint(g);
+    }
+    for (const Sample &s : c.samples)
+        EXPECT_EQ(canvas.at(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, GraphicsPaintTest,
+    ::testing::
+        Values(
+            PaintCase{"FillRectangle",
+                      [](Graphics &g) { g.FillRectangle(Brush(kRed), RectF(10, 10, 20, 20)); },
+                      {{15, 15, kRed}, {5, 5, kWhite}, {30, 30, kWhite}}},
+            PaintCase{"ClearPaintsEverything", [](Graphics &g) { g.Clear(kBlue); }, {{0, 0, kBlue}, {99, 99, kBlue}}},
+            // Prepend: the rectangle is scaled first, then moved.
+            PaintCase{"WorldTransformInGdiPlusOrder",
+                      [](Graphics &g) {
+                          g.TranslateTransform(50, 0);
+                          g.ScaleTransform(2, 2);
+                          g.FillRectangle(Brush(kRed), RectF(0, 0, 10, 10));
+                      },
+                      {{55, 15, kRed}, {71, 5, kWhite}, {5, 5, kWhite}}},
+            PaintCase{"SaveRestoreReturnsTheTransform",
+                      [](Graphics &g) {
+                          const GraphicsState s = g.Save();
+                          g.TranslateTransform(50, 50);
+                          g.Restore(s);
+                          g.FillRectangle(Brush(kRed), RectF(0, 0, 10, 10));
+                      },
+                      {{5, 5, kRed}, {55, 55, kWhite}}},
+            PaintCase{"ContainerComposesWithTheOuterTransform",
+                      [](Graphics &g) {
+                          g.TranslateTransform(40, 0);
+                          const GraphicsContainer c = g.BeginContainer();
+                          g.TranslateTransform(0, 40);
+                          g.FillRectangle(Brush(kRed), RectF(0, 0, 10, 10));
+                          g.EndContainer(c);
+                          g.FillRectangle(Brush(kBlue), RectF(0, 0, 10, 10));
+                      },
+                      {{45, 45, kRed}, {45, 5, kBlue}, {5, 45, kWhite}}},
+            PaintCase{"ClipRectangleLimitsPainting",
+                      [](Graphics &g) {
+                          g.SetClip(RectF(0, 0, 50, 100));
+                          g.FillRectangle(Brush(kRed), RectF(0, 0, 100, 100));
+                          g.ResetClip();
+                          g.FillRectangle(Brush(kBlue), RectF(90, 90, 10, 10));
+                      },
+                      {{25, 50, kRed}, {75, 50, kWhite}, {95, 95, kBlue}}},
+            PaintCase{"IntersectClip",
+                      [](Graphics &g) {
+                          g.SetClip(RectF(0, 0, 50, 100));
+                          g.IntersectClip(RectF(0, 0, 100, 50));
+                          g.FillRectangle(Brush(kRed), RectF(0, 0, 100, 100));
+                      },
+                      {{25, 25, kRed}, {75, 25, kWhite}, {25, 75, kWhite}}},
+            // Without smoothing, a 4-wide centred stroke of x = 20 covers x 18..21.
+            PaintCase{"CentredPenStraddlesTheEdge",
+                      [](Graphics &g) { g.DrawRectangle(Pen(kRed, 4), RectF(20, 20, 60, 60)); },
+                      {{19, 50, kRed}, {21, 50, kRed}, {17, 50, kWhite}, {23, 50, kWhite}}},
+            PaintCase{"InsetPenStaysInside",
+                      [](Graphics &g) {
+                          Pen pen(kRed, 4);
+                          pen.SetAlignment(PenAlignmentInset);
+                          g.DrawRectangle(pen, RectF(20, 20, 60, 60));
+                      },
+                      {{21, 50, kRed}, {23, 50, kRed}, {19, 50, kWhite}, {25, 50, kWhite}, {50, 50, kWhite}}},
+            PaintCase{"ZeroWidthPenIsOneDevicePixelAtAnyScale",
+                      [](Graphics &g) {
+                          g.ScaleTransform(10, 10);
+                          g.DrawLine(Pen(kRed, 0), PointF(0, 5.05f), PointF(10, 5.05f));
+                      },
+                      {{50, 50, kRed}, {50, 48, kWhite}, {50, 52, kWhite}}},
+            // Dash 3 on 1 off in pen widths: with width 4, 12 on then 4 off.
+            PaintCase{"DashedPenLeavesGaps",
+                      [](Graphics &g) {
+                          Pen pen(kRed, 4);
+                          pen.SetDashStyle(DashStyleDash);
+                          g.DrawLine(pen, PointF(0, 50), PointF(100, 50));
+                      },
+                      {{6, 50, kRed}, {14, 50, kWhite}, {22, 50, kRed}}},
+            PaintCase{"FillEllipseAndPie",
+                      [](Graphics &g) {
+                          g.FillEllipse(Brush(kRed), RectF(0, 0, 50, 50));
+                          g.FillPie(Brush(kBlue), RectF(50, 50, 50, 50), 0, 90);
+                      },
+                      {{25, 25, kRed}, {2, 2, kWhite}, {85, 85, kBlue}, {65, 65, kWhite}}},
+            PaintCase{"FillRegionExcludesTheHole",
+                      [](Graphics &g) {
+                          Region r(RectF(0, 0, 100, 100));
+                          r.Exclude(RectF(25, 25, 50, 50));
+                          g.FillRegion(Brush(kRed), r);
+                      },
+                      {{10, 10, kRed}, {50, 50, kWhite}}},
+            PaintCase{
+                "CustomEndCapIsDrawn",
+                [](Graphics &g) {
+                    Path stroke;
+                    const PointF arrow[3] = {{-3, -3}, {0, 0}, {3, -3}};
+                    stroke.AddLines(arrow, 3);
+                    Pen pen(kRed, 2);
+                    pen.SetCustomEndCap(CustomLineCap(nullptr, &stroke));
+                    g.DrawLine(pen, PointF(10, 50), PointF(80, 50));
+                },
+                // the arms run back from (80, 50) to (74, 44) and (74, 56)
+                {{76, 46, kRed}, {76, 54, kRed}, {16, 46, kWhite}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Graphics, TextureBrushTilesFromItsTranslation)
+{
+    // 2 x 2 texture: red left column, blue right column.
+    auto texture = Image::FromBits(
+        2, 2, 8, PixelFormat32bppARGB,
+        {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF});
+    ASSERT_NE(texture, nullptr);
+    Canvas canvas;
+    {
+        Graphics g(canvas.device());
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+        Brush brush(*texture);
+        brush.SetTransformLinear(10, 0, 0, 10); // 10 units per texel
+        brush.SetTransformOffset(5, 0);
+        g.FillRectangle(brush, RectF(0, 0, 100, 100));
+    }
+    EXPECT_EQ(canvas.at(7, 50), kRed);
+    EXPECT_EQ(canvas.at(17, 50), kBlue);
+    EXPECT_EQ(canvas.at(27, 50), kRed);
+    EXPECT_EQ(canvas.at(3, 50), kBlue) << "the tile repeats to the left of its origin";
+}
+
+TEST(Graphics, DrawImageIntoARectangleAndAParallelogram)
+{
+    auto picture = Image::FromBits(2, 1, 8, PixelFormat32bppRGB, {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0});
+    ASSERT_NE(picture, nullptr);
+    Canvas canvas;
+    {
+        Graphics g(canvas.device());
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+        g.DrawImage(*picture, RectF(0, 0, 40, 20));
+        // Turned a quarter: the upper-right corner goes below the upper-left one.
+        const PointF corners[3] = {{90, 40}, {90, 80}, {70, 40}};
+        g.DrawImage(*picture, corners, 3);
+    }
+    EXPECT_EQ(canvas.at(10, 10), kRed);
+    EXPECT_EQ(canvas.at(30, 10), kBlue);
+    EXPECT_EQ(canvas.at(80, 50), kRed);
+    EXPECT_EQ(canvas.at(80, 70), kBlue);
+    EXPECT_EQ(canvas.at(60, 50), kWhite);
+}
+
+namespace
+{
+
+// Ink columns of a string drawn in black on white.
+struct InkSpan {
+    int left = -1;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+};
+
+InkSpan inkOf(const QImage &img)
+{
+    InkSpan s;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                s.left = s.left < 0 ? x : std::min(s.left, x);
+                s.right = std::max(s.right, x);
+                s.top = s.top < 0 ? y : s.top;
+                s.bottom = std::max(s.bottom, y);
+            }
+    return s;
+}
+
+} // namespace
+
+TEST(Graphics, DrawStringPlacesTextInsideTheLayoutRectWithTheAlignment)
+{
+    const Font font(QStringLiteral("Arial"), 16);
+    const RectF layout(20, 10, 260, 60);
+    const struct {
+        StringAlignment align;
+        int expectedCentre;
+    } cases[] = {{StringAlignmentNear, -1}, {StringAlignmentCenter, 150}, {StringAlignmentFar, -1}};
+    int previousLeft = -1;
+    for (const auto &c : cases) {
+        QImage img(300, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            Graphics g(&img);
+            StringFormat format;
+            format.SetAlignment(c.align);
+            format.SetLineAlignment(StringAlignmentCenter);
+            g.DrawString(QStringLiteral("Kitchen"), font, layout, &format, Brush(0xFF000000));
+        }
+        const InkSpan ink = inkOf(img);
+        ASSERT_GE(ink.left, 0) << "text was drawn";
+        EXPECT_GE(ink.left, 20);
+        EXPECT_LE(ink.right, 280);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 40, 6) << "vertically centred";
+        if (c.align == StringAlignmentNear)
+            EXPECT_LE(ink.left, 20 + 16 / 6 + 3);
+        if (c.align == StringAlignmentFar)
+            EXPECT_GE(ink.right, 280 - 16 / 6 - 4);
+        if (c.expectedCentre > 0)
+            EXPECT_NEAR((ink.left + ink.right) / 2.0, c.expectedCentre, 2);
+        EXPECT_GT(ink.left, previousLeft);
+        previousLeft = ink.left;
+    }
+}
+
+TEST(Graphics, DrawStringClipsToTheLayoutRectangleUnlessNoClip)
+{
+    const Font font(QStringLiteral("Arial"), 30);
+    for (bool noClip : {false, true}) {
+        QImage img(300, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            Graphics g(&img);
+            StringFormat format(noClip ? StringFormatFlagsNoClip : 0);
+            // The rectangle is shorter than the capitals.
+            g.DrawString(QStringLiteral("HHHH"), font, RectF(10, 10, 260, 15), &format, Brush(0xFF000000));
+        }
+        const InkSpan ink = inkOf(img);
+        ASSERT_GE(ink.left, 0);
+        if (noClip)
+            EXPECT_GT(ink.bottom, 26);
+        else
+            EXPECT_LT(ink.bottom, 25);
+    }
+}
+
+TEST(Graphics, SmoothingModeIsKeptAndRestored)
+{
+    Canvas canvas;
+    Graphics g(canvas.device());
+    EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeNone);
+    const GraphicsState s = g.Save();
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeAntiAlias);
+    EXPECT_TRUE(g.Painter()->testRenderHint(QPainter::Antialiasing));
+    EXPECT_TRUE(g.Restore(s));
+    EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeNone);
+    EXPECT_FALSE(g.Painter()->testRenderHint(QPainter::Antialiasing));
+    EXPECT_FALSE(g.Restore(s)) << "a state restores once";
+}
+
+TEST(Graphics, PainterGivenByTheCallerKeepsItsOwnTransformAsDeviceSpace)
+{
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.translate(50, 0);
+    {
+        Graphics g(&painter);
+        g.ScaleTransform(2, 2);
+        g.FillRectangle(Brush(kRed), RectF(0, 0, 5, 5));
+    }
+    EXPECT_EQ(painter.transform(), QTransform::fromTranslate(50, 0)) << "the caller's painter state comes back";
+    painter.end();
+    EXPECT_EQ(img.pixel(55, 5), kRed);
+    EXPECT_EQ(img.pixel(5, 5), 0xFFFFFFFFu);
+}
