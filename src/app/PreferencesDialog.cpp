@@ -81,6 +81,7 @@ QLineEdit *CPreferencesDialog::edit(const char *id)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(QLatin1String(id));
+    field->setMinimumWidth(90);
     return field;
 }
 
@@ -89,8 +90,10 @@ QSpinBox *CPreferencesDialog::spin(const char *id)
     // Only the arrows of the spin are meant to be used; its field is the edit beside it.
     auto *arrows = new QSpinBox(this);
     arrows->setObjectName(QLatin1String(id));
-    arrows->setFixedWidth(22);
+    arrows->setFixedWidth(20);
     arrows->setFocusPolicy(Qt::NoFocus);
+    if (auto *ownText = arrows->findChild<QLineEdit *>())
+        ownText->hide();
     return arrows;
 }
 

@@ -14,14 +14,28 @@
 #include "app/StartupSettingDialog.h"
 #include "app/StringTable.h"
 
+namespace
+{
+CTarnApp *theApp = nullptr;
+}
+
 CTarnApp::CTarnApp(StartupServices services, QStringList arguments)
     : m_services(std::move(services)), m_arguments(std::move(arguments))
 {
+    if (!theApp)
+        theApp = this;
 }
 
 CTarnApp::~CTarnApp()
 {
     ExitInstance();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+CTarnApp *CTarnApp::instance()
+{
+    return theApp;
 }
 
 bool CTarnApp::InitInstance()
@@ -50,9 +64,10 @@ bool CTarnApp::InitInstance()
     m_recentFiles.load(*store);
 
     m_mainWindow = m_services.createMainWindow ? m_services.createMainWindow() : nullptr;
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
         m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setWindowTitle(LoadString(IDS_APP_TITLE));
+        m_mainWindow->setWindowTitle(LoadString(IDS_APP_TITLE));
+    }
 
     if (!runShellCommand()) {
         closeSplash();

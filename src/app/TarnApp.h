@@ -35,6 +35,10 @@ public:
     // Opens a drawing named on the command line or dropped on the window, remembering it on success.
     bool openFile(const QString &path);
 
+    // The one application object while it exists (the document and the frame reach the recent-file
+    // list through it), else nullptr.
+    static CTarnApp *instance();
+
     // The whole life of the editor: start-up, the event loop, exit. Returns the exit status.
     static int run(StartupServices services, QStringList arguments);
 

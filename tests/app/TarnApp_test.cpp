@@ -66,6 +66,7 @@ TEST_F(TarnAppStart, FirstRunAsksForThePaletteSizeAndTheExitMarksItDone)
     document.paletteAnswer = 1;
     {
         CTarnApp app(document.services(), {});
+        EXPECT_EQ(CTarnApp::instance(), &app);
         ASSERT_TRUE(app.InitInstance());
         EXPECT_EQ(document.asked, 1);
         EXPECT_TRUE(document.splashDuringQuestion);
@@ -81,6 +82,7 @@ TEST_F(TarnAppStart, FirstRunAsksForThePaletteSizeAndTheExitMarksItDone)
     }
     EXPECT_EQ(stored("Wizard").toInt(), 0);
     EXPECT_EQ(stored("PaletteZoom").toInt(), 1);
+    EXPECT_EQ(CTarnApp::instance(), nullptr);
 
     // The next run reads the size instead of asking.
     settings() = AppSettings();
@@ -192,9 +194,19 @@ TEST_F(TarnAppStart, FilesDroppedOnTheWindowOpen)
 {
     store("Wizard", 0);
     FakeDocument document;
-    CTarnApp app(document.services(), {});
+    StartupServices services = document.services();
+    QMainWindow *frame = nullptr;
+    services.createMainWindow = [&frame] {
+        auto window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("plan.vdw - Vellumet"));
+        frame = window.get();
+        return window;
+    };
+    CTarnApp app(std::move(services), {});
     ASSERT_TRUE(app.InitInstance());
     QMainWindow *window = app.mainWindow();
+    ASSERT_EQ(window, frame);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("plan.vdw - Vellumet"));
     EXPECT_TRUE(window->acceptDrops());
 
     const struct {
