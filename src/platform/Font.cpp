@@ -7,6 +7,7 @@
 #include <QRawFont>
 
 #include <cmath>
+#include <map>
 #include <mutex>
 
 namespace platform
@@ -42,7 +43,7 @@ struct DesignMetrics {
     double lineSpacing = 1.15;
 };
 
-DesignMetrics designMetrics(const Font &font)
+DesignMetrics readMetrics(const Font &font)
 {
     DesignMetrics m;
     const QRawFont raw = font.ToRawFont(kReferencePixels);
@@ -71,6 +72,18 @@ DesignMetrics designMetrics(const Font &font)
         }
     }
     return m;
+}
+
+// Reading the face's tables is far slower than the layout that needs them; faces do not change
+// while the program runs.
+DesignMetrics designMetrics(const Font &font)
+{
+    static std::map<std::pair<QString, int>, DesignMetrics> cache;
+    const std::pair<QString, int> key(font.GetFamily().toLower(), font.GetStyle() & FontStyleBoldItalic);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, readMetrics(font)).first;
+    return it->second;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 
 namespace platform
 {
@@ -110,7 +111,7 @@ const Graphics::State &Graphics::current() const
 void Graphics::applyTransform()
 {
     if (m_painter)
-        m_painter->setTransform(toQt(current().toDevice()) * m_initial);
+        m_painter->setTransform(toQt(current().toDevice()) * pageTransform() * m_initial);
 }
 
 void Graphics::applyClip()
@@ -122,7 +123,7 @@ void Graphics::applyClip()
         m_painter->setClipping(false);
         return;
     }
-    m_painter->setTransform(m_initial);
+    m_painter->setTransform(pageTransform() * m_initial);
     m_painter->setClipPath(s.clip);
     applyTransform();
 }
@@ -138,6 +139,58 @@ void Graphics::applyRenderHints()
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->setCompositionMode(s.compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
                                                                              : QPainter::CompositionMode_SourceOver);
+}
+
+QTransform Graphics::pageTransform() const
+{
+    QPaintDevice *dev = m_painter ? m_painter->device() : nullptr;
+    const double dpiX = dev ? dev->logicalDpiX() : 96.0, dpiY = dev ? dev->logicalDpiY() : 96.0;
+    const bool printer = dev && dev->devType() == QInternal::Printer;
+    double ux = 1.0, uy = 1.0;
+    switch (m_pageUnit) {
+    case UnitDisplay:
+        // Display units are pixels on screens and bitmaps, hundredths of an inch on printers.
+        if (printer) {
+            ux = dpiX / 100.0;
+            uy = dpiY / 100.0;
+        }
+        break;
+    case UnitPoint:
+        ux = dpiX / 72.0;
+        uy = dpiY / 72.0;
+        break;
+    case UnitInch:
+        ux = dpiX;
+        uy = dpiY;
+        break;
+    case UnitDocument:
+        ux = dpiX / 300.0;
+        uy = dpiY / 300.0;
+        break;
+    case UnitMillimeter:
+        ux = dpiX / 25.4;
+        uy = dpiY / 25.4;
+        break;
+    default:
+        break;
+    }
+    return QTransform::fromScale(ux * m_pageScale, uy * m_pageScale);
+}
+
+void Graphics::SetPageUnit(Unit unit)
+{
+    m_pageUnit = unit;
+    applyTransform();
+    applyClip();
+}
+
+void Graphics::SetPageScale(float scale)
+{
+    if (scale <= 0)
+        return;
+    m_pageScale = scale;
+    applyTransform();
+    applyClip();
 }
 
 void Graphics::SetTransform(const Matrix &m)

@@ -42,6 +42,13 @@ public:
     Graphics &operator=(const Graphics &) = delete;
 
     bool IsValid() const;
+
+    // Page space sits between world and device space, as in GDI+: display units are pixels on
+    // images and screens and hundredths of an inch on printers.
+    void SetPageUnit(Unit unit);
+    Unit GetPageUnit() const { return m_pageUnit; }
+    void SetPageScale(float scale);
+    float GetPageScale() const { return m_pageScale; }
     QPainter *Painter() const { return m_painter; }
 
     // World transform (within the current container).
@@ -132,6 +139,7 @@ private:
 
     State &current();
     const State &current() const;
+    QTransform pageTransform() const;
     void applyTransform();
     void applyClip();
     void applyRenderHints();
@@ -141,6 +149,8 @@ private:
     std::unique_ptr<QPainter> m_owned;
     QPainter *m_painter = nullptr;
     QTransform m_initial;
+    Unit m_pageUnit = UnitDisplay;
+    float m_pageScale = 1.0f;
     std::vector<std::unique_ptr<Frame>> m_frames;
     unsigned m_nextId = 1;
 };

@@ -1,7 +1,10 @@
 #include "platform/Image.h"
 
+#include "platform/GifWriter.h"
+
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -328,6 +331,13 @@ QImage Image::ToQImage() const
 {
     if (m_type != ImageTypeBitmap || m_bits.empty())
         return QImage();
+    if (!m_drawable)
+        m_drawable = std::make_shared<const QImage>(convert());
+    return *m_drawable;
+}
+
+QImage Image::convert() const
+{
     if (IsIndexedPixelFormat(m_format))
         return expandIndexed(*this);
     const size_t stride = size_t(std::abs(m_stride));
@@ -370,7 +380,14 @@ bool Image::Save(const QString &path, const char *format) const
     const QImage img = ToQImage();
     if (img.isNull())
         return false;
-    QImageWriter writer(path, format ? QByteArray(format) : QByteArray());
+    QByteArray qtFormat = format ? QByteArray(format).toLower() : QByteArray();
+    if (qtFormat.startsWith("image/"))
+        qtFormat = qtFormat.mid(6);
+    if (qtFormat.isEmpty())
+        qtFormat = QFileInfo(path).suffix().toLower().toLatin1();
+    if (qtFormat == "gif")
+        return GifWriter::Write(img, path);
+    QImageWriter writer(path, qtFormat == "jpeg" ? QByteArray("jpg") : qtFormat);
     return writer.write(img);
 }
 

@@ -68,10 +68,12 @@ public:
     // The metafile's bytes (empty for bitmaps).
     const std::vector<uint8_t> &EmfBits() const { return m_emf; }
 
-    // The bitmap as a drawable QImage (null QImage for metafiles and on failure).
+    // The bitmap as a drawable QImage (null QImage for metafiles and on failure). Converted once
+    // and shared by copies, as painting asks for it on every repaint.
     QImage ToQImage() const;
-    // Writes a bitmap through Qt's encoder for the format ("png", "bmp", "jpg", "tif", ...) or,
-    // for a metafile, its bytes. False on failure.
+    // Writes a bitmap through the encoder of the MIME type ("image/png", "image/bmp",
+    // "image/jpeg", "image/tiff", "image/gif") or format name ("png", ...); without one, by the
+    // file's extension. A metafile writes its bytes. False on failure.
     bool Save(const QString &path, const char *format = nullptr) const;
     // Rotated or mirrored copy, keeping the pixel format.
     bool RotateFlip(RotateFlipType type);
@@ -79,6 +81,8 @@ public:
     bool operator==(const Image &o) const;
 
 private:
+    QImage convert() const;
+
     ImageType m_type = ImageTypeUnknown;
     RawFormat m_raw = RawFormat::Undefined;
     int m_width = 0;
@@ -88,6 +92,7 @@ private:
     ColorPalette m_palette;
     std::vector<uint8_t> m_bits;
     std::vector<uint8_t> m_emf;
+    mutable std::shared_ptr<const QImage> m_drawable;
 };
 
 } // namespace platform

@@ -366,11 +366,9 @@ void Path::Flatten(const Matrix *matrix, float flatness)
     for (size_t i = 0; i < n; ++i) {
         const uint8_t kind = m_types[i] & PathPointTypePathTypeMask;
         if (kind == PathPointTypeBezier && i + 2 < n && !pts.empty()) {
-            const size_t before = pts.size();
             flattenBezier(toQt(pts.back()), toQt(m_points[i]), toQt(m_points[i + 1]), toQt(m_points[i + 2]), tolerance,
                           0, pts);
             types.resize(pts.size(), PathPointTypeLine);
-            (void)before;
             types.back() |= m_types[i + 2] & (PathPointTypeCloseSubpath | PathPointTypePathMarker);
             i += 2;
         } else {
@@ -455,7 +453,7 @@ bool Path::GetBounds(RectF *bounds, const Matrix *matrix, const Pen *pen) const
     if (pen) {
         Path source = *this;
         source.Flatten(matrix, 0.25f);
-        const QRectF stroke = PathStroker(pen ? *pen : Pen()).Outline(source, false).boundingRect();
+        const QRectF stroke = PathStroker(*pen).Outline(source, false).boundingRect();
         if (!stroke.isEmpty() || stroke.width() > 0 || stroke.height() > 0) {
             RectF u;
             RectF::Union(u, r, fromQt(stroke));

@@ -157,6 +157,7 @@ TEST_P(ListBoxDrag, DropsBeforeTheItemUnderThePointer)
         EXPECT_EQ(box.item(moves[0].second)->text(), QString(QChar('A' + c.from)));
     } else {
         EXPECT_TRUE(moves.empty());
+        EXPECT_EQ(box.currentRow(), c.from);
     }
 }
 

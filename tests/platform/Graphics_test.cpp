@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                           g.FillPie(Brush(kBlue), RectF(50, 50, 50, 50), 0, 90);
                       },
                       {{25, 25, kRed}, {2, 2, kWhite}, {85, 85, kBlue}, {65, 65, kWhite}}},
-            PaintCase{"FillRegionExcludesTheHole",
+            // Images are 96 dpi: half an inch is 48 pixels.
+        PaintCase{"PageUnitInch",
+                  [](Graphics &g) {
+                      g.SetPageUnit(UnitInch);
+                      g.FillRectangle(Brush(kRed), RectF(0, 0, 0.5f, 0.5f));
+                  },
+                  {{46, 46, kRed}, {50, 50, kWhite}}},
+        PaintCase{"FillRegionExcludesTheHole",
                       [](Graphics &g) {
                           Region r(RectF(0, 0, 100, 100));
                           r.Exclude(RectF(25, 25, 50, 50));
@@ -281,6 +290,23 @@ TEST(Graphics, DrawStringClipsToTheLayoutRectangleUnlessNoClip)
         else
             EXPECT_LT(ink.bottom, 25);
     }
+}
+
+// On a printer the default page unit is a hundredth of an inch, whatever the printer's resolution.
+TEST(Graphics, PrinterPagesAreMeasuredInHundredthsOfAnInch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    Graphics g(&printer);
+    ASSERT_TRUE(g.IsValid());
+    EXPECT_EQ(g.GetPageUnit(), UnitDisplay);
+    const QTransform t = g.Painter()->transform();
+    EXPECT_NEAR(t.m11(), printer.logicalDpiX() / 100.0, 1e-9);
+    g.SetPageUnit(UnitPixel);
+    EXPECT_NEAR(g.Painter()->transform().m11(), 1.0, 1e-9);
 }
 
 TEST(Graphics, SmoothingModeIsKeptAndRestored)

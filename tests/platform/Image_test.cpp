@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -301,4 +302,36 @@ TEST(Image, RotateFlipKeepsThePixelFormat)
     EXPECT_EQ(q.pixel(0, 1), 0xFFFF0000u);
     ASSERT_TRUE(img->RotateFlip(RotateNoneFlipX));
     EXPECT_EQ(img->ToQImage().convertToFormat(QImage::Format_RGB32).pixel(0, 0), 0xFF000000u);
+}
+
+TEST(Image, SavesThroughTheEncoderOfEachMimeType)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage q(6, 4, QImage::Format_RGB32);
+    q.fill(QColor(255, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 3; x < 6; ++x)
+            q.setPixel(x, y, qRgb(0, 0, 255));
+    auto img = Image::FromQImage(q);
+    ASSERT_NE(img, nullptr);
+    const struct {
+        const char *mime;
+        const char *file;
+        QByteArray readFormat;
+        int tolerance;
+    } cases[] = {{"image/png", "a.png", "png", 0},    {"image/bmp", "a.bmp", "bmp", 0},
+                 {"image/gif", "a.gif", "gif", 0},    {"image/tiff", "a.tif", "tiff", 0},
+                 {"image/jpeg", "a.jpg", "jpeg", 40}, {nullptr, "by-extension.gif", "gif", 0}};
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(img->Save(path, c.mime)) << c.file;
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), c.readFormat) << c.file;
+        const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(back.isNull()) << c.file;
+        EXPECT_NEAR(qRed(back.pixel(0, 0)), 255, c.tolerance) << c.file;
+        EXPECT_NEAR(qBlue(back.pixel(5, 3)), 255, c.tolerance) << c.file;
+        EXPECT_NEAR(qRed(back.pixel(5, 3)), 0, c.tolerance) << c.file;
+    }
 }
