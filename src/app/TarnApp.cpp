@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
-#include <clocale>
 #include <cstdio>
 
 #include "app/FileDropFilter.h"
+#include "app/QtUi.h"
 #include "app/Settings.h"
 #include "app/SettingsSection.h"
 #include "app/SettingsStorage.h"
 #include "app/ShellCommand.h"
 #include "app/StartupSettingDialog.h"
 #include "app/StringTable.h"
+#include "app/UiScope.h"
 
 namespace
 {
@@ -40,9 +41,14 @@ CTarnApp *CTarnApp::instance()
 
 bool CTarnApp::InitInstance()
 {
-    m_started = true;
-    // Dialog numbers follow the user's locale where the C library formats them.
-    std::setlocale(LC_ALL, "");
+    // A command line that makes no sense is answered before any window or question appears.
+    const ShellCommand command = ShellCommand::parse(m_arguments);
+    if (command.kind == ShellCommand::Invalid) {
+        std::fprintf(stderr, "vellumet: %s\nusage: vellumet [FILE] | vellumet --print FILE | vellumet /p FILE\n",
+                     qPrintable(command.error));
+        m_exitCode = 2;
+        return false;
+    }
     showSplash();
 
     const std::unique_ptr<QSettings> store = SettingsSection::openStore();
@@ -60,6 +66,7 @@ bool CTarnApp::InitInstance()
             settings().PaletteZoom = *paletteZoom;
         }
         LoadSettings(section, !firstRun);
+        m_settingsLoaded = true;
     }
     m_recentFiles.load(*store);
 
@@ -69,7 +76,7 @@ bool CTarnApp::InitInstance()
         m_mainWindow->setWindowTitle(LoadString(IDS_APP_TITLE));
     }
 
-    if (!runShellCommand()) {
+    if (!runShellCommand(command)) {
         closeSplash();
         return false;
     }
@@ -81,14 +88,10 @@ bool CTarnApp::InitInstance()
     return true;
 }
 
-bool CTarnApp::runShellCommand()
+bool CTarnApp::runShellCommand(const ShellCommand &command)
 {
-    const ShellCommand command = ShellCommand::parse(m_arguments);
     switch (command.kind) {
     case ShellCommand::Invalid:
-        std::fprintf(stderr, "vellumet: %s\nusage: vellumet [FILE] | vellumet --print FILE | vellumet /p FILE\n",
-                     qPrintable(command.error));
-        m_exitCode = 2;
         return false;
     case ShellCommand::FileNew:
         if (m_services.newDocument && !m_services.newDocument()) {
@@ -124,7 +127,8 @@ bool CTarnApp::openFile(const QString &path)
 
 void CTarnApp::ExitInstance()
 {
-    if (!m_started || m_startCancelled || m_exited)
+    // Settings never read must not overwrite the stored ones with defaults.
+    if (!m_settingsLoaded || m_exited)
         return;
     m_exited = true;
     const std::unique_ptr<QSettings> store = SettingsSection::openStore();
@@ -143,6 +147,8 @@ std::optional<int> CTarnApp::askPaletteSize()
     if (m_services.askPaletteSize)
         return m_services.askPaletteSize();
     CStartupSettingDialog dialog;
+    // Window managers tend to keep splash windows above others; the question must not hide behind it.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.paletteZoom();
@@ -173,6 +179,9 @@ void CTarnApp::closeSplash()
 
 int CTarnApp::run(StartupServices services, QStringList arguments)
 {
+    // The editor answers with message boxes; the console interface is for the headless commands.
+    QtUi boxes;
+    const UiScope scope(boxes);
     CTarnApp app(std::move(services), std::move(arguments));
     if (!app.InitInstance())
         return app.exitCode();

@@ -160,8 +160,8 @@ TEST_P(TarnAppCommandLine, RunsTheCommandAndEndsWhenItFails)
             EXPECT_FALSE(app.mainWindow() && app.mainWindow()->isVisible());
         EXPECT_EQ(app.recentFiles().files().size(), c.opens ? c.openCalls : 0);
     }
-    // Only a cancelled first run keeps the settings from being written.
-    EXPECT_EQ(stored("HandleSize").toInt(), 12);
+    // A command line refused before the settings were read leaves the stored ones alone.
+    EXPECT_EQ(stored("HandleSize").isValid(), c.exitCode != 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{{QStringLiteral("/p"), QStringLiteral("/tmp/broken.vdw")}, false, true, false, 1, 1, 0},
                     CommandCase{{QStringLiteral("--print")}, true, true, false, 2, 0, 0},
                     CommandCase{{QStringLiteral("--bogus")}, true, true, false, 2, 0, 0}));
+
+TEST_F(TarnAppStart, AMeaninglessCommandLineEndsBeforeAnyQuestion)
+{
+    FakeDocument document;
+    CTarnApp app(document.services(), {QStringLiteral("a.vdw"), QStringLiteral("b.vdw")});
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.exitCode(), 2);
+    EXPECT_EQ(document.asked, 0);
+    EXPECT_EQ(app.mainWindow(), nullptr);
+    app.ExitInstance();
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
 
 TEST_F(TarnAppStart, SettingsAreWrittenOnceAtExit)
 {
