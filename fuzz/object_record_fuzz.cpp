@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the object record reader: the common header, every attribute
-// sub-record (pen, brush, texture with bitmap or metafile, font) and the path record. The first
-// byte picks the kind flags and the file version, so every sub-record combination is reached.
+// sub-record (pen, brush, texture with bitmap or metafile, font) and the path record. The record's
+// own flags decide which sub-records follow; the first input byte picks the file version (bit 3
+// set: version 12, which stores textures without their transform).
 #include "document/BinaryFile.h"
 #include "document/FileVersion.h"
 #include "objects/DrawObject.h"
@@ -17,6 +18,7 @@ namespace
 class CFuzzBox : public CDrawObject
 {
 public:
+    CFuzzBox() = default;
     explicit CFuzzBox(quint32 kindFlags) { SetKindFlags(kindFlags); }
     int GetType() const override { return 9; }
     std::unique_ptr<CDrawObject> Clone() const override
@@ -36,14 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const quint32 kind = (quint32(data[0]) & 0x7) << 6;
     LoadVersion = (data[0] & 0x8) ? 12 : 13;
     SaveVersion = LoadVersion;
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
-    CFuzzBox box(kind);
+    CFuzzBox box;
     if (!box.Load(&file))
         return 0;
     // What loaded must be usable: geometry, hit tests, handles and writing it again.

@@ -1,0 +1,68 @@
+#pragma once
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/Settings.h"
+#include "document/DrawingState.h"
+#include "measure/UnitUtils.h"
+#include "view/ViewState.h"
+
+// Points the settings store at an INI file of a fresh temporary folder and starts from the
+// default settings; everything process-wide it touches is put back afterwards.
+template <class Base = testing::Test> class SettingsFixture : public Base
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldEnvironment = qgetenv("VELLUMET_SETTINGS");
+        qputenv("VELLUMET_SETTINGS", iniPath().toLocal8Bit());
+        settings() = AppSettings();
+        UnitSetting = UnitFeetInches;
+        ScaleSetting = 96;
+        viewState() = ViewState();
+        drawingState().HGridSpacing = 12.0f;
+        drawingState().VGridSpacing = 12.0f;
+    }
+
+    void TearDown() override
+    {
+        qputenv("VELLUMET_SETTINGS", m_oldEnvironment);
+        settings() = m_settings;
+        UnitSetting = m_unit;
+        ScaleSetting = m_scale;
+        viewState() = m_view;
+        drawingState().HGridSpacing = m_hGrid;
+        drawingState().VGridSpacing = m_vGrid;
+    }
+
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+
+    // Values as they lie in the file, outside the program's reading rules.
+    void store(const char *name, const QVariant &value)
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Settings/") + QLatin1String(name), value);
+    }
+    QVariant stored(const char *name) const
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        return ini.value(QStringLiteral("Settings/") + QLatin1String(name));
+    }
+    QStringList storedKeys() const
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        return ini.allKeys();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldEnvironment;
+    AppSettings m_settings = settings();
+    int m_unit = UnitSetting;
+    int m_scale = ScaleSetting;
+    ViewState m_view = viewState();
+    float m_hGrid = drawingState().HGridSpacing;
+    float m_vGrid = drawingState().VGridSpacing;
+};
