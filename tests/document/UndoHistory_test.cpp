@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -118,6 +120,11 @@ struct BracketCase {
     int undoCount, redoCount;
     bool inEdit, modified;
 };
+
+void PrintTo(const BracketCase &c, std::ostream *out)
+{
+    *out << c.steps;
+}
 
 class UndoBrackets : public UndoFixture, public ::testing::WithParamInterface<BracketCase>
 {
