@@ -147,6 +147,8 @@ std::optional<int> CTarnApp::askPaletteSize()
     if (m_services.askPaletteSize)
         return m_services.askPaletteSize();
     CStartupSettingDialog dialog;
+    // Window managers tend to keep splash windows above others; the question must not hide behind it.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.paletteZoom();
