@@ -34,7 +34,6 @@ void CUndoHistory::EditStart(bool immediate)
         m_redo.clear();
     TakeSnapshot();
     m_inEdit = !immediate;
-    m_editSnapshot = m_inEdit ? m_undo.back().get() : nullptr;
     qCDebug(lcUndo).noquote() << QString::asprintf("EditStart( %s ), %s UndoCount = %d", immediate ? "Shurely" : "",
                                                    editState(m_inEdit), UndoCount());
 }
@@ -45,13 +44,11 @@ void CUndoHistory::EditFinished(bool done)
         return;
     if (done) {
         m_redo.clear();
-    } else if (!m_undo.empty() && m_undo.back().get() == m_editSnapshot) {
-        // The edit changed nothing, so its copy goes. Only its own: after an Undo or Flush Undo
-        // during the edit the newest entry is an older, still meaningful step.
+    } else if (!m_undo.empty()) {
+        // The edit changed nothing, so its copy goes; a Flush Undo during the edit took it already.
         m_undo.pop_back();
     }
     m_inEdit = false;
-    m_editSnapshot = nullptr;
     qCDebug(lcUndo).noquote() << QString::asprintf("EditFinished( %s ), %s UndoCount = %d",
                                                    done ? "EditDone" : "Edit NOT Done", editState(false), UndoCount());
 }
@@ -80,6 +77,7 @@ bool CUndoHistory::Undo()
     DrawingState &state = drawingState();
     if (m_undo.empty() || !state.currentStore)
         return false;
+    EndOpenEdit();
     std::unique_ptr<CLayers> snapshot = std::move(m_undo.back());
     m_undo.pop_back();
     m_redo.push_back(std::move(state.currentStore));
@@ -94,6 +92,7 @@ bool CUndoHistory::Redo()
     DrawingState &state = drawingState();
     if (m_redo.empty() || !state.currentStore)
         return false;
+    EndOpenEdit();
     std::unique_ptr<CLayers> store = std::move(m_redo.back());
     m_redo.pop_back();
     // A redo gives back what an undo took, so the limit does not apply.
@@ -108,12 +107,21 @@ void CUndoHistory::FlushUndo()
 {
     m_undo.clear();
     m_redo.clear();
-    m_editSnapshot = nullptr;
 }
 
 void CUndoHistory::Clear()
 {
     FlushUndo();
+    m_inEdit = false;
+}
+
+void CUndoHistory::EndOpenEdit()
+{
+    // Undo and redo step over whole entries, the open edit's own copy among them. Left open, the
+    // edit would swallow every later change (no copy taken, nothing to undo them with) until
+    // the next gesture, and its closing bracket would drop or clear entries it no longer owns.
+    if (m_inEdit)
+        qCDebug(lcUndo).noquote() << QString::asprintf("Undo/Redo closes the open edit, UndoCount = %d", UndoCount());
     m_inEdit = false;
 }
 

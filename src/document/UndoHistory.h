@@ -30,8 +30,9 @@ public:
     void EditFinished(bool done);
 
     // Swap the live store with the newest entry of one history and rebuild the selection from
-    // the objects' selected flags. False, with nothing changed, when that history is empty.
-    // Repainting the view is the caller's part.
+    // the objects' selected flags. An edit still open ends here: the changes after an undo are
+    // steps of their own. False, with nothing changed, when that history is empty. Repainting
+    // the view is the caller's part.
     bool Undo();
     bool Redo();
 
@@ -58,6 +59,7 @@ public:
 
 private:
     void TakeSnapshot();
+    void EndOpenEdit();
     static void RebuildSelection();
 
     // Oldest at the front, newest at the back; each entry owns its store and every object in it.
@@ -65,9 +67,6 @@ private:
     std::deque<std::unique_ptr<CLayers>> m_redo;
     int m_limit = 0;
     bool m_inEdit = false;
-    // The copy the open edit took; an edit that changed nothing drops only that one. An Undo or
-    // Flush Undo while the edit was open may already have moved or destroyed it.
-    const CLayers *m_editSnapshot = nullptr;
 };
 
 // The histories of the one drawing of the process.

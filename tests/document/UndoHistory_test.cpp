@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -119,6 +121,11 @@ struct BracketCase {
     bool inEdit, modified;
 };
 
+void PrintTo(const BracketCase &c, std::ostream *out)
+{
+    *out << c.steps;
+}
+
 class UndoBrackets : public UndoFixture, public ::testing::WithParamInterface<BracketCase>
 {
 };
@@ -181,13 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BracketCase{"doneEditClearsRedo", "SSusF", 2, 0, false, true},
                       BracketCase{"notDoneEditKeepsRedo", "SSusf", 1, 1, false, true},
                       // Redo gives back what undo took: the limit is not applied.
-                      BracketCase{"redoIgnoresLimit", "SSSSSSSSSSusr", 11, 0, true, true},
+                      BracketCase{"redoIgnoresLimit", "SSSSSSSSSSusr", 11, 0, false, true},
                       BracketCase{"flushEmptiesBoth", "SSSuX", 0, 0, false, true},
                       // After a flush the open edit has no copy left to drop.
                       BracketCase{"notDoneAfterFlushDropsNothing", "sXf", 0, 0, false, true},
-                      // The open edit's copy was undone into the live store; the older step must stay.
+                      // Undo and redo end the open edit: its closing bracket then neither drops an older step
+                      // nor clears what can be redone, and the next change is recorded again.
                       BracketCase{"notDoneAfterUndoKeepsOlderStep", "SSsuf", 2, 1, false, true},
-                      BracketCase{"notDoneAfterUndoAndRedoDropsOwnCopy", "SSsurf", 2, 0, false, true}),
+                      BracketCase{"doneAfterUndoKeepsRedo", "SSsuF", 2, 1, false, true},
+                      BracketCase{"notDoneAfterRedoKeepsEditStep", "SSsurf", 3, 0, false, true},
+                      BracketCase{"startAfterUndoIsRecorded", "SsuS", 2, 0, false, true}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(UndoFixture, SnapshotIsCompleteIndependentCopyOfTheStore)
@@ -302,6 +312,30 @@ TEST_F(UndoFixture, NudgesUntilTheNextGestureAreOneStep)
     EXPECT_EQ(history.UndoCount(), 1);
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(first()->id, 1);
+}
+
+// Undo in the middle of a nudge run: the delete that follows is a step of its own, and undoing
+// it goes back to the state right before it, not further.
+TEST_F(UndoFixture, ChangesAfterUndoDuringNudgeRunAreStepsOfTheirOwn)
+{
+    add(1);
+    pasteEdit(2);
+    history.EditStart(false);
+    first()->id = 10; // the nudge
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(describeLive(), "0[1,2]");
+
+    history.EditStart(true);
+    store().lists[0]->ResetToTail();
+    delete store().lists[0]->Remove(); // the delete, of object 2
+    EXPECT_EQ(describeLive(), "0[1]");
+    history.EditFinished(true); // the next click closes nothing
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(describeLive(), "0[1,2]");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(describeLive(), "0[1]");
+    EXPECT_FALSE(history.CanUndo());
 }
 
 TEST_F(UndoFixture, UndoAndRedoRebuildSelectionFromSelectedFlags)
