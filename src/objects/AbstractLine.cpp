@@ -258,6 +258,10 @@ bool CAbstractLine::HitTest(PointF point, int mode)
     // The label's text colour is a brush too, but a line is picked on its outline only.
     if (!m_pen)
         return false;
+    // The tolerance stroke along the widened outline reaches exactly to the middle of the line,
+    // where rounding can open a seam; the widened area itself closes it.
+    if (m_path.IsVisible(point))
+        return true;
     Pen tolerance(*m_pen);
     tolerance.SetWidth(m_pen->GetWidth() + HitToleranceWidth);
     tolerance.SetAlignment(PenAlignmentCenter);

@@ -54,11 +54,12 @@ TEST(CapTableTest, EveryKindHasItsStrokeShape)
         for (uint8_t type : stroke.Types())
             figures += (type & PathPointTypePathTypeMask) == PathPointTypeStart ? 1 : 0;
         EXPECT_EQ(figures, c.figures) << c.kind;
-        // The tip sits where the line ends.
+        // The heads have a corner at the tip, where the line ends.
         bool tip = false;
         for (const PointF &p : stroke.Points())
             tip = tip || (p.X == 0 && p.Y == 0);
-        EXPECT_EQ(tip, c.kind != CapTable::Circle && c.kind != CapTable::Line) << c.kind;
+        const bool head = c.kind <= CapTable::Cross || c.kind >= CapTable::SolidTriangle;
+        EXPECT_EQ(tip, head) << c.kind;
     }
     // The table is shared: every request hands out the same cap.
     EXPECT_EQ(CapTable::Cap(CapTable::Arrow), CapTable::Cap(CapTable::Arrow));

@@ -34,7 +34,11 @@ TEST_F(LineEditTest, HitOnTheLineWithinTheTolerance)
     }
     plain->SetVisible(false);
     EXPECT_FALSE(plain->HitTest({50, 50}, 0));
-    EXPECT_EQ(make<CLine>({0, 0}, {100, 100})->ObjectAt({50, 50}) != nullptr, true);
+    // On the middle of a slanted line, where the widened outline's tolerance only just reaches.
+    auto slanted = make<CLine>({0, 0}, {100, 100});
+    for (float t : {10.0f, 33.3f, 50.0f, 71.7f})
+        EXPECT_EQ(slanted->ObjectAt({t, t}), slanted.get()) << t;
+    EXPECT_EQ(slanted->ObjectAt({50, 56}), nullptr);
 }
 
 TEST_F(LineEditTest, MarqueeMeetsTheWidenedPath)
@@ -189,7 +193,8 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsAndStateButNotTheBounds)
     EXPECT_EQ(copy->GetType(), 7);
     EXPECT_EQ(copy->GetPoints(), line.GetPoints());
     EXPECT_EQ(copy->GetPointCount(), 2);
-    EXPECT_EQ(copy->GetPath(), line.GetPath());
+    EXPECT_EQ(copy->GetPath().Points(), line.GetPath().Points());
+    EXPECT_EQ(copy->GetPath().Types(), line.GetPath().Types());
     EXPECT_EQ(copy->GetAngle(), line.GetAngle());
     EXPECT_EQ(copy->GetStartCap(), CapTable::Arrow);
     EXPECT_EQ(copy->GetEndCap(), CapTable::Circle);

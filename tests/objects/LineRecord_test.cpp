@@ -68,7 +68,8 @@ TEST_F(LineRecordTest, ADimensionLineRecordCarriesBrushPenAndFont)
 {
     for (int kind : {6, 7}) {
         RecordBytes b;
-        b.header(0x1, 0, 0, 0, 0.0f, 0, QString());
+        // The writer repeats the caps and the alignment after the pen and the font.
+        b.header(0x1, CapTable::SolidTriangle, CapTable::SolidTriangle, 1, 0.0f, 0, QString());
         b.tag("BSH").u32(0xFFFF0000);
         b.tag("PEN").u32(0xFF000000).i32(0).f32(1.0f).i32(CapTable::SolidTriangle).i32(CapTable::SolidTriangle);
         fontRecord(b, QStringLiteral("Arial"), 14.0f, FontStyleBold).i32(1);

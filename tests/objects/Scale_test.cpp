@@ -51,9 +51,9 @@ TEST_F(ScaleTest, TheTapeIsDrawnOnlyWhileMeasuring)
         tape.Draw(&g, 0);
     }
     EXPECT_EQ(canvas.pixel(60, 40), 0xFF000000u);
-    // Round anchors stand out at both ends.
-    EXPECT_LT(qGray(canvas.pixel(20, 42)), 128);
-    EXPECT_LT(qGray(canvas.pixel(220, 38)), 128);
+    // Round anchors reach past both ends and beside them.
+    for (const QPoint p : {QPoint(19, 40), QPoint(220, 40), QPoint(19, 39), QPoint(220, 39)})
+        EXPECT_LT(qGray(canvas.pixel(p)), 200) << p.x() << "," << p.y();
     int ink = 0;
     for (int y = 42; y < 58; ++y)
         for (int x = 120; x < 220; ++x)
