@@ -5,6 +5,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
 #include "view/ViewState.h"
 
@@ -420,25 +421,7 @@ void CAbstractLine::Flip(int sx, int sy, const RectF *about)
 
 void CAbstractLine::ShowProperties()
 {
-    // The properties dialog fills and applies through ApplyMeasures once the shared form exists.
-}
-
-void CAbstractLine::ApplyMeasures(float lengthValue, float angleDegrees)
-{
-    EnsureTwoPoints();
-    const float dx = End().X - Start().X;
-    const float dy = End().Y - Start().Y;
-    // A vertical line has an infinite slope whose arc tangent is still a right angle; a line
-    // without length keeps direction 0.
-    const float theta = (dx == 0.0f && dy == 0.0f) ? 0.0f : std::atan(dy / dx);
-    const int scale = ScaleSetting > 0 ? ScaleSetting : 1;
-    const float length = UnitsToPixels(lengthValue / float(scale));
-    PointF wanted(std::cos(theta) * length, std::sin(theta) * length);
-    if (End().X < Start().X)
-        wanted = PointF(-wanted.X, -wanted.Y);
-    SetHandle(3);
-    MoveHandle(PointF(wanted.X - dx, wanted.Y - dy), nullptr, false);
-    Rotate(angleDegrees - m_angle, nullptr);
+    ShowLineProperties(*this, GetTypeName());
 }
 
 void CAbstractLine::CloneLineInto(CAbstractLine &target) const

@@ -31,10 +31,6 @@ public:
     float Length() const;
     // The angle read-out of plain lines: ", 45 deg".
     static QString DirectionReadout(float direction);
-    // What the properties dialog hands back: the length as a plain number in the current unit
-    // (inches in the feet systems) before the drawing scale, and the angle in degrees. The end
-    // point moves so that the line keeps its direction; then the line turns by the change of angle.
-    void ApplyMeasures(float lengthValue, float angleDegrees);
 
 protected:
     CAbstractLine(const Pen *pen, const Brush *brush);

@@ -1,10 +1,14 @@
 #include "LineFixture.h"
 
+#include "measure/ObjectPropertiesDialog.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 using namespace platform;
 
@@ -205,38 +209,77 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsAndStateButNotTheBounds)
     EXPECT_EQ(copy->GetBounds(), RectF());
 }
 
+// Opens the properties dialog of the line through its own ShowProperties, checks what it shows,
+// then types the length and rotation (when given) after "Change Dimensions" and presses OK.
+void editProperties(CDrawObject &line, const QString &shownLength, const QString &shownAngle, const QString &length,
+                    const QString &rotation = QString())
+{
+    CObjectPropertiesDialog::setRunHook([&](CObjectPropertiesDialog &d) {
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("1080"))->text(), shownLength);
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("1079"))->text(), shownAngle);
+        d.findChild<QAbstractButton *>(QStringLiteral("5476"))->click();
+        d.findChild<QLineEdit *>(QStringLiteral("1080"))->setText(length);
+        if (!rotation.isEmpty())
+            d.findChild<QLineEdit *>(QStringLiteral("1065"))->setText(rotation);
+        d.findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        return d.result();
+    });
+    line.ShowProperties();
+    CObjectPropertiesDialog::setRunHook({});
+}
+
 TEST_F(LineEditTest, PropertiesLengthKeepsTheDirection)
 {
     UnitSetting = 3; // inches
     struct Case {
         const char *label;
         PointF a, b;
+        const char *length, *angle;
         PointF end;
     };
     const Case cases[] = {
-        {"left to right", {100, 100}, {200, 100}, {1060, 100}},
+        {"left to right", {100, 100}, {196, 100}, "1.00\"", "0 deg", {1060, 100}},
         // Drawn right to left, the end stays on the left of the start.
-        {"right to left", {1100, 100}, {1000, 100}, {140, 100}},
-        {"diagonal", {0, 0}, {30, 40}, {576, 768}},
+        {"right to left", {1100, 100}, {1004, 100}, "1.00\"", "0 deg", {140, 100}},
+        {"diagonal", {0, 0}, {57.6f, 76.8f}, "1.00\"", "53 deg", {576, 768}},
     };
     for (const Case &c : cases) {
         auto line = make<CAngleLine>(c.a, c.b);
-        line->ApplyMeasures(10.0f, line->GetAngle());
+        editProperties(*line, QString::fromUtf8(c.length), QString::fromUtf8(c.angle), QStringLiteral("10"));
         expectPoint(line->GetPoints()[0], c.a, 0.01f, c.label);
         expectPoint(line->GetPoints()[1], c.end, 0.05f, c.label);
         EXPECT_NEAR(line->Length(), 960.0f, 0.05f) << c.label;
     }
 }
 
-TEST_F(LineEditTest, PropertiesAngleTurnsTheLineAndScaleDividesTheLength)
+TEST_F(LineEditTest, PropertiesRotationTurnsTheLineAndScaleDividesTheLength)
 {
     UnitSetting = 3;
     ScaleSetting = 4;
-    auto line = make<CAngleLine>({0, 0}, {100, 0});
-    line->ApplyMeasures(40.0f, 90.0f);
+    auto line = make<CSpecialLine>({0, 0}, {24, 0});
+    editProperties(*line, QStringLiteral("1.00\""), QStringLiteral("0 deg"), QStringLiteral("40"),
+                   QStringLiteral("90"));
     EXPECT_NEAR(line->Length(), 960.0f, 0.05f);
     EXPECT_NEAR(line->GetAngle(), 90.0f, 1e-4);
     EXPECT_NEAR(line->Direction(), 90.0f, 1e-3);
+}
+
+TEST_F(LineEditTest, PropertiesOfALockedLineChangeOnlyTheName)
+{
+    UnitSetting = 3;
+    auto line = make<CLine>({0, 0}, {96, 0});
+    line->SetLocked(true);
+    CObjectPropertiesDialog::setRunHook([](CObjectPropertiesDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("1068"))->setText(QStringLiteral("north wall"));
+        d.findChild<QAbstractButton *>(QStringLiteral("5476"))->click();
+        d.findChild<QLineEdit *>(QStringLiteral("1080"))->setText(QStringLiteral("10"));
+        d.findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        return d.result();
+    });
+    line->ShowProperties();
+    CObjectPropertiesDialog::setRunHook({});
+    EXPECT_EQ(line->GetName(), QStringLiteral("north wall"));
+    EXPECT_EQ(line->GetPoints()[1], PointF(96, 0));
 }
 
 } // namespace
