@@ -70,8 +70,17 @@ public:
         }
     }
 
+    // The caller's transform at the start: the picture's device space is mapped through it.
+    void setPainterBase(const QTransform &t) { m_painterBase = t; }
     // False ends the playback (a record did not fit).
     bool play(uint32_t type, const EmfRecord &r);
+    // Saves the picture left unrestored are undone, so the caller's painter stack stays balanced.
+    void unwind()
+    {
+        for (size_t i = 0; i < m_saved.size(); ++i)
+            m_painter.restore();
+        m_saved.clear();
+    }
 
 private:
     QTransform pageTransform() const;
@@ -103,16 +112,6 @@ private:
     bool m_baseClipped = false;
     QTransform m_baseTransform;
     QPainterPath m_baseClip;
-
-public:
-    void setPainterBase(const QTransform &t) { m_painterBase = t; }
-    // Saves the picture left unrestored are undone, so the caller's painter stack stays balanced.
-    void unwind()
-    {
-        for (size_t i = 0; i < m_saved.size(); ++i)
-            m_painter.restore();
-        m_saved.clear();
-    }
 };
 
 } // namespace platform
