@@ -1,6 +1,7 @@
 #include "objects/Rectangle.h"
 
 #include "app/StringTable.h"
+#include "objects/PropertiesForms.h"
 
 std::unique_ptr<CDrawObject> CRectangle::Clone() const
 {
@@ -14,7 +15,11 @@ void CRectangle::CloneShapeInto(CDrawObject &copy, unsigned extras) const
     CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | extras);
 }
 
-void CRectangle::ShowProperties() {}
+void CRectangle::ShowProperties()
+{
+    // Kinds without fill can never take a texture, whatever the dialog offers.
+    ShowBoxProperties(*this, PropertiesTypeText(), !HasFlag(ObjectFlags::NoFill));
+}
 
 QString CRectangle::GetTypeName() const
 {
