@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/TarnApp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +16,11 @@ int vellumetMain(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moraze"));
     QCoreApplication::setApplicationName(QStringLiteral("Vellumet"));
-    QLabel placeholder(QStringLiteral("Vellumet"));
-    placeholder.show();
-    return app.exec();
+    StartupServices services;
+    services.createMainWindow = [] {
+        auto window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("Vellumet")));
+        return window;
+    };
+    return CTarnApp::run(std::move(services), QCoreApplication::arguments().mid(1));
 }

@@ -81,6 +81,7 @@ QLineEdit *CPreferencesDialog::edit(const char *id)
 {
     auto *field = new QLineEdit(this);
     field->setObjectName(QLatin1String(id));
+    field->setMinimumWidth(90);
     return field;
 }
 
@@ -89,8 +90,10 @@ QSpinBox *CPreferencesDialog::spin(const char *id)
     // Only the arrows of the spin are meant to be used; its field is the edit beside it.
     auto *arrows = new QSpinBox(this);
     arrows->setObjectName(QLatin1String(id));
-    arrows->setFixedWidth(22);
+    arrows->setFixedWidth(20);
     arrows->setFocusPolicy(Qt::NoFocus);
+    if (auto *ownText = arrows->findChild<QLineEdit *>())
+        ownText->hide();
     return arrows;
 }
 
@@ -142,18 +145,20 @@ QWidget *CPreferencesDialog::createGeneralGroup()
     grid->addWidget(m_handleSpin, 0, 2);
 
     QLineEdit *lineEdit = edit("1064");
+    QSpinBox *lineEditSpin = spin("1084");
     m_hollowLine =
-        new CLengthField(lineEdit, spin("1084"), 1, 64, CLengthField::Typing::ReadOnLeave, s.HollowLineThickness, this);
+        new CLengthField(lineEdit, lineEditSpin, 1, 64, CLengthField::Typing::ReadOnLeave, s.HollowLineThickness, this);
     grid->addWidget(labelFor(QStringLiteral("Hollow &Line Thickness:"), lineEdit), 1, 0);
     grid->addWidget(lineEdit, 1, 1);
-    grid->addWidget(findChild<QSpinBox *>(QStringLiteral("1084")), 1, 2);
+    grid->addWidget(lineEditSpin, 1, 2);
 
     QLineEdit *wallEdit = edit("1065");
-    m_hollowWall = new CLengthField(wallEdit, spin("25492"), 1, 64, CLengthField::Typing::ReadOnLeave,
-                                    s.HollowWallThickness, this);
+    QSpinBox *wallEditSpin = spin("25492");
+    m_hollowWall =
+        new CLengthField(wallEdit, wallEditSpin, 1, 64, CLengthField::Typing::ReadOnLeave, s.HollowWallThickness, this);
     grid->addWidget(labelFor(QStringLiteral("Hollow Wall Thickness:"), wallEdit), 2, 0);
     grid->addWidget(wallEdit, 2, 1);
-    grid->addWidget(findChild<QSpinBox *>(QStringLiteral("25492")), 2, 2);
+    grid->addWidget(wallEditSpin, 2, 2);
 
     m_showDimensions = check("1087", QStringLiteral("Show &dimension when drawing"), s.ShowDimensions);
     m_flickerFree = check("1003", QStringLiteral("&Flicker Free Drawing"), s.FlickerFree);
@@ -196,11 +201,12 @@ QWidget *CPreferencesDialog::createWallGroup()
     grid->addWidget(m_wallSide->button(1), 3, 1, 1, 3);
 
     QLineEdit *distance = edit("1010");
+    QSpinBox *distanceSpin = spin("1085");
     m_wallDistance =
-        new CLengthField(distance, spin("1085"), 1, 512, CLengthField::Typing::ReadAsTyped, s.WallDistance, this);
+        new CLengthField(distance, distanceSpin, 1, 512, CLengthField::Typing::ReadAsTyped, s.WallDistance, this);
     grid->addWidget(labelFor(QStringLiteral("D&istance:"), distance), 4, 0);
     grid->addWidget(distance, 4, 1, 1, 2);
-    grid->addWidget(findChild<QSpinBox *>(QStringLiteral("1085")), 4, 3);
+    grid->addWidget(distanceSpin, 4, 3);
     return box;
 }
 
@@ -228,11 +234,12 @@ QWidget *CPreferencesDialog::createDimensionGroup()
     auto *options = new QGroupBox(QStringLiteral("Auto Dimension Line Options"), column);
     auto *grid = new QGridLayout(options);
     QLineEdit *gap = edit("1011");
-    m_dimensionGap = new CLengthField(gap, spin("1096"), 1, 40, CLengthField::Typing::Ignored,
+    QSpinBox *gapSpin = spin("1096");
+    m_dimensionGap = new CLengthField(gap, gapSpin, 1, 40, CLengthField::Typing::Ignored,
                                       static_cast<float>(s.DefaultDimensionGap), this);
     grid->addWidget(labelFor(QStringLiteral("D&istance:"), gap), 0, 0);
     grid->addWidget(gap, 0, 1);
-    grid->addWidget(findChild<QSpinBox *>(QStringLiteral("1096")), 0, 2);
+    grid->addWidget(gapSpin, 0, 2);
     m_linePosition = combo("1097", {QStringLiteral("Above/Left"), QStringLiteral("Below/Right")}, s.DimensionPos);
     grid->addWidget(labelFor(QStringLiteral("Lines"), m_linePosition), 1, 0);
     grid->addWidget(m_linePosition, 1, 1, 1, 2);

@@ -3,32 +3,52 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QSplashScreen>
-#include <clocale>
 #include <cstdio>
 
 #include "app/FileDropFilter.h"
+#include "app/QtUi.h"
 #include "app/Settings.h"
 #include "app/SettingsSection.h"
 #include "app/SettingsStorage.h"
 #include "app/ShellCommand.h"
 #include "app/StartupSettingDialog.h"
 #include "app/StringTable.h"
+#include "app/UiScope.h"
+
+namespace
+{
+CTarnApp *theApp = nullptr;
+}
 
 CTarnApp::CTarnApp(StartupServices services, QStringList arguments)
     : m_services(std::move(services)), m_arguments(std::move(arguments))
 {
+    if (!theApp)
+        theApp = this;
 }
 
 CTarnApp::~CTarnApp()
 {
     ExitInstance();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+CTarnApp *CTarnApp::instance()
+{
+    return theApp;
 }
 
 bool CTarnApp::InitInstance()
 {
-    m_started = true;
-    // Dialog numbers follow the user's locale where the C library formats them.
-    std::setlocale(LC_ALL, "");
+    // A command line that makes no sense is answered before any window or question appears.
+    const ShellCommand command = ShellCommand::parse(m_arguments);
+    if (command.kind == ShellCommand::Invalid) {
+        std::fprintf(stderr, "vellumet: %s\nusage: vellumet [FILE] | vellumet --print FILE | vellumet /p FILE\n",
+                     qPrintable(command.error));
+        m_exitCode = 2;
+        return false;
+    }
     showSplash();
 
     const std::unique_ptr<QSettings> store = SettingsSection::openStore();
@@ -46,15 +66,17 @@ bool CTarnApp::InitInstance()
             settings().PaletteZoom = *paletteZoom;
         }
         LoadSettings(section, !firstRun);
+        m_settingsLoaded = true;
     }
     m_recentFiles.load(*store);
 
     m_mainWindow = m_services.createMainWindow ? m_services.createMainWindow() : nullptr;
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
         m_mainWindow = std::make_unique<QMainWindow>();
-    m_mainWindow->setWindowTitle(LoadString(IDS_APP_TITLE));
+        m_mainWindow->setWindowTitle(LoadString(IDS_APP_TITLE));
+    }
 
-    if (!runShellCommand()) {
+    if (!runShellCommand(command)) {
         closeSplash();
         return false;
     }
@@ -66,14 +88,10 @@ bool CTarnApp::InitInstance()
     return true;
 }
 
-bool CTarnApp::runShellCommand()
+bool CTarnApp::runShellCommand(const ShellCommand &command)
 {
-    const ShellCommand command = ShellCommand::parse(m_arguments);
     switch (command.kind) {
     case ShellCommand::Invalid:
-        std::fprintf(stderr, "vellumet: %s\nusage: vellumet [FILE] | vellumet --print FILE | vellumet /p FILE\n",
-                     qPrintable(command.error));
-        m_exitCode = 2;
         return false;
     case ShellCommand::FileNew:
         if (m_services.newDocument && !m_services.newDocument()) {
@@ -109,7 +127,8 @@ bool CTarnApp::openFile(const QString &path)
 
 void CTarnApp::ExitInstance()
 {
-    if (!m_started || m_startCancelled || m_exited)
+    // Settings never read must not overwrite the stored ones with defaults.
+    if (!m_settingsLoaded || m_exited)
         return;
     m_exited = true;
     const std::unique_ptr<QSettings> store = SettingsSection::openStore();
@@ -128,6 +147,8 @@ std::optional<int> CTarnApp::askPaletteSize()
     if (m_services.askPaletteSize)
         return m_services.askPaletteSize();
     CStartupSettingDialog dialog;
+    // Window managers tend to keep splash windows above others; the question must not hide behind it.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.paletteZoom();
@@ -158,6 +179,9 @@ void CTarnApp::closeSplash()
 
 int CTarnApp::run(StartupServices services, QStringList arguments)
 {
+    // The editor answers with message boxes; the console interface is for the headless commands.
+    QtUi boxes;
+    const UiScope scope(boxes);
     CTarnApp app(std::move(services), std::move(arguments));
     if (!app.InitInstance())
         return app.exitCode();

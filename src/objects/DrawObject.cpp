@@ -141,13 +141,7 @@ bool CDrawObject::FinishCreateText(const QString &text)
     if (used >= 2)
         m_path.AddPolygon(m_points.data(), used);
     m_points.clear();
-    if (ObjectGeometry::IsEmptyArea(m_bounds)) {
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
-    }
-    SetFlag(ObjectFlags::Complete, true);
-    return true;
+    return CompleteIfNotEmpty();
 }
 
 bool CDrawObject::FinishCreate(bool interactive)
@@ -157,11 +151,20 @@ bool CDrawObject::FinishCreate(bool interactive)
         return true;
     m_points.shrink_to_fit();
     m_path.Reset();
-    if (m_points.size() >= 2) {
-        m_path.AddRectangle(RectFromPoints(m_points[0], m_points[1]));
-        RefreshBounds();
+    if (m_points.size() < 2) {
+        // The points were cleared before the finish: nothing to build, refused like an empty shape.
+        ui().beep();
+        SetFlag(ObjectFlags::Complete, false);
+        return false;
     }
-    if (m_points.size() < 2 || ObjectGeometry::IsEmptyArea(m_bounds)) {
+    m_path.AddRectangle(RectFromPoints(m_points[0], m_points[1]));
+    RefreshBounds();
+    return CompleteIfNotEmpty();
+}
+
+bool CDrawObject::CompleteIfNotEmpty()
+{
+    if (ObjectGeometry::IsEmptyArea(m_bounds)) {
         ui().beep();
         SetFlag(ObjectFlags::Complete, false);
         return false;

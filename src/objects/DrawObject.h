@@ -142,6 +142,9 @@ protected:
     bool LoadTwoPoints(CFile &file);
 
     void RefreshBounds();
+    // The end of every creation: a shape whose bounds have no area is refused with the warning
+    // beep and stays incomplete (the tool then deletes it); anything else becomes complete.
+    bool CompleteIfNotEmpty();
     // Moves the texture of a texture brush so the pattern starts at the bounds' top-left corner.
     void AlignTextureToBounds();
     void SetKindFlags(quint32 kindFlags);

@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include "platform/EmfPlayer.h"
 #include "platform/PathStroker.h"
 #include "platform/QtConvert.h"
 #include "platform/TextLayout.h"
@@ -8,6 +9,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+
+#include <cmath>
 
 namespace platform
 {
@@ -436,10 +439,16 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         return;
     const QPainterPath qpath = toQt(path);
     const QColor color = toQColor(pen.GetColor());
-    if (pen.GetWidth() <= 0) {
-        // A zero-width pen draws one device pixel wide at any zoom.
+    const QTransform device = m_painter->transform();
+    const double deviceWidth = pen.GetWidth() * std::sqrt(std::fabs(device.determinant()));
+    if (pen.GetWidth() <= 0 || deviceWidth < 1.0) {
+        // A zero-width pen, and any pen thinner than a device pixel, draws one pixel wide, so hair
+        // lines and handle outlines stay visible at every zoom.
         QPen cosmetic(color, 0);
         cosmetic.setCosmetic(true);
+        const auto lengths = pen.DashLengths();
+        if (pen.GetDashStyle() != DashStyleSolid && !lengths.empty())
+            cosmetic.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
         m_painter->strokePath(qpath, cosmetic);
         return;
     }
@@ -659,7 +668,14 @@ void Graphics::DrawImage(const Image &image, const RectF &dest, const RectF &sou
     if (!m_painter)
         return;
     if (image.IsMetafile()) {
-        // Stand-in until metafiles are played back: the picture's frame, crossed.
+        const EmfPlayer player(image.EmfBits());
+        if (player.IsValid()) {
+            m_painter->save();
+            player.Play(*m_painter, toQt(dest));
+            m_painter->restore();
+            return;
+        }
+        // A metafile whose header cannot be played: its frame, crossed.
         QPen pen(QColor(0x80, 0x80, 0x80), 0);
         m_painter->save();
         m_painter->setPen(pen);

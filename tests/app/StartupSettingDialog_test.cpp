@@ -1,4 +1,5 @@
 #include "WidgetInput.h"
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -71,4 +72,21 @@ TEST(StartupSettingDialog, CancelClosesWithoutAChoice)
     click(dialog, "2");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(StartupSettingDialog, ChoosingWithTheKeyboardCounts)
+{
+    RecordingUi recording;
+    UiScope scope(recording);
+    CStartupSettingDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QRadioButton *small = choice(dialog, "1038");
+    small->setFocus();
+    pressKey(small, Qt::Key_Space);
+    pressKey(small, Qt::Key_Down);
+    EXPECT_TRUE(choice(dialog, "1039")->isChecked());
+    click(dialog, "1");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.paletteZoom(), 2);
 }

@@ -66,6 +66,7 @@ TEST_F(TarnAppStart, FirstRunAsksForThePaletteSizeAndTheExitMarksItDone)
     document.paletteAnswer = 1;
     {
         CTarnApp app(document.services(), {});
+        EXPECT_EQ(CTarnApp::instance(), &app);
         ASSERT_TRUE(app.InitInstance());
         EXPECT_EQ(document.asked, 1);
         EXPECT_TRUE(document.splashDuringQuestion);
@@ -81,6 +82,7 @@ TEST_F(TarnAppStart, FirstRunAsksForThePaletteSizeAndTheExitMarksItDone)
     }
     EXPECT_EQ(stored("Wizard").toInt(), 0);
     EXPECT_EQ(stored("PaletteZoom").toInt(), 1);
+    EXPECT_EQ(CTarnApp::instance(), nullptr);
 
     // The next run reads the size instead of asking.
     settings() = AppSettings();
@@ -158,8 +160,8 @@ TEST_P(TarnAppCommandLine, RunsTheCommandAndEndsWhenItFails)
             EXPECT_FALSE(app.mainWindow() && app.mainWindow()->isVisible());
         EXPECT_EQ(app.recentFiles().files().size(), c.opens ? c.openCalls : 0);
     }
-    // Only a cancelled first run keeps the settings from being written.
-    EXPECT_EQ(stored("HandleSize").toInt(), 12);
+    // A command line refused before the settings were read leaves the stored ones alone.
+    EXPECT_EQ(stored("HandleSize").isValid(), c.exitCode != 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{{QStringLiteral("/p"), QStringLiteral("/tmp/broken.vdw")}, false, true, false, 1, 1, 0},
                     CommandCase{{QStringLiteral("--print")}, true, true, false, 2, 0, 0},
                     CommandCase{{QStringLiteral("--bogus")}, true, true, false, 2, 0, 0}));
+
+TEST_F(TarnAppStart, AMeaninglessCommandLineEndsBeforeAnyQuestion)
+{
+    FakeDocument document;
+    CTarnApp app(document.services(), {QStringLiteral("a.vdw"), QStringLiteral("b.vdw")});
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.exitCode(), 2);
+    EXPECT_EQ(document.asked, 0);
+    EXPECT_EQ(app.mainWindow(), nullptr);
+    app.ExitInstance();
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
 
 TEST_F(TarnAppStart, SettingsAreWrittenOnceAtExit)
 {
@@ -192,9 +206,19 @@ TEST_F(TarnAppStart, FilesDroppedOnTheWindowOpen)
 {
     store("Wizard", 0);
     FakeDocument document;
-    CTarnApp app(document.services(), {});
+    StartupServices services = document.services();
+    QMainWindow *frame = nullptr;
+    services.createMainWindow = [&frame] {
+        auto window = std::make_unique<QMainWindow>();
+        window->setWindowTitle(QStringLiteral("plan.vdw - Vellumet"));
+        frame = window.get();
+        return window;
+    };
+    CTarnApp app(std::move(services), {});
     ASSERT_TRUE(app.InitInstance());
     QMainWindow *window = app.mainWindow();
+    ASSERT_EQ(window, frame);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("plan.vdw - Vellumet"));
     EXPECT_TRUE(window->acceptDrops());
 
     const struct {

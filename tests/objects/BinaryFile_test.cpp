@@ -1,6 +1,7 @@
 #include "document/BinaryFile.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -104,6 +105,32 @@ TEST(BinaryFile, OverwritesInPlaceForLengthFixups)
     EXPECT_EQ(file.GetLength(), 12);
     EXPECT_EQ(file.GetPosition(), 12);
     EXPECT_EQ(bytes.left(8).toHex(), QByteArray("0c00000000000000"));
+}
+
+TEST(BinaryFile, WorksOnAFileAsOnABuffer)
+{
+    // Drawing files are written through a buffered file: lengths and positions must count the
+    // bytes not yet flushed, or the record length fix-up lands in the wrong place.
+    QTemporaryFile temp;
+    ASSERT_TRUE(temp.open());
+    CFile file(&temp);
+    ASSERT_TRUE(file.WriteInt32(9));
+    ASSERT_TRUE(file.WriteInt64(0));
+    ASSERT_TRUE(file.WriteFloat(2.0f));
+    EXPECT_EQ(file.GetLength(), 16);
+    ASSERT_TRUE(file.Seek(4, CFile::begin));
+    ASSERT_TRUE(file.WriteInt64(12));
+    ASSERT_TRUE(file.Seek(0, CFile::end));
+    ASSERT_TRUE(file.Seek(-16, CFile::current));
+    qint32 code = 0;
+    qint64 length = 0;
+    float value = 0;
+    ASSERT_TRUE(file.ReadInt32(code) && file.ReadInt64(length) && file.ReadFloat(value));
+    EXPECT_EQ(code, 9);
+    EXPECT_EQ(length, 12);
+    EXPECT_EQ(value, 2.0f);
+    EXPECT_EQ(file.Remaining(), 0);
+    EXPECT_FALSE(file.ReadFloat(value));
 }
 
 TEST(BinaryFile, ReadOnlyDeviceRefusesWrites)

@@ -98,6 +98,18 @@ TEST(RecordLimits, LyingCountsAreRefusedBeforeAnythingIsAllocated)
         {"huge path count", RecordBytes().bytes(bareHeader()).i32(Huge).bytes(padding)},
         {"negative path count", RecordBytes().bytes(bareHeader()).i32(-1).bytes(padding)},
         {"path count beyond the file", RecordBytes().bytes(bareHeader()).i32(8).bytes(padding)},
+        {"largest path count beyond the file", RecordBytes().bytes(bareHeader()).i32(1 << 24).bytes(padding)},
+        {"longest name beyond the file",
+         RecordBytes().u32(Bare).i32(0).i32(0).i32(0).f32(0).i32(0).i32(1 << 20).bytes(padding)},
+        {"large metafile beyond the file", RecordBytes().bytes(textureHeader()).tag("EMF").i32(1 << 28).bytes(padding)},
+        {"large bitmap beyond the file", RecordBytes()
+                                             .bytes(textureHeader())
+                                             .tag("BMP")
+                                             .i32(4096)
+                                             .i32(4096)
+                                             .i32(16384)
+                                             .i32(PixelFormat32bppARGB)
+                                             .bytes(padding)},
         {"huge metafile", RecordBytes().bytes(textureHeader()).tag("EMF").i32(Huge).bytes(padding)},
         {"negative metafile size", RecordBytes().bytes(textureHeader()).tag("EMF").i32(-16).bytes(padding)},
         {"metafile beyond the file", RecordBytes().bytes(textureHeader()).tag("EMF").i32(65).bytes(padding)},

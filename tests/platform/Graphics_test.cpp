@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                           g.DrawLine(Pen(kRed, 0), PointF(0, 5.05f), PointF(10, 5.05f));
                       },
                       {{50, 50, kRed}, {50, 48, kWhite}, {50, 52, kWhite}}},
+        // Thinner than a pixel on the device: still one pixel, like handle outlines at any zoom.
+        PaintCase{"SubPixelPenStillPaintsAPixel",
+                  [](Graphics &g) {
+                      g.SetSmoothingMode(SmoothingModeAntiAlias);
+                      g.DrawRectangle(Pen(kRed, 0.01f), RectF(20.5f, 20.5f, 40, 40));
+                  },
+                  {{40, 20, kRed}, {20, 40, kRed}, {40, 40, kWhite}}},
             // Dash 3 on 1 off in pen widths: with width 4, 12 on then 4 off.
             PaintCase{"DashedPenLeavesGaps",
                       [](Graphics &g) {
