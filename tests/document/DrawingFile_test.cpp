@@ -3,6 +3,8 @@
 #include "document/DocumentBlock.h"
 #include "document/DrawingFile.h"
 
+#include <QFile>
+
 #include <random>
 
 namespace
@@ -421,4 +423,36 @@ TEST_F(SampleDrawing, RandomByteFlipsAreReadOrRefused)
     }
 }
 
+} // namespace
+
+namespace
+{
+// The seed drawings of the reader's fuzz target: each kind of content once, every one of them
+// readable. With VELLUMET_FUZZ_SEEDS set to a folder they are written there.
+TEST_F(DrawingFileFixture, FuzzSeedsAreReadableDrawings)
+{
+    std::vector<std::pair<std::string, QByteArray>> seeds;
+    seeds.emplace_back("empty.vdw", writeDrawing());
+    add(0, makeKindBox(10, 20, 30, 40, 0, QStringLiteral("a")));
+    seeds.emplace_back("one_object.vdw", writeDrawing());
+    add(4, makeKindBox(1, 2, 3, 4, 4, QStringLiteral("b")));
+    store().lists[7] = std::make_unique<CLinkList>();
+    store().currentLayer = 4;
+    const QByteArray two = writeDrawing();
+    seeds.emplace_back("two_slots.vdw", two);
+    seeds.emplace_back("placeholders.vdw",
+                       two.left(SectionsAt) + int32Bytes(2) + int32Bytes(28) + two.mid(SectionsAt + 4));
+    seeds.emplace_back("v08.vdw", two.left(8) + utf16(u"V08") + QByteArray(2, '\0') + two.mid(16, 8) +
+                                      two.mid(120, 24) + two.mid(LayerBlockAt));
+
+    const QByteArray folder = qgetenv("VELLUMET_FUZZ_SEEDS");
+    for (const auto &[name, bytes] : seeds) {
+        EXPECT_EQ(readDrawing(bytes), CDrawingFile::Status::Ok) << name;
+        if (!folder.isEmpty()) {
+            QFile out(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << name;
+            out.write(bytes);
+        }
+    }
+}
 } // namespace
