@@ -7,10 +7,10 @@
 QString AppFolder(const QString &executableFolder, const QString &name)
 {
     const QDir executable(executableFolder);
-    const QString beside = QDir::cleanPath(executable.filePath(name)) + QLatin1Char('/');
+    QString beside = QDir::cleanPath(executable.filePath(name)) + QLatin1Char('/');
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString shared =
+    QString shared =
         QDir::cleanPath(executable.filePath(QStringLiteral("../share/vellumet/") + name)) + QLatin1Char('/');
     if (QFileInfo(shared).isDir())
         return shared;

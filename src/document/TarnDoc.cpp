@@ -5,6 +5,7 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
+#include "document/UndoHistory.h"
 #include "view/Selection.h"
 #include "view/ViewState.h"
 
@@ -14,6 +15,8 @@ CTarnDoc::CTarnDoc(Hooks hooks) : m_hooks(std::move(hooks))
 {
     if (!m_hooks.queryDefaultPage)
         m_hooks.queryDefaultPage = QueryDefaultPageSetup;
+    if (!m_hooks.discardUndoHistory)
+        m_hooks.discardUndoHistory = [] { undoHistory().Clear(); };
 }
 
 void CTarnDoc::Call(const std::function<void()> &hook)

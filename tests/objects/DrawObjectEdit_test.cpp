@@ -459,6 +459,19 @@ TEST_F(DrawObjectTest, PenSettersKeepTheGhostPenInStep)
     EXPECT_EQ(box.GetGhostPen().GetWidth(), 0.01f);
 }
 
+TEST_F(DrawObjectTest, CapKindsOfAnyValueAreKeptAndLeaveThePenUsable)
+{
+    const Pen pen(0xFF000000, 2.0f);
+    auto box = makeBox(0, 0, 10, 10, &pen, nullptr);
+    for (const auto &[start, end] : {std::pair{0, 0}, {3, 9}, {12, 12}, {-1, 99}}) {
+        box->SetLineCaps(start, end);
+        EXPECT_EQ(box->GetStartCap(), start);
+        EXPECT_EQ(box->GetEndCap(), end);
+        ASSERT_NE(box->GetPen(), nullptr);
+        EXPECT_TRUE(box->HitTest({0, 5}, 0));
+    }
+}
+
 TEST_F(DrawObjectTest, SelectionPlacementAndVisibility)
 {
     auto box = makeBox(0, 0, 10, 10);

@@ -1,0 +1,155 @@
+// What an undo snapshot costs on a large drawing, against the baselines a user already waits
+// for: reading the same drawing back from memory (time), and the live drawing itself (memory).
+
+#include "BenchShape.h"
+
+#include "document/BinaryFile.h"
+#include "document/DrawingState.h"
+#include "document/UndoHistory.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+
+namespace
+{
+constexpr int DrawingObjects = 100000;
+constexpr int SnapshotsKept = 10;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Bytes the heap hands out at the moment, including blocks mapped on their own.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The object records of every layer, each layer as its object count followed by the records.
+QByteArray writeRecords(CLayers &layers)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CFile file(&buffer);
+    for (auto &list : layers.lists) {
+        file.WriteInt32(list ? list->count() : -1);
+        if (!list)
+            continue;
+        for (list->Reset(); list->HasCurrent(); list->Next())
+            list->Current()->Save(&file);
+    }
+    return bytes;
+}
+
+std::unique_ptr<CLayers> readRecords(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CFile file(&buffer);
+    auto layers = std::make_unique<CLayers>();
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        qint32 count = 0;
+        if (!file.ReadInt32(count))
+            return nullptr;
+        if (count < 0)
+            continue;
+        layers->lists[slot] = std::make_unique<CLinkList>();
+        for (int i = 0; i < count; ++i) {
+            auto shape = std::make_unique<CBenchShape>();
+            if (!shape->Load(&file))
+                return nullptr;
+            shape->SetLayer(slot);
+            layers->lists[slot]->Append(shape.release());
+        }
+    }
+    return layers;
+}
+
+// One EditStart snapshot against reading the drawing from an in-memory buffer; the ratio is
+// snapshot time over load time.
+void SnapshotAgainstLoad(benchmark::State &state)
+{
+    DrawingState &drawing = drawingState();
+    drawing.currentStore = CBenchShape::MakeDrawing(DrawingObjects);
+    QByteArray records = writeRecords(*drawing.currentStore);
+    CUndoHistory history;
+    double snapshotSeconds = 0.0;
+    double loadSeconds = 0.0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        std::unique_ptr<CLayers> loaded = readRecords(records);
+        const double load = secondsSince(start);
+        if (!loaded) {
+            state.SkipWithError("the records did not read back");
+            break;
+        }
+        loaded.reset();
+
+        start = Clock::now();
+        history.EditStart(true);
+        const double snapshot = secondsSince(start);
+        history.FlushUndo();
+
+        loadSeconds += load;
+        snapshotSeconds += snapshot;
+        state.SetIterationTime(snapshot);
+    }
+    state.counters["load_ms"] = benchmark::Counter(loadSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["snapshot_ms"] = benchmark::Counter(snapshotSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["snapshot_to_load_ratio"] = loadSeconds > 0.0 ? snapshotSeconds / loadSeconds : 0.0;
+    state.counters["record_MB"] = records.size() / 1e6;
+    drawing.currentStore.reset();
+}
+BENCHMARK(SnapshotAgainstLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The heap that a full undo history holds, relative to the heap of the live drawing.
+void TenSnapshotsMemory(benchmark::State &state)
+{
+    DrawingState &drawing = drawingState();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const std::size_t empty = heapInUse();
+        drawing.currentStore = CBenchShape::MakeDrawing(DrawingObjects);
+        const std::size_t live = heapInUse() - empty;
+
+        CUndoHistory history;
+        const std::size_t before = heapInUse();
+        for (int i = 0; i < SnapshotsKept; ++i)
+            history.EditStart(true);
+        const std::size_t held = heapInUse() - before;
+
+        state.counters["live_MB"] = live / 1e6;
+        state.counters["snapshots_MB"] = held / 1e6;
+        state.counters["snapshots"] = history.UndoCount();
+        state.counters["memory_ratio"] = live > 0 ? static_cast<double>(held) / static_cast<double>(live) : 0.0;
+        history.FlushUndo();
+        drawing.currentStore.reset();
+    }
+}
+BENCHMARK(TenSnapshotsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "document/UndoHistory.h"
+
+#include "app/StringTable.h"
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "objects/DrawObject.h"
+#include "view/Selection.h"
+
+#include <QLoggingCategory>
+
+namespace
+{
+// The undo trace is for debugging only and stays silent unless asked for with
+// QT_LOGGING_RULES="vellumet.undo.debug=true".
+Q_LOGGING_CATEGORY(lcUndo, "vellumet.undo", QtInfoMsg)
+
+const char *editState(bool inEdit)
+{
+    return inEdit ? "InEdit" : "NOT InEdit";
+}
+} // namespace
+
+CUndoHistory::CUndoHistory() = default;
+CUndoHistory::~CUndoHistory() = default;
+
+void CUndoHistory::EditStart(bool immediate)
+{
+    if (m_inEdit)
+        return;
+    // Nothing to record between tearing a drawing down and setting up the next.
+    if (!drawingState().currentStore)
+        return;
+    if (immediate)
+        m_redo.clear();
+    TakeSnapshot();
+    m_inEdit = !immediate;
+    qCDebug(lcUndo).noquote() << QString::asprintf("EditStart( %s ), %s UndoCount = %d", immediate ? "Shurely" : "",
+                                                   editState(m_inEdit), UndoCount());
+}
+
+void CUndoHistory::EditFinished(bool done)
+{
+    if (!m_inEdit)
+        return;
+    if (done) {
+        m_redo.clear();
+    } else if (!m_undo.empty()) {
+        // The edit changed nothing, so its copy goes; a Flush Undo during the edit took it already.
+        m_undo.pop_back();
+    }
+    m_inEdit = false;
+    qCDebug(lcUndo).noquote() << QString::asprintf("EditFinished( %s ), %s UndoCount = %d",
+                                                   done ? "EditDone" : "Edit NOT Done", editState(false), UndoCount());
+}
+
+void CUndoHistory::TakeSnapshot()
+{
+    if (m_limit == 0)
+        m_limit = LoadString(IDS_DEFAULT_UNDO_LIMIT).toInt();
+    // One entry at most gives way per new copy, so a lowered limit takes effect gradually.
+    if (UndoCount() >= m_limit && !m_undo.empty())
+        m_undo.pop_front();
+
+    CLayers &live = *drawingState().currentStore;
+    m_undo.push_back(live.Clone());
+    // Cloning walks every list; the lists' cursors end where their bookmarks were, as after a
+    // repaint.
+    for (auto &list : live.lists) {
+        if (list)
+            list->RestoreBookmark();
+    }
+    drawingState().modified = true;
+}
+
+bool CUndoHistory::Undo()
+{
+    DrawingState &state = drawingState();
+    if (m_undo.empty() || !state.currentStore)
+        return false;
+    EndOpenEdit();
+    std::unique_ptr<CLayers> snapshot = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_redo.push_back(std::move(state.currentStore));
+    state.modified = true;
+    state.currentStore = std::move(snapshot);
+    RebuildSelection();
+    return true;
+}
+
+bool CUndoHistory::Redo()
+{
+    DrawingState &state = drawingState();
+    if (m_redo.empty() || !state.currentStore)
+        return false;
+    EndOpenEdit();
+    std::unique_ptr<CLayers> store = std::move(m_redo.back());
+    m_redo.pop_back();
+    // A redo gives back what an undo took, so the limit does not apply.
+    m_undo.push_back(std::move(state.currentStore));
+    state.modified = true;
+    state.currentStore = std::move(store);
+    RebuildSelection();
+    return true;
+}
+
+void CUndoHistory::FlushUndo()
+{
+    m_undo.clear();
+    m_redo.clear();
+}
+
+void CUndoHistory::Clear()
+{
+    FlushUndo();
+    m_inEdit = false;
+}
+
+void CUndoHistory::EndOpenEdit()
+{
+    // Undo and redo step over whole entries, the open edit's own copy among them. Left open, the
+    // edit would swallow every later change (no copy taken, nothing to undo them with) until
+    // the next gesture, and its closing bracket would drop or clear entries it no longer owns.
+    if (m_inEdit)
+        qCDebug(lcUndo).noquote() << QString::asprintf("Undo/Redo closes the open edit, UndoCount = %d", UndoCount());
+    m_inEdit = false;
+}
+
+const CLayers *CUndoHistory::UndoEntry(int index) const
+{
+    return index >= 0 && index < UndoCount() ? m_undo[index].get() : nullptr;
+}
+
+const CLayers *CUndoHistory::RedoEntry(int index) const
+{
+    return index >= 0 && index < RedoCount() ? m_redo[index].get() : nullptr;
+}
+
+void CUndoHistory::RebuildSelection()
+{
+    // The selection referred to objects of the store that just left the live position; the
+    // selected flags of the new live store say what was selected when it was recorded.
+    Selection &sel = selection();
+    sel.Clear();
+    const CLayers &store = *drawingState().currentStore;
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (!store.InUse(slot) || !store.Displayed(slot))
+            continue;
+        for (const CLLNode *node = store.lists[slot]->head(); node; node = node->next.get()) {
+            if (node->object && node->object->IsSelected())
+                sel.SelectionList.push_back(node->object);
+        }
+    }
+}
+
+CUndoHistory &undoHistory()
+{
+    static CUndoHistory history;
+    return history;
+}

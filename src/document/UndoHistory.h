@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+class CLayers;
+
+// Undo and redo over whole copies of the layer store. Before an edit changes the drawing, the
+// editing code brackets it with EditStart and, when it may turn out to change nothing,
+// EditFinished; each bracket keeps one deep copy of the store as it was. Undo and redo move
+// stores between the live position and the two histories without copying them.
+//
+// The drawing-wide values (page, unit, scale, grid, zoom) are not part of a copy and are never
+// undone.
+class CUndoHistory
+{
+public:
+    CUndoHistory();
+    ~CUndoHistory();
+
+    CUndoHistory(const CUndoHistory &) = delete;
+    CUndoHistory &operator=(const CUndoHistory &) = delete;
+
+    // Records the store before an edit. An immediate edit always changes the drawing: it drops
+    // the redo history and is complete at once. A non-immediate one stays open until
+    // EditFinished, and everything done meanwhile is one undo step. Ignored while an edit is open.
+    void EditStart(bool immediate);
+    // Closes the open edit. When it changed nothing its copy is dropped again (the drawing stays
+    // marked as modified); when it did, the redo history goes. Ignored without an open edit.
+    void EditFinished(bool done);
+
+    // Swap the live store with the newest entry of one history and rebuild the selection from
+    // the objects' selected flags. An edit still open ends here: the changes after an undo are
+    // steps of their own. False, with nothing changed, when that history is empty. Repainting
+    // the view is the caller's part.
+    bool Undo();
+    bool Redo();
+
+    // Flush Undo: both histories go.
+    void FlushUndo();
+    // The drawing is being torn down: both histories go and an edit left open is forgotten, so
+    // the next drawing starts with no open edit.
+    void Clear();
+
+    // Menu state.
+    bool CanUndo() const { return !m_undo.empty(); }
+    bool CanRedo() const { return !m_redo.empty(); }
+    bool CanFlush() const { return CanUndo() || CanRedo(); }
+
+    int UndoCount() const { return static_cast<int>(m_undo.size()); }
+    int RedoCount() const { return static_cast<int>(m_redo.size()); }
+    bool InEdit() const { return m_inEdit; }
+    // 0 until the first copy is taken, then the value of the string-table default.
+    int limit() const { return m_limit; }
+
+    // The entries oldest first; for the menu state and for inspection.
+    const CLayers *UndoEntry(int index) const;
+    const CLayers *RedoEntry(int index) const;
+
+private:
+    void TakeSnapshot();
+    void EndOpenEdit();
+    static void RebuildSelection();
+
+    // Oldest at the front, newest at the back; each entry owns its store and every object in it.
+    std::deque<std::unique_ptr<CLayers>> m_undo;
+    std::deque<std::unique_ptr<CLayers>> m_redo;
+    int m_limit = 0;
+    bool m_inEdit = false;
+};
+
+// The histories of the one drawing of the process.
+CUndoHistory &undoHistory();
+
+// The bracket the editing code calls around every undoable change.
+inline void EditStart(bool immediate)
+{
+    undoHistory().EditStart(immediate);
+}
+inline void EditFinished(bool done)
+{
+    undoHistory().EditFinished(done);
+}

@@ -1,0 +1,292 @@
+#include "platform/EmfPaintEngine.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+#include <cstring>
+
+namespace platform
+{
+
+namespace
+{
+
+// Record types, from the public EMF format.
+enum : uint32_t {
+    EMR_POLYBEZIERTO = 5,
+    EMR_POLYLINETO = 6,
+    EMR_SETPOLYFILLMODE = 19,
+    EMR_MOVETOEX = 27,
+    EMR_SETWORLDTRANSFORM = 35,
+    EMR_SELECTOBJECT = 37,
+    EMR_CREATEBRUSHINDIRECT = 39,
+    EMR_DELETEOBJECT = 40,
+    EMR_BEGINPATH = 59,
+    EMR_ENDPATH = 60,
+    EMR_CLOSEFIGURE = 61,
+    EMR_FILLPATH = 62,
+    EMR_STROKEANDFILLPATH = 63,
+    EMR_STROKEPATH = 64,
+    EMR_SELECTCLIPPATH = 67,
+    EMR_EXTSELECTCLIPRGN = 75,
+    EMR_STRETCHDIBITS = 81,
+    EMR_CREATEDIBPATTERNBRUSHPT = 94,
+    EMR_EXTCREATEPEN = 95,
+};
+
+constexpr double kSubPixels = 16.0;
+constexpr uint32_t kPenSlot = 1, kBrushSlot = 2;
+constexpr uint32_t kNullBrush = 0x80000005, kNullPen = 0x80000008;
+
+uint32_t colorRef(const QColor &c)
+{
+    return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+}
+
+uint32_t floatWord(double v)
+{
+    const float f = float(v);
+    uint32_t w;
+    std::memcpy(&w, &f, 4);
+    return w;
+}
+
+// BITMAPINFOHEADER and top-down 32-bit rows of an image, as words.
+void appendDib(std::vector<uint32_t> &words, const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const uint32_t w = uint32_t(rgb.width()), h = uint32_t(rgb.height());
+    const std::vector<uint32_t> header = {40, w, uint32_t(-int32_t(h)), 1u | (32u << 16), 0, w * h * 4, 0, 0, 0, 0};
+    words.insert(words.end(), header.begin(), header.end());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uint32_t *row = reinterpret_cast<const uint32_t *>(rgb.constScanLine(y));
+        words.insert(words.end(), row, row + w);
+    }
+}
+
+} // namespace
+
+EmfPaintEngine::EmfPaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+bool EmfPaintEngine::begin(QPaintDevice *)
+{
+    setActive(true);
+    return true;
+}
+
+bool EmfPaintEngine::end()
+{
+    setActive(false);
+    return true;
+}
+
+void EmfPaintEngine::record(uint32_t type, const std::vector<uint32_t> &words)
+{
+    auto put = [this](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            m_records.push_back(uint8_t(v >> (8 * i)));
+    };
+    put(type);
+    put(uint32_t(8 + 4 * words.size()));
+    for (uint32_t w : words)
+        put(w);
+    ++m_count;
+}
+
+uint32_t EmfPaintEngine::point(double v) const
+{
+    const double scaled = std::round(v * kSubPixels);
+    return uint32_t(int32_t(std::clamp(scaled, -2147483000.0, 2147483000.0)));
+}
+
+void EmfPaintEngine::updateState(const QPaintEngineState &state)
+{
+    const QPaintEngine::DirtyFlags dirty = state.state();
+    if (dirty & DirtyTransform)
+        m_transform = state.transform();
+    if (dirty & DirtyPen)
+        m_pen = state.pen();
+    if (dirty & DirtyBrush)
+        m_brush = state.brush();
+    if (dirty & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
+        QPainter *p = painter();
+        m_clipEnabled = p && p->hasClipping();
+        m_deviceClip = m_clipEnabled ? p->transform().map(p->clipPath()) : QPainterPath();
+        writeClip();
+    }
+}
+
+void EmfPaintEngine::writeTransform()
+{
+    const QTransform w = QTransform::fromScale(1 / kSubPixels, 1 / kSubPixels) * m_transform;
+    record(EMR_SETWORLDTRANSFORM, {floatWord(w.m11()), floatWord(w.m12()), floatWord(w.m21()), floatWord(w.m22()),
+                                   floatWord(w.dx()), floatWord(w.dy())});
+}
+
+void EmfPaintEngine::writeClip()
+{
+    record(EMR_EXTSELECTCLIPRGN, {0, 5}); // back to no clip
+    if (!m_clipEnabled)
+        return;
+    const QTransform saved = m_transform;
+    m_transform = QTransform();
+    writeTransform();
+    writePath(m_deviceClip);
+    record(EMR_SELECTCLIPPATH, {5});
+    m_transform = saved;
+}
+
+void EmfPaintEngine::writePath(const QPainterPath &path)
+{
+    record(EMR_SETPOLYFILLMODE, {path.fillRule() == Qt::WindingFill ? 2u : 1u});
+    record(EMR_BEGINPATH, {});
+    std::vector<uint32_t> batch;
+    uint32_t batchType = 0;
+    auto flush = [&]() {
+        if (batch.empty())
+            return;
+        std::vector<uint32_t> words = {0, 0, 0, 0, uint32_t(batch.size() / 2)};
+        words.insert(words.end(), batch.begin(), batch.end());
+        record(batchType, words);
+        batch.clear();
+    };
+    QPointF figureStart;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            flush();
+            if (i > 0 && QPointF(path.elementAt(i - 1)) == figureStart)
+                record(EMR_CLOSEFIGURE, {});
+            figureStart = QPointF(e);
+            record(EMR_MOVETOEX, {point(e.x), point(e.y)});
+            continue;
+        }
+        const uint32_t type = e.type == QPainterPath::LineToElement ? EMR_POLYLINETO : EMR_POLYBEZIERTO;
+        if (type != batchType)
+            flush();
+        batchType = type;
+        batch.push_back(point(e.x));
+        batch.push_back(point(e.y));
+    }
+    flush();
+    if (path.elementCount() > 1 && QPointF(path.elementAt(path.elementCount() - 1)) == figureStart)
+        record(EMR_CLOSEFIGURE, {});
+    record(EMR_ENDPATH, {});
+}
+
+void EmfPaintEngine::drawPath(const QPainterPath &path)
+{
+    const bool fill = m_brush.style() != Qt::NoBrush;
+    const bool stroke = m_pen.style() != Qt::NoPen;
+    if (path.isEmpty() || (!fill && !stroke))
+        return;
+    writeTransform();
+    if (stroke) {
+        uint32_t style = 0;
+        switch (m_pen.style()) {
+        case Qt::DashLine:
+            style = 1;
+            break;
+        case Qt::DotLine:
+            style = 2;
+            break;
+        case Qt::DashDotLine:
+            style = 3;
+            break;
+        case Qt::DashDotDotLine:
+            style = 4;
+            break;
+        default:
+            break;
+        }
+        uint32_t width = 1;
+        if (!m_pen.isCosmetic() && m_pen.widthF() > 0) {
+            style |= 0x10000; // geometric
+            style |= m_pen.capStyle() == Qt::SquareCap ? 0x100u : m_pen.capStyle() == Qt::FlatCap ? 0x200u : 0u;
+            style |= m_pen.joinStyle() == Qt::BevelJoin ? 0x1000u : m_pen.joinStyle() == Qt::RoundJoin ? 0u : 0x2000u;
+            width = uint32_t(std::max(1.0, std::round(m_pen.widthF() * kSubPixels)));
+        }
+        record(EMR_EXTCREATEPEN, {kPenSlot, 0, 0, 0, 0, style, width, 0, colorRef(m_pen.color()), 0, 0});
+        record(EMR_SELECTOBJECT, {kPenSlot});
+    } else {
+        record(EMR_SELECTOBJECT, {kNullPen});
+    }
+    if (fill) {
+        const QImage texture = m_brush.textureImage();
+        if (!texture.isNull()) {
+            std::vector<uint32_t> words = {kBrushSlot, 0, 32, 40, 72, uint32_t(texture.width() * texture.height() * 4)};
+            appendDib(words, texture);
+            record(EMR_CREATEDIBPATTERNBRUSHPT, words);
+        } else {
+            record(EMR_CREATEBRUSHINDIRECT, {kBrushSlot, 0, colorRef(m_brush.color()), 0});
+        }
+        record(EMR_SELECTOBJECT, {kBrushSlot});
+    } else {
+        record(EMR_SELECTOBJECT, {kNullBrush});
+    }
+    writePath(path);
+    record(fill && stroke ? EMR_STROKEANDFILLPATH : fill ? EMR_FILLPATH : EMR_STROKEPATH, {0, 0, 0, 0});
+    record(EMR_SELECTOBJECT, {kNullPen});
+    record(EMR_SELECTOBJECT, {kNullBrush});
+    if (stroke)
+        record(EMR_DELETEOBJECT, {kPenSlot});
+    if (fill)
+        record(EMR_DELETEOBJECT, {kBrushSlot});
+}
+
+void EmfPaintEngine::drawPolygon(const QPointF *points, int count, PolygonDrawMode mode)
+{
+    if (!points || count < 2)
+        return;
+    QPainterPath path;
+    path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    path.moveTo(points[0]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
+    if (mode == PolylineMode) {
+        const QBrush saved = m_brush;
+        m_brush = QBrush(Qt::NoBrush);
+        drawPath(path);
+        m_brush = saved;
+        return;
+    }
+    path.closeSubpath();
+    drawPath(path);
+}
+
+void EmfPaintEngine::drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr)
+{
+    drawImage(r, pm.toImage(), sr);
+}
+
+void EmfPaintEngine::drawImage(const QRectF &r, const QImage &image, const QRectF &sr, Qt::ImageConversionFlags)
+{
+    if (image.isNull() || r.isEmpty())
+        return;
+    writeTransform();
+    const uint32_t w = uint32_t(image.width()), h = uint32_t(image.height());
+    std::vector<uint32_t> words = {0,
+                                   0,
+                                   0,
+                                   0,
+                                   point(r.x()),
+                                   point(r.y()),
+                                   uint32_t(int32_t(std::floor(sr.x()))),
+                                   uint32_t(int32_t(std::floor(sr.y()))),
+                                   uint32_t(int32_t(std::ceil(sr.width()))),
+                                   uint32_t(int32_t(std::ceil(sr.height()))),
+                                   80,
+                                   40,
+                                   120,
+                                   w * h * 4,
+                                   0,
+                                   0x00CC0020,
+                                   point(r.width()),
+                                   point(r.height())};
+    appendDib(words, image);
+    record(EMR_STRETCHDIBITS, words);
+}
+
+} // namespace platform
