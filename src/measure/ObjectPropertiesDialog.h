@@ -76,7 +76,7 @@ public:
     // Reads the controls and normalises the size texts as OK does, then closes with Accepted.
     void accept() override;
 
-signals:
+Q_SIGNALS:
     // After the "Texture" button has run the chooser; chosen tells whether a texture was taken.
     void textureRequested(bool chosen);
 
