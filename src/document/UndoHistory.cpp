@@ -57,7 +57,6 @@ void CUndoHistory::TakeSnapshot()
 {
     if (m_limit == 0)
         m_limit = LoadString(IDS_DEFAULT_UNDO_LIMIT).toInt();
-    // One entry at most gives way per new copy, so a lowered limit takes effect gradually.
     if (UndoCount() >= m_limit && !m_undo.empty())
         m_undo.pop_front();
 

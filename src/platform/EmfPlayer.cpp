@@ -1,6 +1,6 @@
 #include "platform/EmfPlayer.h"
 
-#include "platform/Image.h"
+#include "platform/DibDecoder.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -134,77 +134,11 @@ QColor colorRef(uint32_t c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-// A DIB (BITMAPINFOHEADER, colour table, rows bottom-up unless the height is negative) as a QImage.
 QImage decodeDib(const Record &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits, uint32_t cbBits)
 {
-    if (cbBmi < 40 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
+    if (!r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
         return QImage();
-    const int32_t width = r.i32(offBmi + 4);
-    const int32_t rawHeight = r.i32(offBmi + 8);
-    const uint16_t bitCount = uint16_t(r.u32(offBmi + 14) & 0xFFFF);
-    const uint32_t compression = r.u32(offBmi + 16);
-    uint32_t clrUsed = r.u32(offBmi + 32);
-    const uint32_t headerSize = r.u32(offBmi);
-    if (rawHeight == INT32_MIN || headerSize < 40 || headerSize > cbBmi)
-        return QImage();
-    const int height = std::abs(rawHeight);
-    PixelFormat format = PixelFormatUndefined;
-    switch (bitCount) {
-    case 1:
-        format = PixelFormat1bppIndexed;
-        break;
-    case 4:
-        format = PixelFormat4bppIndexed;
-        break;
-    case 8:
-        format = PixelFormat8bppIndexed;
-        break;
-    case 16:
-        format = PixelFormat16bppRGB555;
-        break;
-    case 24:
-        format = PixelFormat24bppRGB;
-        break;
-    case 32:
-        format = PixelFormat32bppRGB;
-        break;
-    default:
-        return QImage();
-    }
-    if (compression == 3 && (bitCount == 16 || bitCount == 32) && cbBmi >= headerSize + 12) {
-        // Bit-field masks after the header: 565 is the only 16-bit layout besides 555.
-        const uint32_t green = r.u32(offBmi + headerSize + 4);
-        if (bitCount == 16 && green == 0x07E0)
-            format = PixelFormat16bppRGB565;
-    } else if (compression != 0) {
-        return QImage(); // run-length and embedded JPEG/PNG bits are not played
-    }
-    size_t pixelBytes = 0;
-    const int stride = int(((int64_t(width) * bitCount + 31) / 32) * 4);
-    if (!Image::CheckBitmapLayout(width, height, stride, format, &pixelBytes) || pixelBytes > cbBits)
-        return QImage();
-    ColorPalette palette;
-    if (IsIndexedPixelFormat(format)) {
-        const uint32_t maxEntries = 1u << bitCount;
-        if (clrUsed == 0 || clrUsed > maxEntries)
-            clrUsed = maxEntries;
-        const size_t tableAt = offBmi + headerSize;
-        const size_t available = (cbBmi - headerSize) / 4;
-        clrUsed = uint32_t(std::min<size_t>(clrUsed, available));
-        for (uint32_t i = 0; i < clrUsed; ++i) {
-            const uint32_t q = r.u32(tableAt + 4 * i); // RGBQUAD: blue, green, red, reserved
-            palette.Entries.push_back(0xFF000000u | (q & 0x00FFFFFFu));
-        }
-    }
-    std::vector<uint8_t> rows(pixelBytes);
-    const uint8_t *src = r.bytes(offBits);
-    for (int y = 0; y < height; ++y) {
-        const int from = rawHeight > 0 ? height - 1 - y : y;
-        std::memcpy(rows.data() + size_t(stride) * y, src + size_t(stride) * from, size_t(stride));
-    }
-    auto img = Image::FromBits(width, height, stride, format, std::move(rows),
-                               IsIndexedPixelFormat(format) ? &palette : nullptr);
-    return img ? img->ToQImage() : QImage();
+    return DibDecoder::Decode(r.bytes(offBmi), cbBmi, r.bytes(offBits), cbBits);
 }
 
 struct PenObject {

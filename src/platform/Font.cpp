@@ -91,7 +91,7 @@ DesignMetrics designMetrics(const Font &font)
 Font::Font(const QString &family, float emSize, int style, Unit unit)
     : m_family(family), m_size(emSize), m_style(style), m_unit(unit)
 {
-    installSubstitutions();
+    // No font machinery is touched here: fonts may be made before the application object exists.
 }
 
 float Font::GetSizeInPixels(float dpi) const

@@ -450,6 +450,18 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         if (pen.GetDashStyle() != DashStyleSolid && !lengths.empty())
             cosmetic.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
         m_painter->strokePath(qpath, cosmetic);
+        if (pen.GetWidth() > 0 && (pen.GetCustomStartCap() || pen.GetCustomEndCap())) {
+            // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
+            Path flat = path;
+            flat.Flatten(nullptr, 0.1f);
+            std::vector<Path> strokes, fills;
+            PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
+            cosmetic.setStyle(Qt::SolidLine);
+            for (const Path &p : strokes)
+                m_painter->strokePath(toQt(p), cosmetic);
+            for (const Path &p : fills)
+                m_painter->fillPath(toQt(p), color);
+        }
         return;
     }
     PathStroker stroker(pen);

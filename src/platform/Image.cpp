@@ -416,6 +416,20 @@ bool Image::RotateFlip(RotateFlipType type)
     return true;
 }
 
+std::unique_ptr<Image> Image::CloneArea(int x, int y, int width, int height) const
+{
+    if (m_type != ImageTypeBitmap || x < 0 || y < 0 || width <= 0 || height <= 0 || x > m_width - width ||
+        y > m_height - height)
+        return nullptr;
+    const QImage area = ToQImage().copy(x, y, width, height);
+    const int stride = stockStride(width, m_format);
+    auto img = FromBits(width, height, stride, m_format, encodeRows(area, m_format, stride),
+                        IsIndexedPixelFormat(m_format) ? &m_palette : nullptr);
+    if (img)
+        img->m_raw = RawFormat::MemoryBMP;
+    return img;
+}
+
 bool Image::operator==(const Image &o) const
 {
     return m_type == o.m_type && m_raw == o.m_raw && m_width == o.m_width && m_height == o.m_height &&

@@ -51,6 +51,9 @@ public:
     static std::unique_ptr<Image> FromFile(const QString &path);
 
     std::unique_ptr<Image> Clone() const { return std::make_unique<Image>(*this); }
+    // A bitmap of the pixels inside the rectangle, in this bitmap's pixel format and palette. Null
+    // for metafiles and for a rectangle not inside the bitmap.
+    std::unique_ptr<Image> CloneArea(int x, int y, int width, int height) const;
 
     ImageType GetType() const { return m_type; }
     bool IsMetafile() const { return m_type == ImageTypeMetafile; }

@@ -133,9 +133,10 @@ QPainterPath PathStroker::body(const Path &flat, float width, bool dashes) const
     return out;
 }
 
-std::vector<QPainterPath> PathStroker::EndCaps(const Path &flat, float width) const
+void PathStroker::forEachEnd(
+    const Path &flat,
+    const std::function<void(const QPointF &, const QPointF &, LineCap, const CustomLineCap *)> &visit) const
 {
-    std::vector<QPainterPath> caps;
     const auto &pts = flat.Points();
     for (const Figure &f : Figures(flat)) {
         if (f.closed || f.last == f.first)
@@ -150,47 +151,64 @@ std::vector<QPainterPath> PathStroker::EndCaps(const Path &flat, float width) co
         const End ends[2] = {{f.first, f.first + 1, 1, m_pen.GetStartCap(), m_pen.GetCustomStartCap()},
                              {f.last, f.last - 1, -1, m_pen.GetEndCap(), m_pen.GetCustomEndCap()}};
         for (const End &e : ends) {
-            QPointF dir;
-            bool found = false;
+            // The direction comes from the nearest point that differs from the end point.
             for (size_t i = e.from;; i += e.step) {
                 const QPointF d = toQt(pts[e.tip]) - toQt(pts[i]);
                 const double len = std::hypot(d.x(), d.y());
                 if (len > 1e-9) {
-                    dir = d / len;
-                    found = true;
+                    visit(toQt(pts[e.tip]), d / len, e.cap, e.custom);
                     break;
                 }
                 if (i == (e.step > 0 ? f.last : f.first))
                     break;
             }
-            if (!found)
-                continue;
-            const QPointF tip = toQt(pts[e.tip]);
-            if (e.cap == LineCapCustom && e.custom) {
-                Path stroke, fill;
-                if (!e.custom->Place(fromQt(tip - dir), fromQt(tip), width, &stroke, &fill))
-                    continue;
-                if (stroke.GetPointCount() > 0) {
-                    stroke.Flatten(nullptr, 0.25f);
-                    QPainterPathStroker s;
-                    s.setWidth(width);
-                    s.setCapStyle(Qt::FlatCap);
-                    s.setJoinStyle(qtJoin(e.custom->GetStrokeJoin()));
-                    QPainterPath cp = s.createStroke(toQt(stroke));
-                    cp.setFillRule(Qt::WindingFill);
-                    caps.push_back(cp);
-                }
-                if (fill.GetPointCount() > 0) {
-                    QPainterPath fp = toQt(fill);
-                    fp.setFillRule(Qt::WindingFill);
-                    caps.push_back(fp);
-                }
-            } else if (!CapsInBody()) {
-                QPainterPath cp = simpleCap(e.cap, tip, dir, width);
-                if (!cp.isEmpty())
-                    caps.push_back(cp);
-            }
         }
+    }
+}
+
+void PathStroker::PlaceCustomCaps(const Path &flat, float width, std::vector<Path> &strokes,
+                                  std::vector<Path> &fills) const
+{
+    forEachEnd(flat, [&](const QPointF &tip, const QPointF &dir, LineCap cap, const CustomLineCap *custom) {
+        Path stroke, fill;
+        if (cap != LineCapCustom || !custom || !custom->Place(fromQt(tip - dir), fromQt(tip), width, &stroke, &fill))
+            return;
+        if (stroke.GetPointCount() > 0)
+            strokes.push_back(std::move(stroke));
+        if (fill.GetPointCount() > 0)
+            fills.push_back(std::move(fill));
+    });
+}
+
+std::vector<QPainterPath> PathStroker::EndCaps(const Path &flat, float width) const
+{
+    std::vector<QPainterPath> caps;
+    std::vector<Path> strokes, fills;
+    PlaceCustomCaps(flat, width, strokes, fills);
+    for (Path &stroke : strokes) {
+        stroke.Flatten(nullptr, 0.25f);
+        QPainterPathStroker s;
+        s.setWidth(width);
+        s.setCapStyle(Qt::FlatCap);
+        const CustomLineCap *any = m_pen.GetCustomStartCap() ? m_pen.GetCustomStartCap() : m_pen.GetCustomEndCap();
+        s.setJoinStyle(qtJoin(any ? any->GetStrokeJoin() : LineJoinMiter));
+        QPainterPath cp = s.createStroke(toQt(stroke));
+        cp.setFillRule(Qt::WindingFill);
+        caps.push_back(cp);
+    }
+    for (const Path &fill : fills) {
+        QPainterPath fp = toQt(fill);
+        fp.setFillRule(Qt::WindingFill);
+        caps.push_back(fp);
+    }
+    if (!CapsInBody()) {
+        forEachEnd(flat, [&](const QPointF &tip, const QPointF &dir, LineCap cap, const CustomLineCap *custom) {
+            if (cap == LineCapCustom && custom)
+                return;
+            QPainterPath cp = simpleCap(cap, tip, dir, width);
+            if (!cp.isEmpty())
+                caps.push_back(cp);
+        });
     }
     return caps;
 }

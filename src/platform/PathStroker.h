@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/Enums.h"
 #include "platform/Geometry.h"
 
 #include <QPainterPath>
 
+#include <functional>
 #include <vector>
 
 namespace platform
 {
 
+class CustomLineCap;
 class Path;
 class Pen;
 
@@ -37,8 +40,14 @@ public:
     // The cap shapes at the open ends that the body does not draw (custom caps, unequal or
     // triangle and anchor caps), for a pen of the given width.
     std::vector<QPainterPath> EndCaps(const Path &flat, float width) const;
+    // The custom caps at the open ends laid in place for a pen of the given width: the paths to
+    // stroke and the paths to fill.
+    void PlaceCustomCaps(const Path &flat, float width, std::vector<Path> &strokes, std::vector<Path> &fills) const;
 
 private:
+    void forEachEnd(
+        const Path &flat,
+        const std::function<void(const QPointF &, const QPointF &, LineCap, const CustomLineCap *)> &visit) const;
     QPainterPath body(const Path &flat, float width, bool dashes) const;
 
     const Pen &m_pen;

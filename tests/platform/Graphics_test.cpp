@@ -174,6 +174,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {{76, 46, kRed}, {76, 54, kRed}, {16, 46, kWhite}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Zoomed out, a line thinner than a pixel still shows its arrowheads, scaled with it.
+TEST(Graphics, CustomCapsOfHairLinesAreStillDrawn)
+{
+    Path arrow;
+    const PointF pts[3] = {{-6, -6}, {0, 0}, {6, -6}};
+    arrow.AddLines(pts, 3);
+    Pen pen(kRed, 2);
+    pen.SetCustomEndCap(CustomLineCap(nullptr, &arrow));
+    Canvas canvas;
+    {
+        Graphics g(canvas.device());
+        g.ScaleTransform(0.25f, 0.25f);
+        g.DrawLine(pen, PointF(40, 200), PointF(360, 200)); // device (10, 50) to (90, 50)
+    }
+    // The arms end 3 device pixels back and 3 to each side of (90, 50).
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (canvas.at(x, y) != kWhite)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(86, 46, 89, 48)) << "upper arm";
+    EXPECT_TRUE(inkIn(86, 52, 89, 54)) << "lower arm";
+    EXPECT_FALSE(inkIn(10, 46, 14, 48)) << "no cap at the start";
+}
+
 TEST(Graphics, TextureBrushTilesFromItsTranslation)
 {
     // 2 x 2 texture: red left column, blue right column.

@@ -335,3 +335,21 @@ TEST(Image, SavesThroughTheEncoderOfEachMimeType)
         EXPECT_NEAR(qRed(back.pixel(5, 3)), 0, c.tolerance) << c.file;
     }
 }
+
+TEST(Image, CloneAreaKeepsFormatAndPaletteAndRefusesAreasOutside)
+{
+    const ColorPalette pal = palette({0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF});
+    // 4 x 2 at 4 bits: row 0 = 0 1 2 3, row 1 = 3 2 1 0.
+    auto img = Image::FromBits(4, 2, 4, PixelFormat4bppIndexed, {0x01, 0x23, 0, 0, 0x32, 0x10, 0, 0}, &pal);
+    ASSERT_NE(img, nullptr);
+    auto area = img->CloneArea(1, 0, 2, 2);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetPixelFormat(), PixelFormat4bppIndexed);
+    EXPECT_EQ(area->GetPalette(), pal);
+    EXPECT_EQ(area->Bits(), (std::vector<uint8_t>{0x12, 0, 0, 0, 0x21, 0, 0, 0}));
+    const struct {
+        int x, y, w, h;
+    } outside[] = {{-1, 0, 2, 2}, {3, 0, 2, 1}, {0, 1, 1, 2}, {0, 0, 0, 1}, {2, 0, 0x7FFFFFFF, 1}};
+    for (const auto &r : outside)
+        EXPECT_EQ(img->CloneArea(r.x, r.y, r.w, r.h), nullptr) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+}

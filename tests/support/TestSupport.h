@@ -1,4 +1,6 @@
 #pragma once
+#include "TestPaths.h"
+
 #include <QString>
 
 // Path of a file under tests/fixtures.
