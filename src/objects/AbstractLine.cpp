@@ -269,6 +269,17 @@ bool CAbstractLine::HitTest(PointF point, int mode)
     return m_path.IsOutlineVisible(point, tolerance);
 }
 
+bool CAbstractLine::HitTestReshape(PointF point, bool select)
+{
+    (void)point;
+    (void)select;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    SetFlag(ObjectFlags::Reshape, false);
+    return false;
+}
+
 std::span<const CDrawObject::RectF> CAbstractLine::GetHandleRects()
 {
     RefreshBounds();

@@ -80,6 +80,19 @@ TEST_F(LineEditTest, TwoHandleSquaresCentredOnTheEnds)
     }
 }
 
+TEST_F(LineEditTest, DimensionLinesHaveNoReshapeMode)
+{
+    // Dimension lines carry a brush (their label colour), yet a click on them must not turn the
+    // points of the widened outline into handles that nothing could move.
+    auto line = make<CSpecialLine>({0, 50}, {100, 50});
+    line->Select(true);
+    EXPECT_FALSE(line->HitTestReshape({50, 50}, true));
+    EXPECT_FALSE(line->HasFlag(ObjectFlags::Reshape));
+    EXPECT_EQ(line->GetHandleRects().size(), 2u);
+    EXPECT_TRUE(line->HitTestHandle({100, 50}));
+    EXPECT_EQ(line->GetCurrentHandle(), 3);
+}
+
 TEST_F(LineEditTest, DraggingAHandleMovesOnlyThatEnd)
 {
     struct Case {
