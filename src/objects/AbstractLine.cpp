@@ -244,6 +244,9 @@ CDrawObject::RectF CAbstractLine::LabelBox(PointF *textOrigin) const
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
 {
+    // Without read-outs a line being drawn has no text yet, and an empty box would leave a dot.
+    if (m_widthText.isEmpty())
+        return;
     PointF origin;
     const RectF box = LabelBox(&origin);
     g.FillRectangle(Brush(LabelBoxColor), box);
