@@ -440,7 +440,9 @@ void CAbstractLine::ShowProperties()
 
 void CAbstractLine::CloneLineInto(CAbstractLine &target) const
 {
-    CloneBaseInto(target, CloneLockAndSelect | ClonePoints | CloneCaps);
+    // The bounds come along: undo snapshots and pasted copies are clones, and a copy without bounds
+    // would be left out of repaints and caught by marquees around the origin until it next moved.
+    CloneBaseInto(target, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
     target.m_points.resize(2);
 }
 
