@@ -12,11 +12,12 @@ constexpr int HighestCode = 29;
 std::array<CObjectFactory::Constructor, HighestCode + 1> &constructors()
 {
     static std::array<CObjectFactory::Constructor, HighestCode + 1> table;
-    static const bool registered = [] {
+    // The program's kinds register through this same table, so the flag is set before they do.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
         RegisterObjectKinds();
-        return true;
-    }();
-    (void)registered;
+    }
     return table;
 }
 } // namespace
@@ -48,6 +49,11 @@ void CObjectFactory::Unregister(int code)
 bool CObjectFactory::IsRegistered(int code)
 {
     return Classify(code) == Code::Object && constructors()[code] != nullptr;
+}
+
+CObjectFactory::Constructor CObjectFactory::ConstructorOf(int code)
+{
+    return IsRegistered(code) ? constructors()[code] : Constructor{};
 }
 
 std::unique_ptr<CDrawObject> CObjectFactory::Create(int code)

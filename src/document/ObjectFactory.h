@@ -26,6 +26,8 @@ public:
     static bool Register(int code, Constructor make);
     static void Unregister(int code);
     static bool IsRegistered(int code);
+    // The constructor registered for `code`, empty when there is none.
+    static Constructor ConstructorOf(int code);
 
     // A new object of the kind, or null when the code is invalid, a placeholder, or a kind that
     // this build does not know how to make (a reader treats that like an invalid code).

@@ -1,6 +1,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/StringTable.h"
 #include "document/DrawingFileFixture.h"
+#include "objects/Ellipse.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -43,7 +44,7 @@ QByteArray utf16(const char16_t *text)
     return QByteArray(reinterpret_cast<const char *>(text), qsizetype(std::char_traits<char16_t>::length(text) * 2));
 }
 
-// Drawings without objects: the executable knows only the kinds of the program, not the test kind.
+// The executable knows only the kinds of the program, not the test kind of this process.
 struct CommandLine : DrawingFileFixture {
     QTemporaryDir dir;
     QString plan;
@@ -51,6 +52,15 @@ struct CommandLine : DrawingFileFixture {
 
     CommandLine()
     {
+        // An object of one of the program's own kinds, which the executable reads too.
+        const platform::Pen pen(0xFF000000, 1.5f);
+        const platform::Brush brush(0xFF80A0C0);
+        auto ellipse = std::make_unique<CEllipse>(&pen, &brush);
+        ellipse->AddPoint({40, 50});
+        ellipse->TrackPoint({140, 110});
+        EXPECT_TRUE(ellipse->FinishCreate(true));
+        ellipse->SetName(QStringLiteral("pond"));
+        store().lists[0]->Append(ellipse.release());
         store().SetName(0, QStringLiteral("Ground floor"));
         store().lists[3] = std::make_unique<CLinkList>();
         store().displayFlags[3] = 0;
@@ -104,7 +114,13 @@ TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
     const QJsonObject base = layers[0].toObject();
     EXPECT_EQ(base[QStringLiteral("name")].toString(), QStringLiteral("Ground floor"));
     EXPECT_TRUE(base[QStringLiteral("inUse")].toBool());
-    EXPECT_TRUE(base[QStringLiteral("objects")].toArray().isEmpty());
+    const QJsonArray objects = base[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    const QJsonObject pond = objects[0].toObject();
+    EXPECT_EQ(pond[QStringLiteral("type")].toInt(), 10);
+    EXPECT_EQ(pond[QStringLiteral("typeName")].toString(), store().lists[0]->FirstObject()->GetTypeName());
+    EXPECT_EQ(pond[QStringLiteral("name")].toString(), QStringLiteral("pond"));
+    EXPECT_EQ(pond[QStringLiteral("bounds")].toArray()[2].toDouble(), 100.0);
     const QJsonObject three = layers[3].toObject();
     EXPECT_EQ(three[QStringLiteral("slot")].toInt(), 3);
     EXPECT_FALSE(three[QStringLiteral("display")].toBool());
@@ -118,7 +134,7 @@ TEST_F(CommandLine, InfoTextIsAReport)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("version 13"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("scale 1:100"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Layer 0 \"Ground floor\": 0 objects"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Layer 0 \"Ground floor\": 1 object"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Layer 3 \"Layer 3\": 0 objects, hidden"))) << run.out.toStdString();
 }
 
@@ -141,9 +157,10 @@ TEST_P(CommandLineExits, ExitStatusAndMessage)
     const ExitCase &c = GetParam();
     QTemporaryDir dir;
     const QByteArray plan = writeDrawing();
-    // An object of a kind the program cannot make yet reads like any record it cannot trust.
+    // A record whose code belongs to no kind.
     add(0, makeKindBox(1, 1, 5, 5));
-    const QByteArray withObject = writeDrawing();
+    QByteArray withObject = writeDrawing();
+    putInt32(withObject, SectionsAt + 4, 24);
     const std::map<std::string, QByteArray> files = {
         {"@plan", plan},
         {"@v10", plan.left(8) + utf16(u"V10") + QByteArray(2, '\0') + plan.mid(16)},
@@ -179,7 +196,7 @@ const ExitCase exitCases[] = {
     {"ConvertOtherVersion", {"convert", "@v10", "@dir/out.vdw"}, 1, IDS_DIFFERENT_VERSION, nullptr, "out.vdw"},
     {"ConvertTruncated", {"convert", "@damaged", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
     {"ConvertEmpty", {"convert", "@empty", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
-    {"ConvertUnknownKind", {"convert", "@object", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
+    {"ConvertInvalidCode", {"convert", "@object", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
     {"InfoOtherVersion", {"info", "@v10", "--json"}, 1, IDS_DIFFERENT_VERSION, nullptr, nullptr},
     {"InfoMissingFile", {"info", "@dir/absent.vdw"}, 1, 0, "could not be opened", nullptr},
     {"ConvertToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.vdw"}, 1, 0, "was not saved", nullptr},

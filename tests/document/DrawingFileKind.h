@@ -51,15 +51,46 @@ inline std::unique_ptr<CFileTestKind> makeKindBox(float x, float y, float w, flo
     return box;
 }
 
-// Registers the test kind for the lifetime of the scope.
+// Makes the test kind the one of its code for the lifetime of the scope, then puts back the
+// program's own.
 class KindRegistration
 {
 public:
-    KindRegistration()
+    KindRegistration() : m_previous(CObjectFactory::ConstructorOf(CFileTestKind::Code))
     {
         CObjectFactory::Register(CFileTestKind::Code, [] { return std::make_unique<CFileTestKind>(); });
     }
-    ~KindRegistration() { CObjectFactory::Unregister(CFileTestKind::Code); }
+    ~KindRegistration()
+    {
+        if (m_previous)
+            CObjectFactory::Register(CFileTestKind::Code, m_previous);
+        else
+            CObjectFactory::Unregister(CFileTestKind::Code);
+    }
     KindRegistration(const KindRegistration &) = delete;
     KindRegistration &operator=(const KindRegistration &) = delete;
+
+private:
+    CObjectFactory::Constructor m_previous;
+};
+
+// Leaves `code` without a kind for the lifetime of the scope.
+class KindAbsence
+{
+public:
+    explicit KindAbsence(int code) : m_code(code), m_previous(CObjectFactory::ConstructorOf(code))
+    {
+        CObjectFactory::Unregister(code);
+    }
+    ~KindAbsence()
+    {
+        if (m_previous)
+            CObjectFactory::Register(m_code, m_previous);
+    }
+    KindAbsence(const KindAbsence &) = delete;
+    KindAbsence &operator=(const KindAbsence &) = delete;
+
+private:
+    int m_code;
+    CObjectFactory::Constructor m_previous;
 };

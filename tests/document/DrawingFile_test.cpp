@@ -247,6 +247,7 @@ class DrawingFileFaults : public DrawingFileFixtureT<::testing::TestWithParam<Fa
 
 TEST_P(DrawingFileFaults, CorruptRecordKeepsWhatWasReadBefore)
 {
+    const KindAbsence noWall(18);
     add(0, makeKindBox(1, 1, 5, 5, 0, QStringLiteral("a")));
     add(0, makeKindBox(2, 2, 5, 5, 0, QStringLiteral("b")));
     add(4, makeKindBox(3, 3, 5, 5, 4, QStringLiteral("c")));
