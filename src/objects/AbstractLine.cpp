@@ -1,0 +1,456 @@
+#include "objects/AbstractLine.h"
+
+#include "app/Settings.h"
+#include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
+#include "objects/CapTable.h"
+#include "objects/ObjectGeometry.h"
+#include "objects/PropertiesForms.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace
+{
+constexpr float HitToleranceWidth = 3.0f;
+constexpr float Flatness = 0.25f;
+constexpr int ReadoutFormat = 16;
+constexpr float Pi = 3.1415927f;
+constexpr ARGB GhostLabelColor = 0xFFD0D0D0;
+constexpr ARGB LabelBoxColor = 0xFFFFFFFF;
+// While dragging, the bounds grow by this many pen widths so the caps are repainted too.
+constexpr float CapMargin = 4.4f;
+
+const Font &readoutFont()
+{
+    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
+    return font;
+}
+
+const Brush &blackBrush()
+{
+    static const Brush brush(0xFF000000);
+    return brush;
+}
+
+float zoomFactor()
+{
+    return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+}
+
+PointF midpoint(PointF a, PointF b)
+{
+    return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+}
+} // namespace
+
+CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush)
+{
+    m_handleRects = std::make_unique<std::array<RectF, 4>>();
+}
+
+void CAbstractLine::EnsureTwoPoints()
+{
+    if (m_points.size() < 2)
+        m_points.resize(2);
+}
+
+float CAbstractLine::PenWidth() const
+{
+    return m_pen ? m_pen->GetWidth() : 0.0f;
+}
+
+float CAbstractLine::Direction() const
+{
+    return m_points.size() < 2 ? 0.0f : DirectionOf(Start(), End());
+}
+
+float CAbstractLine::DirectionOf(PointF start, PointF end)
+{
+    const float dx = end.X - start.X;
+    const float dy = end.Y - start.Y;
+    // A line without length has no direction; 0 keeps the stored angle a number.
+    if (dx == 0.0f && dy == 0.0f)
+        return 0.0f;
+    float degrees = std::atan(dy / dx) * 180.0f / Pi;
+    if (degrees < 0.0f)
+        degrees += 180.0f;
+    return degrees;
+}
+
+float CAbstractLine::Length() const
+{
+    if (m_points.size() < 2)
+        return 0.0f;
+    const float dx = End().X - Start().X;
+    const float dy = End().Y - Start().Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+QString CAbstractLine::DirectionReadout(float direction)
+{
+    return QStringLiteral(", %1 %2").arg(int(direction)).arg(DegreeName());
+}
+
+QString CAbstractLine::AngleReadout() const
+{
+    return DirectionReadout(Direction());
+}
+
+Pen CAbstractLine::FinishWideningPen() const
+{
+    return Pen(0xFF000000, PenWidth() + 2.0f);
+}
+
+Brush CAbstractLine::PlacedLabelBrush() const
+{
+    return blackBrush();
+}
+
+Pen CAbstractLine::ToleranceWidenedPen() const
+{
+    return Pen(0xFF000000, HitToleranceWidth + PenWidth());
+}
+
+void CAbstractLine::Rebuild(const Pen &widening)
+{
+    EnsureTwoPoints();
+    m_path.Reset();
+    m_path.AddLine(Start(), End());
+    m_path.Widen(widening, nullptr, Flatness);
+    RefreshBounds();
+}
+
+bool CAbstractLine::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    EnsureTwoPoints();
+    m_points.resize(2);
+    m_pointCount = 2;
+    Rebuild(FinishWideningPen());
+    return CompleteIfNotEmpty();
+}
+
+void CAbstractLine::TrackPoint(PointF point)
+{
+    CDrawObject::TrackPoint(point);
+    EnsureTwoPoints();
+    m_bounds.Inflate(CapMargin * PenWidth(), CapMargin * PenWidth());
+    if (!settings().ShowDimensions)
+        return;
+    m_widthText = FormatLength(Length(), ReadoutFormat);
+    m_heightText = AngleReadout();
+    RectF label;
+    if (IsDimension()) {
+        const float fontSize = m_font ? m_font->GetSize() : readoutFont().GetSize();
+        const float fontHeight = m_font ? m_font->GetHeight(96.0f) : readoutFont().GetHeight(96.0f);
+        const PointF m = midpoint(Start(), End());
+        const float chars = float(m_widthText.size());
+        label = RectF(m.X - fontSize * chars / 4, m.Y - fontHeight / 2, fontSize * chars / 2, fontHeight);
+    } else {
+        const float chars = float(m_widthText.size() + m_heightText.size());
+        label = RectF(point.X, point.Y, 8.0f * chars / zoomFactor(), 12.0f / zoomFactor());
+    }
+    RectF::Union(m_bounds, m_bounds, label);
+}
+
+void CAbstractLine::ApplyArrowHeadSetting()
+{
+    const bool outlined = settings().OutlineArrowHeads != 0;
+    const int start = CapTable::KindForOutlineSetting(m_startCap, outlined);
+    const int end = CapTable::KindForOutlineSetting(m_endCap, outlined);
+    if (start != m_startCap || end != m_endCap)
+        SetLineCaps(start, end);
+}
+
+void CAbstractLine::Draw(Graphics *g, int mode)
+{
+    if (!g || !m_visible)
+        return;
+    EnsureTwoPoints();
+    if (FollowsArrowHeadSetting())
+        ApplyArrowHeadSetting();
+    if (!IsComplete())
+        DrawPreview(*g);
+    else if (IsGhost())
+        DrawGhost(*g);
+    else
+        DrawPlaced(*g, mode);
+}
+
+void CAbstractLine::DrawPreview(Graphics &g)
+{
+    if (m_pen)
+        g.DrawLine(*m_pen, Start(), End());
+    if (IsDimension())
+        DrawLabel(g, m_brush ? *m_brush : blackBrush());
+    else if (settings().ShowDimensions)
+        DrawReadoutAtMiddle(g);
+}
+
+void CAbstractLine::DrawGhost(Graphics &g)
+{
+    if (m_pen) {
+        const ARGB own = m_pen->GetColor();
+        m_pen->SetColor(m_ghostPen.GetColor());
+        g.DrawLine(*m_pen, Start(), End());
+        m_pen->SetColor(own);
+    }
+    if (IsDimension()) {
+        m_widthText = FormatLength(Length(), ReadoutFormat);
+        DrawLabel(g, Brush(GhostLabelColor));
+    }
+}
+
+void CAbstractLine::DrawPlaced(Graphics &g, int mode)
+{
+    if (m_pen)
+        g.DrawLine(*m_pen, Start(), End());
+    if (IsDimension()) {
+        if (mode != 0) {
+            m_widthText = FormatLength(Length(), ReadoutFormat);
+            DrawLabel(g, PlacedLabelBrush());
+        }
+    } else if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
+        m_widthText = FormatLength(Length(), ReadoutFormat);
+        DrawReadoutAtMiddle(g);
+    }
+    if (IsSelected())
+        DrawHandles(g);
+}
+
+void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
+{
+    g.DrawString(m_widthText + m_heightText, readoutFont(), midpoint(Start(), End()), nullptr, blackBrush());
+}
+
+CDrawObject::RectF CAbstractLine::LabelBox(PointF *textOrigin) const
+{
+    const Font &font = m_font ? *m_font : readoutFont();
+    Path ink;
+    ink.AddString(m_widthText, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
+    const RectF b = ink.GetBounds();
+    const float x = ((End().X - Start().X) - b.Width) / 2 + Start().X;
+    const float y = ((End().Y - Start().Y) - b.Height) / 2 + Start().Y;
+    if (textOrigin)
+        *textOrigin = PointF(x - b.X + 1, y - b.Y);
+    return RectF(x, y, b.Width, b.Height);
+}
+
+void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
+{
+    PointF origin;
+    const RectF box = LabelBox(&origin);
+    g.FillRectangle(Brush(LabelBoxColor), box);
+    g.DrawString(m_widthText, m_font ? *m_font : readoutFont(), origin, nullptr, textBrush);
+}
+
+bool CAbstractLine::HitTest(PointF point, int mode)
+{
+    (void)mode;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    // The label's text colour is a brush too, but a line is picked on its outline only.
+    if (!m_pen)
+        return false;
+    // The tolerance stroke along the widened outline reaches exactly to the middle of the line,
+    // where rounding can open a seam; the widened area itself closes it.
+    if (m_path.IsVisible(point))
+        return true;
+    Pen tolerance(*m_pen);
+    tolerance.SetWidth(m_pen->GetWidth() + HitToleranceWidth);
+    tolerance.SetAlignment(PenAlignmentCenter);
+    return m_path.IsOutlineVisible(point, tolerance);
+}
+
+bool CAbstractLine::HitTestReshape(PointF point, bool select)
+{
+    (void)point;
+    (void)select;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    SetFlag(ObjectFlags::Reshape, false);
+    return false;
+}
+
+std::span<const CDrawObject::RectF> CAbstractLine::GetHandleRects()
+{
+    RefreshBounds();
+    EnsureTwoPoints();
+    const float s = HandleExtent();
+    std::array<RectF, 4> &squares = *m_handleRects;
+    squares[0] = RectF(Start().X - s / 2, Start().Y - s / 2, s, s);
+    squares[1] = RectF(End().X - s / 2, End().Y - s / 2, s, s);
+    return std::span<const RectF>(squares.data(), 2);
+}
+
+bool CAbstractLine::HitTestHandle(PointF point)
+{
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    const std::array<RectF, 4> &squares = *m_handleRects;
+    if (ObjectGeometry::PointInRect(squares[0], point))
+        SetHandle(1);
+    else if (ObjectGeometry::PointInRect(squares[1], point))
+        SetHandle(3);
+    return m_currentHandle != 0;
+}
+
+CDrawObject::PointF CAbstractLine::GetHandlePoint()
+{
+    EnsureTwoPoints();
+    return m_currentHandle == 3 ? End() : Start();
+}
+
+void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
+{
+    (void)flag;
+    if (IsLocked() || IsGhost())
+        return;
+    EnsureTwoPoints();
+    if (box)
+        m_bounds = *box;
+    else
+        RefreshBounds();
+    const RectF work = m_bounds;
+    const bool grouped = HasFlag(ObjectFlags::Grouped);
+    if (m_currentHandle == 1 && !grouped)
+        m_points[0] = Start() + delta;
+    else if (m_currentHandle == 3 && !grouped)
+        m_points[1] = End() + delta;
+    else if (m_currentHandle >= 1 && m_currentHandle <= 4)
+        ScaleEnds(delta, work);
+    else
+        m_points[0] = Start() + delta, m_points[1] = End() + delta;
+    Rebuild(ToleranceWidenedPen());
+    UpdateDragReadouts();
+}
+
+void CAbstractLine::UpdateDragReadouts()
+{
+    if (IsDimension())
+        return;
+    if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
+        return;
+    m_widthText = FormatLength(Length(), ReadoutFormat);
+    m_heightText = DirectionReadout(Direction());
+}
+
+void CAbstractLine::ScaleEnds(PointF d, const RectF &r)
+{
+    // As a box corner is dragged, but without the guard against a box of no extent: a group
+    // hands its members a box that always has one.
+    constexpr float k = 1.00001f;
+    const float w = r.Width;
+    const float h = r.Height;
+    float sx = 1.0f;
+    float sy = 1.0f;
+    int next = m_currentHandle;
+    switch (m_currentHandle) {
+    case 1:
+        sx = k - d.X / w;
+        sy = k - d.Y / h;
+        next = w < d.X ? 4 : h < d.Y ? 2 : 1;
+        break;
+    case 2:
+        sx = k - d.X / w;
+        sy = k + d.Y / h;
+        next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
+        break;
+    case 3:
+        sx = k + d.X / w;
+        sy = k + d.Y / h;
+        next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
+        break;
+    default:
+        sx = k + d.X / w;
+        sy = k - d.Y / h;
+        next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
+        break;
+    }
+    const PointF c = r.GetCenter();
+    m_workMatrix.Reset();
+    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+    m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
+    m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
+    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    m_workMatrix.TransformPoints(m_points.data(), 2);
+    m_currentHandle = next;
+}
+
+void CAbstractLine::TransformEnds(const Matrix &matrix)
+{
+    EnsureTwoPoints();
+    matrix.TransformPoints(m_points.data(), 2);
+    Rebuild(ToleranceWidenedPen());
+}
+
+void CAbstractLine::Rotate(float degrees, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    m_angle += degrees;
+    if (m_angle >= 360.0f)
+        m_angle -= 360.0f;
+    else if (m_angle <= -360.0f)
+        m_angle += 360.0f;
+    if (about)
+        m_bounds = *about;
+    else
+        RefreshBounds();
+    const PointF c = m_bounds.GetCenter();
+    m_workMatrix.Reset();
+    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+    m_workMatrix.Rotate(degrees, MatrixOrderAppend);
+    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    TransformEnds(m_workMatrix);
+}
+
+void CAbstractLine::Flip(int sx, int sy, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    if (about)
+        m_bounds = *about;
+    else
+        RefreshBounds();
+    const PointF c = m_bounds.GetCenter();
+    m_workMatrix.Reset();
+    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+    m_workMatrix.Scale(float(sx), float(sy), MatrixOrderAppend);
+    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    TransformEnds(m_workMatrix);
+}
+
+void CAbstractLine::ShowProperties()
+{
+    ShowLineProperties(*this, GetTypeName());
+}
+
+void CAbstractLine::CloneLineInto(CAbstractLine &target) const
+{
+    CloneBaseInto(target, CloneLockAndSelect | ClonePoints | CloneCaps);
+    target.m_points.resize(2);
+}
+
+bool CAbstractLine::Save(CFile *file)
+{
+    return CDrawObject::Save(file) && file && SaveTwoPoints(*file);
+}
+
+bool CAbstractLine::Load(CFile *file)
+{
+    if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file))
+        return false;
+    m_pointCount = 2;
+    Rebuild(Pen(0xFF000000, HitToleranceWidth));
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "objects/DrawObject.h"
+
+// What the straight-line kinds share. A line is its two end points; its path is the outline of
+// the line widened by a pen, so that it has an area for hit tests, marquee selection and bounds,
+// while drawing always uses the two points. The kinds differ in how they finish, which read-outs
+// they show, whether they print their length on a label and whether they follow the arrow-head
+// setting.
+class CAbstractLine : public CDrawObject
+{
+public:
+    bool FinishCreate(bool interactive) override;
+    void TrackPoint(PointF point) override;
+    void Draw(Graphics *g, int mode) override;
+    bool HitTest(PointF point, int mode) override;
+    // A line is reshaped by its two end handles only, never by the points of its widened outline.
+    bool HitTestReshape(PointF point, bool select) override;
+    bool HitTestHandle(PointF point) override;
+    PointF GetHandlePoint() override;
+    void MoveHandle(PointF delta, const RectF *box, bool flag) override;
+    void Rotate(float degrees, const RectF *about) override;
+    void Flip(int sx, int sy, const RectF *about) override;
+    // Start and end square.
+    std::span<const RectF> GetHandleRects() override;
+    void ShowProperties() override;
+    bool Save(CFile *file) override;
+    bool Load(CFile *file) override;
+
+    // Direction in degrees within 0..180 (screen y grows downwards); 0 for a line without length.
+    float Direction() const;
+    static float DirectionOf(PointF start, PointF end);
+    float Length() const;
+    // The angle read-out of plain lines: ", 45 deg".
+    static QString DirectionReadout(float direction);
+
+protected:
+    CAbstractLine(const Pen *pen, const Brush *brush);
+
+    // Dimension lines print their length on a white label at the middle of the line.
+    virtual bool IsDimension() const { return false; }
+    // Plain and dimension lines (not the angle-line kinds) swap solid and outlined arrow heads to
+    // follow the arrow-head setting whenever they draw.
+    virtual bool FollowsArrowHeadSetting() const { return false; }
+    // The angle part of the read-out while drawing; dimension lines show none.
+    virtual QString AngleReadout() const;
+    // The pen whose stroke becomes the path when the line is finished.
+    virtual Pen FinishWideningPen() const;
+    // Text colour of the label of a placed dimension line.
+    virtual Brush PlacedLabelBrush() const;
+
+    // The path becomes the line widened by the pen; bounds follow.
+    void Rebuild(const Pen &widening);
+    // The hit-tolerance pen widened by the line's own pen width.
+    Pen ToleranceWidenedPen() const;
+    float PenWidth() const;
+    void CloneLineInto(CAbstractLine &target) const;
+    void UpdateDragReadouts();
+
+private:
+    void ApplyArrowHeadSetting();
+    void DrawPreview(Graphics &g);
+    void DrawGhost(Graphics &g);
+    void DrawPlaced(Graphics &g, int mode);
+    void DrawReadoutAtMiddle(Graphics &g) const;
+    void DrawLabel(Graphics &g, const Brush &textBrush) const;
+    // The white box of the label, and where the text must start so its ink falls inside it.
+    RectF LabelBox(PointF *textOrigin) const;
+    void ScaleEnds(PointF delta, const RectF &box);
+    void TransformEnds(const Matrix &matrix);
+    PointF Start() const { return m_points[0]; }
+    PointF End() const { return m_points[1]; }
+    void EnsureTwoPoints();
+};

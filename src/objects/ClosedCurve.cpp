@@ -1,0 +1,72 @@
+#include "objects/ClosedCurve.h"
+
+#include "app/StringTable.h"
+#include "platform/Graphics.h"
+
+namespace
+{
+// Room for the clicks of an ordinary outline before the array has to grow.
+constexpr size_t InitialPoints = 32;
+} // namespace
+
+CClosedCurve::CClosedCurve()
+{
+    m_points.reserve(InitialPoints);
+}
+
+CClosedCurve::CClosedCurve(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
+{
+    m_points.reserve(InitialPoints);
+}
+
+std::unique_ptr<CDrawObject> CClosedCurve::Clone() const
+{
+    auto copy = std::make_unique<CClosedCurve>(m_pen.get(), m_brush.get());
+    CloneShapeInto(*copy);
+    return copy;
+}
+
+QString CClosedCurve::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_CLOSED_CURVE);
+}
+
+void CClosedCurve::BuildCurve()
+{
+    m_path.Reset();
+    m_path.AddClosedCurve(CreationPoints());
+}
+
+void CClosedCurve::TrackPoint(PointF point)
+{
+    CRectangle::TrackPoint(point);
+    BuildCurve();
+    RefreshBounds();
+}
+
+bool CClosedCurve::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    BuildCurve();
+    m_points.clear();
+    m_points.shrink_to_fit();
+    RefreshBounds();
+    return CompleteIfNotEmpty();
+}
+
+void CClosedCurve::Draw(Graphics *g, int mode)
+{
+    if (!g || !m_visible)
+        return;
+    if (IsComplete()) {
+        CRectangle::Draw(g, mode);
+        return;
+    }
+    const std::vector<PointF> points = CreationPoints();
+    if (m_brush)
+        g->FillClosedCurve(*m_brush, points.data(), int(points.size()));
+    if (m_pen && m_pen->GetWidth() != 0.0f)
+        g->DrawClosedCurve(*m_pen, points.data(), int(points.size()));
+}

@@ -1,0 +1,65 @@
+#include "objects/Freehand.h"
+
+#include "app/StringTable.h"
+#include "platform/Graphics.h"
+
+namespace
+{
+// A stroke collects a point per pointer move; start with room for a short one.
+constexpr size_t InitialPoints = 256;
+// Room around a preview for the pen and its caps when the view repaints it.
+constexpr float PreviewMargin = 4.4f;
+} // namespace
+
+CFreehand::CFreehand() : CFreehand(nullptr, nullptr) {}
+
+CFreehand::CFreehand(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
+{
+    SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoFont);
+    m_points.reserve(InitialPoints);
+}
+
+std::unique_ptr<CDrawObject> CFreehand::Clone() const
+{
+    auto copy = std::make_unique<CFreehand>(m_pen.get(), m_brush.get());
+    CloneShapeInto(*copy);
+    return copy;
+}
+
+QString CFreehand::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_FREEHAND);
+}
+
+void CFreehand::TrackPoint(PointF point)
+{
+    AddVertex(point);
+    const float margin = PreviewMargin * PenWidth();
+    m_bounds.Inflate(margin, margin);
+}
+
+bool CFreehand::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    m_path.Reset();
+    m_path.AddLines(CreationPoints());
+    m_points.clear();
+    m_points.shrink_to_fit();
+    RefreshBounds();
+    return CompleteIfNotEmpty();
+}
+
+void CFreehand::Draw(Graphics *g, int mode)
+{
+    if (!g || !m_visible)
+        return;
+    if (IsComplete()) {
+        CRectangle::Draw(g, mode);
+        return;
+    }
+    const std::vector<PointF> points = CreationPoints();
+    if (m_pen && points.size() >= 2)
+        g->DrawLines(*m_pen, points.data(), int(points.size()));
+}

@@ -1,0 +1,80 @@
+#include "objects/Polygon.h"
+
+#include "app/StringTable.h"
+#include "objects/ObjectGeometry.h"
+#include "platform/Graphics.h"
+
+namespace
+{
+// Room for the clicks of an ordinary outline before the array has to grow.
+constexpr size_t InitialPoints = 32;
+// Room around a preview for the pen and its caps when the view repaints it.
+constexpr float PreviewMargin = 4.4f;
+} // namespace
+
+CPolygon::CPolygon()
+{
+    m_points.reserve(InitialPoints);
+}
+
+CPolygon::CPolygon(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
+{
+    m_points.reserve(InitialPoints);
+}
+
+std::unique_ptr<CDrawObject> CPolygon::Clone() const
+{
+    auto copy = std::make_unique<CPolygon>(m_pen.get(), m_brush.get());
+    CloneShapeInto(*copy);
+    return copy;
+}
+
+QString CPolygon::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_POLYGON);
+}
+
+void CPolygon::TrackPoint(PointF point)
+{
+    CRectangle::TrackPoint(point);
+    const float margin = PreviewMargin * PenWidth();
+    m_bounds.Inflate(margin, margin);
+}
+
+bool CPolygon::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    const std::vector<PointF> corners = CreationPoints();
+    m_path.Reset();
+    if (corners.size() >= 3) {
+        m_path.AddPolygon(corners);
+    } else if (corners.size() == 2) {
+        // A polygon has at least three corners; two clicks make a segment, kept as a closed
+        // figure of two points so that it draws and can be picked like any outline.
+        m_path.AddLines(corners);
+        m_path.CloseFigure();
+    }
+    m_points.clear();
+    m_points.shrink_to_fit();
+    RefreshBounds();
+    const bool noExtent = m_bounds.Width <= 0.0f && m_bounds.Height <= 0.0f;
+    if (ObjectGeometry::IsEmptyArea(m_bounds) && (corners.size() <= 1 || noExtent))
+        return CompleteIfNotEmpty();
+    SetFlag(ObjectFlags::Complete, true);
+    return true;
+}
+
+void CPolygon::Draw(Graphics *g, int mode)
+{
+    if (!g || !m_visible)
+        return;
+    if (IsComplete()) {
+        CRectangle::Draw(g, mode);
+        return;
+    }
+    const std::vector<PointF> corners = CreationPoints();
+    if (m_pen && corners.size() >= 2)
+        g->DrawLines(*m_pen, corners.data(), int(corners.size()));
+}

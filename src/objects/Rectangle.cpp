@@ -1,0 +1,44 @@
+#include "objects/Rectangle.h"
+
+#include "app/StringTable.h"
+#include "objects/PropertiesForms.h"
+
+std::unique_ptr<CDrawObject> CRectangle::Clone() const
+{
+    auto copy = std::make_unique<CRectangle>(m_pen.get(), m_brush.get());
+    CloneShapeInto(*copy);
+    return copy;
+}
+
+void CRectangle::CloneShapeInto(CDrawObject &copy, unsigned extras) const
+{
+    CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | extras);
+}
+
+void CRectangle::ShowProperties()
+{
+    // Kinds without fill can never take a texture, whatever the dialog offers.
+    ShowBoxProperties(*this, PropertiesTypeText(), !HasFlag(ObjectFlags::NoFill));
+}
+
+QString CRectangle::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_RECTANGLE);
+}
+
+bool CRectangle::Save(CFile *file)
+{
+    return CDrawObject::Save(file) && SavePathRecord(*file);
+}
+
+bool CRectangle::Load(CFile *file)
+{
+    return CDrawObject::Load(file) && LoadPathRecord(*file);
+}
+
+std::vector<CDrawObject::PointF> CRectangle::CreationPoints() const
+{
+    const size_t wanted = size_t(std::max(m_pointCount, 0)) + 1;
+    const size_t used = std::min(wanted, m_points.size());
+    return std::vector<PointF>(m_points.begin(), m_points.begin() + std::ptrdiff_t(used));
+}

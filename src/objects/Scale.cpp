@@ -1,0 +1,82 @@
+#include "objects/Scale.h"
+
+#include "app/Settings.h"
+#include "measure/UnitUtils.h"
+#include "objects/AbstractLine.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace
+{
+constexpr int ReadoutFormat = 16;
+
+// Solid black, one unit wide, with round anchors so both ends of the measure stand out.
+const Pen &measuringPen()
+{
+    static const Pen pen = [] {
+        Pen p(0xFF000000, 1.0f);
+        p.SetStartCap(LineCapRoundAnchor);
+        p.SetEndCap(LineCapRoundAnchor);
+        return p;
+    }();
+    return pen;
+}
+
+} // namespace
+
+CScale::CScale(const Pen *pen, const Brush *brush)
+{
+    (void)pen;
+    (void)brush;
+    SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont);
+}
+
+void CScale::TrackPoint(PointF point)
+{
+    CDrawObject::TrackPoint(point);
+    if (!settings().ShowDimensions)
+        return;
+    const PointF a = m_points[0];
+    const PointF b = m_points[1];
+    m_widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), ReadoutFormat);
+    m_heightText = CAbstractLine::DirectionReadout(CAbstractLine::DirectionOf(a, b));
+    const float zoom = viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+    const float chars = float(m_widthText.size() + m_heightText.size());
+    RectF::Union(m_bounds, m_bounds, RectF(point.X, point.Y, 8.0f * chars / zoom, 12.0f / zoom));
+}
+
+bool CScale::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    SetFlag(ObjectFlags::Complete, false);
+    return false;
+}
+
+void CScale::Draw(Graphics *g, int mode)
+{
+    (void)mode;
+    if (!g || !m_visible || IsComplete() || m_points.size() < 2)
+        return;
+    const PointF a = m_points[0];
+    const PointF b = m_points[1];
+    g->DrawLine(measuringPen(), a, b);
+    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
+    g->DrawString(m_widthText + m_heightText, font, PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
+                  Brush(0xFF000000));
+}
+
+bool CScale::Save(CFile *file)
+{
+    (void)file;
+    return false;
+}
+
+bool CScale::Load(CFile *file)
+{
+    (void)file;
+    return false;
+}

@@ -1,0 +1,144 @@
+#include "ShapeKinds.h"
+
+#include "measure/ObjectPropertiesDialog.h"
+#include "measure/UnitUtils.h"
+
+#include <QAbstractButton>
+#include <map>
+
+using namespace platform;
+
+namespace
+{
+
+// Drives the properties dialog through its run hook and puts the unit globals back.
+class ShapePropertiesTest : public ShapeTest
+{
+protected:
+    ~ShapePropertiesTest() override
+    {
+        CObjectPropertiesDialog::setRunHook({});
+        UnitSetting = m_unit;
+        ScaleSetting = m_scale;
+    }
+
+    // What the dialog was filled with when it opened.
+    struct Shown {
+        QString type;
+        QString horizontal;
+        QString vertical;
+        QString area;
+        bool texture = false;
+    };
+
+    // Opens the object's properties; `drive` acts on the dialog and answers its result.
+    Shown show(CDrawObject &object, const std::function<int(CObjectPropertiesDialog &)> &drive)
+    {
+        Shown shown;
+        CObjectPropertiesDialog::setRunHook([&](CObjectPropertiesDialog &d) {
+            shown = {d.typeText, d.horizontalText, d.verticalText, d.areaText, d.textureAllowed};
+            return drive(d);
+        });
+        object.ShowProperties();
+        CObjectPropertiesDialog::setRunHook({});
+        return shown;
+    }
+
+    static void type(QWidget &dialog, const char *number, const QString &text)
+    {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(number));
+        ASSERT_NE(edit, nullptr) << number;
+        edit->setText(text);
+    }
+
+    static void click(QWidget &dialog, const char *number)
+    {
+        auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(number));
+        ASSERT_NE(button, nullptr) << number;
+        button->click();
+    }
+
+    int m_unit = UnitSetting;
+    int m_scale = ScaleSetting;
+};
+
+TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)
+{
+    const std::map<int, QString> typeTexts{
+        {8, "Freehand"}, {9, "Rectangle"},     {10, "Ellipse"}, {11, "Rounded Rectangle"}, {12, "Polygon"},
+        {13, "Polygon"}, {14, "Closed Curve"}, {15, "Arc"},     {16, "Arc Tangent"},       {17, "Arc Pie"},
+    };
+    UnitSetting = ::UnitPixel;
+    ScaleSetting = 1;
+    const Pen pen(0xFF000000, 1.0f);
+    const Brush brush(0xFFFF0000);
+    for (const ShapeKind &kind : shapeKinds()) {
+        std::unique_ptr<CDrawObject> object = kind.make(&pen, &brush);
+        ASSERT_TRUE(createInBox(*object)) << kind.name;
+        object->Rotate(0, nullptr);
+        const RectF bounds = object->GetBounds();
+        const Shown shown = show(*object, [](CObjectPropertiesDialog &) { return int(QDialog::Rejected); });
+        EXPECT_EQ(shown.type, typeTexts.at(kind.type)) << kind.name;
+        EXPECT_EQ(shown.horizontal, FormatLength(bounds.Width, 32)) << kind.name;
+        EXPECT_EQ(shown.vertical, FormatLength(bounds.Height, 32)) << kind.name;
+        EXPECT_EQ(shown.texture, kind.fill) << kind.name;
+        EXPECT_EQ(object->GetBounds(), bounds) << kind.name << ": Cancel changes nothing";
+    }
+}
+
+TEST_F(ShapePropertiesTest, TheAreaOfASquareIsItsSideSquared)
+{
+    UnitSetting = ::UnitPixel;
+    ScaleSetting = 1;
+    CRectangle square;
+    ASSERT_TRUE(drag(square, {10, 10}, {20, 20}));
+    const Shown shown = show(square, [](CObjectPropertiesDialog &) { return int(QDialog::Rejected); });
+    EXPECT_EQ(shown.area, FormatArea(100.0f));
+}
+
+TEST_F(ShapePropertiesTest, NewSizesScaleTheShapeAboutItsTopLeftCorner)
+{
+    UnitSetting = ::UnitInch;
+    ScaleSetting = 1;
+    struct Case {
+        const char *label;
+        std::unique_ptr<CDrawObject> object;
+    };
+    Case cases[] = {
+        {"rectangle", std::make_unique<CRectangle>()},
+        {"ellipse", std::make_unique<CEllipse>()},
+        {"polygon", std::make_unique<CPolygon>()},
+    };
+    for (Case &c : cases) {
+        ASSERT_TRUE(createInBox(*c.object)) << c.label;
+        show(*c.object, [](CObjectPropertiesDialog &d) {
+            click(d, "5476");
+            type(d, "1081", QStringLiteral("2"));
+            type(d, "1082", QStringLiteral("1"));
+            d.setResult(0);
+            click(d, "1");
+            return d.result();
+        });
+        expectRect(c.object->GetBounds(), {20, 30, 192, 96}, 0.05f, c.label);
+    }
+}
+
+TEST_F(ShapePropertiesTest, ANameIsTakenBackWithoutTouchingALockedShape)
+{
+    CArcPie pie;
+    ASSERT_TRUE(createInBox(pie));
+    pie.SetLocked(true);
+    const Path before = pie.GetPath();
+    show(pie, [](CObjectPropertiesDialog &d) {
+        type(d, "1068", QStringLiteral("slice"));
+        click(d, "5476");
+        type(d, "1081", QStringLiteral("500"));
+        d.setResult(0);
+        click(d, "1");
+        return d.result();
+    });
+    EXPECT_EQ(pie.GetName(), QStringLiteral("slice"));
+    EXPECT_EQ(pie.GetPath(), before);
+}
+
+} // namespace
