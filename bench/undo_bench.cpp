@@ -5,6 +5,7 @@
 
 #include "document/BinaryFile.h"
 #include "document/DrawingState.h"
+#include "document/ObjectFactory.h"
 #include "document/UndoHistory.h"
 
 #include <QBuffer>
@@ -35,44 +36,26 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// The object records of every layer, each layer as its object count followed by the records.
-QByteArray writeRecords(CLayers &layers)
+// The layer block and slot sections of a drawing file, as CLayers writes them.
+QByteArray writeDrawing(CLayers &layers)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     CFile file(&buffer);
-    for (auto &list : layers.lists) {
-        file.WriteInt32(list ? list->count() : -1);
-        if (!list)
-            continue;
-        for (list->Reset(); list->HasCurrent(); list->Next())
-            list->Current()->Save(&file);
-    }
+    if (!layers.Write(file))
+        return {};
     return bytes;
 }
 
-std::unique_ptr<CLayers> readRecords(QByteArray &bytes)
+std::unique_ptr<CLayers> readDrawing(QByteArray &bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
     auto layers = std::make_unique<CLayers>();
-    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-        qint32 count = 0;
-        if (!file.ReadInt32(count))
-            return nullptr;
-        if (count < 0)
-            continue;
-        layers->lists[slot] = std::make_unique<CLinkList>();
-        for (int i = 0; i < count; ++i) {
-            auto shape = std::make_unique<CBenchShape>();
-            if (!shape->Load(&file))
-                return nullptr;
-            shape->SetLayer(slot);
-            layers->lists[slot]->Append(shape.release());
-        }
-    }
+    if (!layers->Read(file))
+        return nullptr;
     return layers;
 }
 
@@ -82,16 +65,16 @@ void SnapshotAgainstLoad(benchmark::State &state)
 {
     DrawingState &drawing = drawingState();
     drawing.currentStore = CBenchShape::MakeDrawing(DrawingObjects);
-    QByteArray records = writeRecords(*drawing.currentStore);
+    QByteArray fileBytes = writeDrawing(*drawing.currentStore);
     CUndoHistory history;
     double snapshotSeconds = 0.0;
     double loadSeconds = 0.0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        std::unique_ptr<CLayers> loaded = readRecords(records);
+        std::unique_ptr<CLayers> loaded = readDrawing(fileBytes);
         const double load = secondsSince(start);
         if (!loaded) {
-            state.SkipWithError("the records did not read back");
+            state.SkipWithError("the drawing did not read back");
             break;
         }
         loaded.reset();
@@ -108,7 +91,7 @@ void SnapshotAgainstLoad(benchmark::State &state)
     state.counters["load_ms"] = benchmark::Counter(loadSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["snapshot_ms"] = benchmark::Counter(snapshotSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["snapshot_to_load_ratio"] = loadSeconds > 0.0 ? snapshotSeconds / loadSeconds : 0.0;
-    state.counters["record_MB"] = records.size() / 1e6;
+    state.counters["file_MB"] = fileBytes.size() / 1e6;
     drawing.currentStore.reset();
 }
 BENCHMARK(SnapshotAgainstLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -146,6 +129,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The generated drawing is made of the bench kind; the reader must make the same kind.
+    CObjectFactory::Register(CBenchShape().GetType(), [] { return std::make_unique<CBenchShape>(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

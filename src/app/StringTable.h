@@ -56,6 +56,9 @@ constexpr int IDS_SELECT_GROUP = 185;
 constexpr int IDS_NOT_ARCHITECTURE_FILE = 186;
 constexpr int IDS_DELETE_LIBRARY_OBJECT = 187;
 constexpr int IDS_DIFFERENT_VERSION = 200;
+// Our own: failures of the drawing file itself, shown with the path and the system's reason.
+constexpr int IDS_DRAWING_NOT_SAVED = 50000;
+constexpr int IDS_FILE_NOT_OPENED = 50001;
 constexpr int IDS_LIBRARY_EMPTY = 202;
 constexpr int IDS_SAVE_DEFAULT_PATTERNS = 40023;
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CFile;
 // The layer store: the Base layer (slot 0) and Layer 1..9, each with a display flag, an enabled
 // flag, a name and, while the slot is in use, an object list. The store owns its lists and every
 // object in them. One store is the live drawing; undo entries and the file-open preview hold
@@ -65,6 +66,15 @@ public:
     // permutation or the names do not match it.
     bool ReorderLists(const std::vector<CLinkList *> &order, const std::vector<QString> &orderNames,
                       const CLinkList *currentList);
+
+    // The layer block of a drawing file and a section per slot in use: the object count, then each
+    // object's type code, record length and record. False when an object could not write its
+    // record; writing stops there.
+    bool Write(CFile &file);
+    // Reads a layer block and its sections into this store, replacing its lists (a slot announced
+    // as in use gets a list, empty when its section is never reached). False when the file is
+    // corrupt or ends early; the objects read before the fault stay in their lists.
+    bool Read(CFile &file);
 
     // Deep copy for undo snapshots: flags, names, current layer and a clone of every object.
     std::unique_ptr<CLayers> Clone() const;

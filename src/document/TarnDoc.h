@@ -1,10 +1,13 @@
 #pragma once
 
+#include "document/DrawingFile.h"
 #include "document/PageSetupRecord.h"
 
 #include <QString>
 
 #include <functional>
+
+class CFile;
 
 // The document: new, the prompt to save changes, and the two steps that tear a drawing down and
 // set up an empty one. The drawing itself lives in drawingState(); the parts that belong to the
@@ -38,6 +41,23 @@ public:
     // Whether the main window may close (the save prompt).
     bool CanCloseFrame() { return SaveModified(); }
 
+    // File > Open, the recent files and a drawing dropped on the window: the save prompt, then the
+    // file read over the drawing. False when the prompt stopped it, the file could not be opened,
+    // or it was refused or found corrupt (the user has been told). A refused file leaves the
+    // drawing and its name as they were; after a corrupt one the drawing shows what was read but
+    // does not take the file's name, so a later Save cannot overwrite the damaged file with less.
+    bool OnOpenDocument(const QString &path);
+    // Save and Save As: writes the drawing to a temporary file beside `path` that replaces the
+    // file only once it is complete. On failure the old file is untouched, the user is told and
+    // the drawing stays modified.
+    bool OnSaveDocument(const QString &path);
+
+    // The drawing file read over the current drawing (header check, tear-down, set-up, document
+    // block, layer store) and written from it. Reading shows no message; `version` gets the
+    // header's version when the header was accepted.
+    CDrawingFile::Status ReadDrawing(CFile &file, int *version = nullptr);
+    bool WriteDrawing(CFile &file);
+
     // Destroys the drawing: view buffers, undo history, the store with all objects, the drawing
     // attributes (back to their defaults) and the selection, in that order.
     void ClearDrawing();
@@ -53,6 +73,7 @@ public:
 private:
     static void Call(const std::function<void()> &hook);
     void SetUpPage();
+    void ReportFileError(int textId, const QString &path, const QString &reason);
 
     Hooks m_hooks;
     QString m_title;

@@ -311,6 +311,7 @@ void CObjectPropertiesDialog::changeDimensions()
         m_ratioCheck->setVisible(true);
     }
     dimensionsChanged = true;
+    changeDimensionsPressed = true;
 }
 
 void CObjectPropertiesDialog::sizeEdited(int which)

@@ -40,7 +40,8 @@ public:
     std::unique_ptr<platform::Brush> texture;
 
     // Results, valid after an Accepted run().
-    bool dimensionsChanged = false; // "Change Dimensions" was pressed or a texture was chosen
+    bool dimensionsChanged = false;       // "Change Dimensions" was pressed or a texture was chosen
+    bool changeDimensionsPressed = false; // the sizes and the rotation were open for editing
     bool textureChosen = false;
     bool maintainRatio = false;
     bool scaleByPercent = false;

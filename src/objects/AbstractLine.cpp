@@ -244,6 +244,9 @@ CDrawObject::RectF CAbstractLine::LabelBox(PointF *textOrigin) const
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
 {
+    // Without read-outs a line being drawn has no text yet, and an empty box would leave a dot.
+    if (m_widthText.isEmpty())
+        return;
     PointF origin;
     const RectF box = LabelBox(&origin);
     g.FillRectangle(Brush(LabelBoxColor), box);
@@ -267,6 +270,17 @@ bool CAbstractLine::HitTest(PointF point, int mode)
     tolerance.SetWidth(m_pen->GetWidth() + HitToleranceWidth);
     tolerance.SetAlignment(PenAlignmentCenter);
     return m_path.IsOutlineVisible(point, tolerance);
+}
+
+bool CAbstractLine::HitTestReshape(PointF point, bool select)
+{
+    (void)point;
+    (void)select;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    SetFlag(ObjectFlags::Reshape, false);
+    return false;
 }
 
 std::span<const CDrawObject::RectF> CAbstractLine::GetHandleRects()
@@ -426,7 +440,9 @@ void CAbstractLine::ShowProperties()
 
 void CAbstractLine::CloneLineInto(CAbstractLine &target) const
 {
-    CloneBaseInto(target, CloneLockAndSelect | ClonePoints | CloneCaps);
+    // The bounds come along: undo snapshots and pasted copies are clones, and a copy without bounds
+    // would be left out of repaints and caught by marquees around the origin until it next moved.
+    CloneBaseInto(target, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
     target.m_points.resize(2);
 }
 

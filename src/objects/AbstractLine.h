@@ -14,6 +14,8 @@ public:
     void TrackPoint(PointF point) override;
     void Draw(Graphics *g, int mode) override;
     bool HitTest(PointF point, int mode) override;
+    // A line is reshaped by its two end handles only, never by the points of its widened outline.
+    bool HitTestReshape(PointF point, bool select) override;
     bool HitTestHandle(PointF point) override;
     PointF GetHandlePoint() override;
     void MoveHandle(PointF delta, const RectF *box, bool flag) override;

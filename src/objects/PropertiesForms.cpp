@@ -118,16 +118,20 @@ void ShowBoxProperties(CDrawObject &obj, const QString &typeText, bool allowText
     if (!dialog.dimensionsChanged)
         return;
 
-    // A move by nothing without a handle refreshes the stored bounds, which the corner drag
-    // below works from.
-    obj.SetHandle(0);
-    obj.MoveHandle(PointF(0, 0), nullptr, false);
-    obj.SetHandle(3);
-    const platform::RectF before = obj.GetBounds();
-    const float width = typedPixels(dialog.horizontalText);
-    const float height = typedPixels(dialog.verticalText);
-    obj.MoveHandle(PointF(width - before.Width, height - before.Height), nullptr, false);
-    applyRotation(obj, shownRotation, dialog.rotationText);
+    // A texture alone reports the sizes as shown, rounded to the unit; applying them would
+    // resize an object whose sizes nobody opened for editing.
+    if (dialog.changeDimensionsPressed) {
+        // A move by nothing without a handle refreshes the stored bounds, which the corner drag
+        // below works from.
+        obj.SetHandle(0);
+        obj.MoveHandle(PointF(0, 0), nullptr, false);
+        obj.SetHandle(3);
+        const platform::RectF before = obj.GetBounds();
+        const float width = typedPixels(dialog.horizontalText);
+        const float height = typedPixels(dialog.verticalText);
+        obj.MoveHandle(PointF(width - before.Width, height - before.Height), nullptr, false);
+        applyRotation(obj, shownRotation, dialog.rotationText);
+    }
 
     if (dialog.textureChosen && dialog.texture) {
         platform::Brush texture = *dialog.texture;

@@ -78,7 +78,7 @@ Graphics::Graphics(QPaintDevice *device)
     applyTransform();
 }
 
-Graphics::Graphics(QPainter *painter) : m_painter(painter)
+Graphics::Graphics(QPainter *painter) : m_painter(painter && painter->isActive() ? painter : nullptr)
 {
     m_frames.push_back(std::make_unique<Frame>());
     if (m_painter) {

@@ -105,6 +105,7 @@ TEST_F(ObjectPropertiesDialogTest, SizesAreReadAndRewrittenAsPlainNumbersPerUnit
         EXPECT_NEAR(dialog.parsedHorizontal, c.parsedH, 1e-9);
         EXPECT_NEAR(dialog.ratio, c.ratio, 1e-9);
         EXPECT_TRUE(dialog.dimensionsChanged);
+        EXPECT_TRUE(dialog.changeDimensionsPressed);
         EXPECT_EQ(dialog.horizontalText, QString::fromLatin1(c.okH));
     }
 }
@@ -414,6 +415,7 @@ TEST_F(ObjectPropertiesDialogTest, ChosenTextureReportsTheShownSizes)
         EXPECT_EQ(seen, handedIn);
         EXPECT_EQ(dialog.textureChosen, c.chosen);
         EXPECT_EQ(dialog.dimensionsChanged, c.chosen);
+        EXPECT_FALSE(dialog.changeDimensionsPressed);
         ASSERT_NE(dialog.texture, nullptr);
         EXPECT_EQ(dialog.texture->GetType(), c.chosen ? platform::BrushTypeTextureFill : platform::BrushTypeSolidColor);
         if (c.chosen) {

@@ -201,6 +201,35 @@ TEST_P(CapDrawTest, StartCapPointsBackwards)
     EXPECT_FALSE(inkAt(-5, 1.5f));
 }
 
+// Pens thinner than a device pixel draw their line one pixel wide; their heads shrink with the pen
+// but must not vanish.
+TEST(CapThinPenTest, HeadsOfHairLinesStayDrawn)
+{
+    auto inkNearTip = [](int kind, float width) {
+        QImage canvas(200, 100, QImage::Format_ARGB32);
+        canvas.fill(0xFFFFFFFF);
+        Pen pen(0xFF000000, width);
+        ApplyCapKinds(pen, CapTable::NoCap, kind);
+        {
+            Graphics g(&canvas);
+            g.ScaleTransform(0.5f, 0.5f);
+            g.DrawLine(pen, PointF(40, 100), PointF(300, 100));
+        }
+        // Beside the line near its end at (150, 50), away from the line's own row.
+        int ink = 0;
+        for (int y = 40; y < 60; ++y)
+            for (int x = 135; x < 152; ++x)
+                if (std::abs(y - 50) > 1 && qGray(canvas.pixel(x, y)) < 200)
+                    ++ink;
+        return ink;
+    };
+    for (float width : {1.0f, 1.6f}) {
+        EXPECT_EQ(inkNearTip(CapTable::NoCap, width), 0) << width;
+        EXPECT_GT(inkNearTip(CapTable::Arrow, width), 2) << width;
+        EXPECT_GT(inkNearTip(CapTable::SolidCircle, width), inkNearTip(CapTable::Circle, width)) << width;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PenWidths, CapDrawTest, ::testing::Values(3.0f, 5.0f, 8.0f));
 
 } // namespace

@@ -80,6 +80,19 @@ TEST_F(LineEditTest, TwoHandleSquaresCentredOnTheEnds)
     }
 }
 
+TEST_F(LineEditTest, DimensionLinesHaveNoReshapeMode)
+{
+    // Dimension lines carry a brush (their label colour), yet a click on them must not turn the
+    // points of the widened outline into handles that nothing could move.
+    auto line = make<CSpecialLine>({0, 50}, {100, 50});
+    line->Select(true);
+    EXPECT_FALSE(line->HitTestReshape({50, 50}, true));
+    EXPECT_FALSE(line->HasFlag(ObjectFlags::Reshape));
+    EXPECT_EQ(line->GetHandleRects().size(), 2u);
+    EXPECT_TRUE(line->HitTestHandle({100, 50}));
+    EXPECT_EQ(line->GetCurrentHandle(), 3);
+}
+
 TEST_F(LineEditTest, DraggingAHandleMovesOnlyThatEnd)
 {
     struct Case {
@@ -179,7 +192,7 @@ TEST_F(LineEditTest, DraggingAnEndRemakesTheReadoutsOfPlainLines)
     EXPECT_TRUE(dimension->GetHeightText().isEmpty());
 }
 
-TEST_F(LineEditTest, CloneCopiesEndsCapsAndStateButNotTheBounds)
+TEST_F(LineEditTest, CloneCopiesEndsCapsStateAndBounds)
 {
     const Pen pen(0xFF112233, 3.0f);
     const Font font(QStringLiteral("Arial"), 18.0f, FontStyleBold);
@@ -206,7 +219,9 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsAndStateButNotTheBounds)
     EXPECT_EQ(copy->flags(), line.flags());
     ASSERT_NE(copy->GetFont(), nullptr);
     EXPECT_EQ(*copy->GetFont(), font);
-    EXPECT_EQ(copy->GetBounds(), RectF());
+    EXPECT_EQ(copy->GetBounds(), line.GetBounds());
+    // A marquee around the origin must not catch the copy.
+    EXPECT_FALSE(copy->IntersectsRect(RectF(-5, -5, 10, 10), 0));
 }
 
 // Opens the properties dialog of the line through its own ShowProperties, checks what it shows,

@@ -1,6 +1,7 @@
 #include "LineFixture.h"
 #include "RecordBytes.h"
 
+#include "document/ObjectFactory.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"
@@ -120,6 +121,24 @@ TEST_F(LineRecordTest, EveryKindRoundTripsByteForByte)
         ASSERT_TRUE(loadRecord(*reread, first)) << i;
         EXPECT_EQ(reread->GetPoints(), line.GetPoints()) << i;
         EXPECT_EQ(recordOf(*reread), first) << i;
+    }
+}
+
+TEST_F(LineRecordTest, TheFileReaderMakesEachKindFromItsCode)
+{
+    const Pen pen(0xFF000000, 1.5f);
+    for (int code = 4; code <= 7; ++code) {
+        std::unique_ptr<CAbstractLine> made = makers[code - 4]();
+        made->SetPen(&pen);
+        made->AddPoint({3, 4});
+        made->TrackPoint({90, 70});
+        ASSERT_TRUE(made->FinishCreate(true)) << code;
+        const QByteArray record = recordOf(*made);
+        std::unique_ptr<CDrawObject> read = CObjectFactory::Create(code);
+        ASSERT_NE(read, nullptr) << code;
+        EXPECT_EQ(read->GetType(), code);
+        ASSERT_TRUE(loadRecord(*read, record)) << code;
+        EXPECT_EQ(recordOf(*read), record) << code;
     }
 }
 

@@ -345,7 +345,7 @@ TEST_F(PropertiesFormsTest, BoxFormOffersTexturesToFilledObjectsAndPlacesTheChoi
         SCOPED_TRACE(testing::Message() << c.allow << (c.brush != nullptr));
         CObjectPropertiesDialog::setTextureChooser(
             [&image](const Brush *, QWidget *) { return std::make_unique<Brush>(*image); });
-        auto box = makeBox(30, 40, 96, 48, nullptr, c.brush);
+        auto box = makeBox(30, 40, 100, 50, nullptr, c.brush);
         bool offered = false;
         driveWith([&offered](CObjectPropertiesDialog &d) {
             auto *button = d.findChild<QPushButton *>(QStringLiteral("1014"));
@@ -360,8 +360,8 @@ TEST_F(PropertiesFormsTest, BoxFormOffersTexturesToFilledObjectsAndPlacesTheChoi
             continue;
         ASSERT_NE(box->GetBrush(), nullptr);
         EXPECT_EQ(box->GetBrush()->GetType(), BrushTypeTextureFill);
-        // The texture alone must leave the size as it was shown.
-        expectRect(box->GetBounds(), {30, 40, 96, 48});
+        // A texture alone leaves the size as it is, not as it was rounded for showing.
+        EXPECT_EQ(box->GetBounds(), RectF(30, 40, 100, 50));
         EXPECT_NEAR(box->GetBrush()->GetTransform().OffsetX(), box->GetBounds().X, 1e-4);
         EXPECT_NEAR(box->GetBrush()->GetTransform().OffsetY(), box->GetBounds().Y, 1e-4);
     }

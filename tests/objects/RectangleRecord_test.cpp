@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "ShapeKinds.h"
 
-#include "objects/CapTable.h"
+#include "document/ObjectFactory.h"
 
 using namespace platform;
 
@@ -160,6 +160,21 @@ TEST_P(ShapeRecordTest, CornerHandlesScaleRotateAndFlip)
     object->SetLocked(true);
     object->Rotate(45, nullptr);
     EXPECT_EQ(object->GetAngle(), angle + 90) << "locked";
+}
+
+TEST_P(ShapeRecordTest, TheFileReaderMakesTheKindFromItsTypeCode)
+{
+    const ShapeKind &kind = GetParam();
+    std::unique_ptr<CDrawObject> original = kind.make(nullptr, nullptr);
+    ASSERT_TRUE(createInBox(*original));
+    const QByteArray bytes = recordOf(*original);
+
+    std::unique_ptr<CDrawObject> made = CObjectFactory::Create(kind.type);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetType(), kind.type);
+    EXPECT_EQ(made->GetTypeName(), original->GetTypeName());
+    ASSERT_TRUE(loadRecord(*made, bytes));
+    EXPECT_EQ(recordOf(*made), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ShapeRecordTest, ::testing::ValuesIn(shapeKinds()),

@@ -1,7 +1,5 @@
 #include "platform/Image.h"
 
-#include "support/TestSupport.h"
-
 #include <QColor>
 #include <QImage>
 #include <QImageReader>

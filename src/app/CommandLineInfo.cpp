@@ -1,0 +1,115 @@
+#include "app/CommandLineInfo.h"
+
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "measure/UnitUtils.h"
+#include "objects/DrawObject.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace
+{
+template <typename Fn> void forEachObject(const CLinkList &list, Fn fn)
+{
+    for (const CLLNode *node = list.head(); node; node = node->next.get())
+        if (node->object)
+            fn(*node->object);
+}
+
+QJsonObject objectJson(const CDrawObject &object)
+{
+    const platform::RectF &b = object.GetBounds();
+    return QJsonObject{
+        {QStringLiteral("type"), object.GetType()},
+        {QStringLiteral("typeName"), object.GetTypeName()},
+        {QStringLiteral("name"), object.GetName()},
+        {QStringLiteral("flags"), qint64(object.flags())},
+        {QStringLiteral("angle"), double(object.GetAngle())},
+        {QStringLiteral("bounds"), QJsonArray{double(b.X), double(b.Y), double(b.Width), double(b.Height)}},
+    };
+}
+} // namespace
+
+QByteArray CommandLineInfo::Json(int version)
+{
+    const DrawingState &state = drawingState();
+    const QJsonObject doc{
+        {QStringLiteral("width"), state.drawingWidth},
+        {QStringLiteral("height"), state.drawingHeight},
+        {QStringLiteral("pageWidth"), state.pageWidth},
+        {QStringLiteral("pageHeight"), state.pageHeight},
+        {QStringLiteral("orientation"), state.orientation},
+        {QStringLiteral("pagesAcross"), state.pagesAcross},
+        {QStringLiteral("pagesDown"), state.pagesDown},
+        {QStringLiteral("unit"), UnitSetting},
+        {QStringLiteral("scale"), ScaleSetting},
+        {QStringLiteral("hGrid"), double(state.HGridSpacing)},
+        {QStringLiteral("vGrid"), double(state.VGridSpacing)},
+    };
+    QJsonArray layers;
+    const CLayers *store = state.currentStore.get();
+    for (int slot = 0; store && slot < CLayers::SlotCount; ++slot) {
+        QJsonArray objects;
+        if (store->InUse(slot))
+            forEachObject(*store->lists[slot], [&](const CDrawObject &o) { objects.append(objectJson(o)); });
+        layers.append(QJsonObject{
+            {QStringLiteral("slot"), slot},
+            {QStringLiteral("name"), store->NameOf(slot)},
+            {QStringLiteral("display"), store->Displayed(slot)},
+            {QStringLiteral("enabled"), store->Enabled(slot)},
+            {QStringLiteral("inUse"), store->InUse(slot)},
+            {QStringLiteral("objects"), objects},
+        });
+    }
+    const QJsonObject root{
+        {QStringLiteral("format"), QStringLiteral("vdw")},
+        {QStringLiteral("version"), version},
+        {QStringLiteral("doc"), doc},
+        {QStringLiteral("currentLayer"), store ? store->currentLayer : 0},
+        {QStringLiteral("layers"), layers},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString CommandLineInfo::Text(const QString &path, int version)
+{
+    const DrawingState &state = drawingState();
+    QString text;
+    QTextStream out(&text);
+    out << path << ": drawing file, version " << version << '\n';
+    out << "Sheet: " << state.drawingWidth << " x " << state.drawingHeight << " pixels, " << state.pagesAcross << " x "
+        << state.pagesDown << " pages of " << state.pageWidth << " x " << state.pageHeight << ", "
+        << (state.orientation == 1 ? "landscape" : "portrait") << '\n';
+    out << "Unit: " << UnitSetting;
+    const QString unitName = UnitName(0);
+    if (!unitName.isEmpty())
+        out << " (" << unitName << ')';
+    out << ", scale 1:" << ScaleSetting << ", grid " << state.HGridSpacing << " x " << state.VGridSpacing
+        << " pixels\n";
+    const CLayers *store = state.currentStore.get();
+    if (!store)
+        return text;
+    out << "Current layer: " << store->currentLayer << " (" << store->NameOf(store->currentLayer) << ")\n";
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (!store->InUse(slot))
+            continue;
+        const CLinkList &list = *store->lists[slot];
+        out << "Layer " << slot << " \"" << store->NameOf(slot) << "\": " << list.count()
+            << (list.count() == 1 ? " object" : " objects") << (store->Displayed(slot) ? "" : ", hidden")
+            << (store->Enabled(slot) ? "" : ", disabled") << '\n';
+        forEachObject(list, [&](const CDrawObject &o) {
+            const platform::RectF &b = o.GetBounds();
+            out << "  " << o.GetTypeName() << " (type " << o.GetType() << ')';
+            if (!o.GetName().isEmpty())
+                out << " \"" << o.GetName() << '"';
+            out << " at " << b.X << ", " << b.Y << " size " << b.Width << " x " << b.Height;
+            if (o.GetAngle() != 0.0f)
+                out << ", angle " << o.GetAngle();
+            out << ", flags 0x" << Qt::hex << o.flags() << Qt::dec << '\n';
+        });
+    }
+    return text;
+}

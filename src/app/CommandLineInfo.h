@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What `vellumet info` prints about the drawing that is open: the document values, the layers and
+// every object with its kind, name, flags, angle and bounds. `version` is the version of the file
+// it was read from.
+namespace CommandLineInfo
+{
+// One JSON object on one line.
+QByteArray Json(int version);
+// A report for people, one line per layer and per object.
+QString Text(const QString &path, int version);
+} // namespace CommandLineInfo

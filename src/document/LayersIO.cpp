@@ -1,0 +1,153 @@
+// The file image of the layer store: the layer block and the slot sections of drawing files.
+#include "document/Layers.h"
+
+#include "document/BinaryFile.h"
+#include "document/ObjectFactory.h"
+#include "objects/DrawObject.h"
+
+#include <algorithm>
+
+namespace
+{
+// Display flags, enabled flags, names, current layer, presence words.
+constexpr qint64 LayerBlockSize =
+    2 * CLayers::SlotCount + 2 * CLayers::NameUnits * CLayers::SlotCount + 4 + 4 * CLayers::SlotCount;
+static_assert(LayerBlockSize == 5184);
+
+// Code, then a length whose value is known only once the record has been written.
+bool WriteRecord(CFile &file, CDrawObject &object)
+{
+    if (!file.WriteInt32(object.GetType()))
+        return false;
+    const qint64 lengthAt = file.GetPosition();
+    if (!file.WriteInt64(0) || !object.Save(&file))
+        return false;
+    const qint64 end = file.GetPosition();
+    return file.Seek(lengthAt, CFile::begin) && file.WriteInt64(end - lengthAt) && file.Seek(end, CFile::begin);
+}
+
+// The object of one record, or null when the record is a placeholder; false when it is corrupt.
+bool ReadRecord(CFile &file, std::unique_ptr<CDrawObject> &object)
+{
+    object.reset();
+    qint32 code = 0;
+    if (!file.ReadInt32(code))
+        return false;
+    switch (CObjectFactory::Classify(code)) {
+    case CObjectFactory::Code::Placeholder:
+        return true;
+    case CObjectFactory::Code::Invalid:
+        return false;
+    case CObjectFactory::Code::Object:
+        break;
+    }
+    std::unique_ptr<CDrawObject> made = CObjectFactory::Create(code);
+    if (!made)
+        return false;
+    const qint64 lengthAt = file.GetPosition();
+    qint64 length = 0;
+    if (!file.ReadInt64(length))
+        return false;
+    // A length that the file cannot hold is caught before the payload reader runs on the bytes of
+    // whatever follows.
+    if (length < 8 || length - 8 > file.Remaining())
+        return false;
+    if (!made->Load(&file) || file.GetPosition() != lengthAt + length)
+        return false;
+    object = std::move(made);
+    return true;
+}
+} // namespace
+
+bool CLayers::Write(CFile &file)
+{
+    for (std::uint8_t flag : displayFlags)
+        if (!file.WriteUInt8(flag))
+            return false;
+    for (std::uint8_t flag : enabledFlags)
+        if (!file.WriteUInt8(flag))
+            return false;
+    for (const Name &name : names) {
+        // Units after the terminator are written as 0, and the last unit always is one.
+        bool ended = false;
+        for (int i = 0; i < NameUnits; ++i) {
+            ended = ended || name[i] == u'\0' || i == NameUnits - 1;
+            if (!file.WriteUInt16(ended ? 0 : static_cast<quint16>(name[i])))
+                return false;
+        }
+    }
+    if (!file.WriteInt32(currentLayer))
+        return false;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (!file.WriteUInt32(InUse(slot) ? 1 : 0))
+            return false;
+
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (!InUse(slot))
+            continue;
+        const CLinkList &list = *lists[slot];
+        if (!file.WriteInt32(list.count()))
+            return false;
+        for (const CLLNode *node = list.head(); node; node = node->next.get())
+            if (!node->object || !WriteRecord(file, *node->object))
+                return false;
+    }
+    return true;
+}
+
+bool CLayers::Read(CFile &file)
+{
+    if (file.Remaining() < LayerBlockSize)
+        return false;
+    std::array<std::uint8_t, SlotCount> display{};
+    std::array<std::uint8_t, SlotCount> enabled{};
+    std::array<Name, SlotCount> readNames{};
+    qint32 current = 0;
+    std::array<quint32, SlotCount> presence{};
+    bool ok = file.Read(display.data(), SlotCount) && file.Read(enabled.data(), SlotCount);
+    for (Name &name : readNames)
+        for (char16_t &unit : name) {
+            quint16 value = 0;
+            ok = ok && file.ReadUInt16(value);
+            unit = value;
+        }
+    ok = ok && file.ReadInt32(current);
+    for (quint32 &word : presence)
+        ok = ok && file.ReadUInt32(word);
+    if (!ok)
+        return false;
+
+    displayFlags = display;
+    enabledFlags = enabled;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        // A name runs to its first NUL; one that fills all 256 units loses its last unit, so
+        // that every name stays terminated.
+        Name &name = readNames[slot];
+        name[NameUnits - 1] = u'\0';
+        std::fill(std::find(name.begin(), name.end(), u'\0'), name.end(), u'\0');
+        names[slot] = name;
+    }
+    // The current layer indexes the slots everywhere; one from nowhere falls back to the Base.
+    currentLayer = IsSlot(current) ? current : 0;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (lists[slot])
+            lists[slot]->DeleteObjects();
+        lists[slot] = presence[slot] != 0 ? std::make_unique<CLinkList>() : nullptr;
+    }
+
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (!InUse(slot))
+            continue;
+        qint32 count = 0;
+        if (!file.ReadInt32(count))
+            return false;
+        for (qint32 i = 0; i < count; ++i) {
+            std::unique_ptr<CDrawObject> object;
+            if (!ReadRecord(file, object))
+                return false;
+            if (object)
+                lists[slot]->Append(object.release());
+        }
+    }
+    return true;
+}

@@ -1,0 +1,115 @@
+// Opening and saving drawing files.
+#include "document/TarnDoc.h"
+
+#include "app/StringTable.h"
+#include "app/Ui.h"
+#include "document/BinaryFile.h"
+#include "document/DocumentBlock.h"
+#include "document/DrawingState.h"
+#include "document/FileVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
+{
+    int headerVersion = 0;
+    const CDrawingFile::Status header = CDrawingFile::ReadHeader(file, headerVersion);
+    if (header != CDrawingFile::Status::Ok)
+        return header;
+    if (version)
+        *version = headerVersion;
+    LoadVersion = headerVersion;
+
+    ClearDrawing();
+    InitDrawing();
+    DrawingState &state = drawingState();
+    DocumentBlock block;
+    bool ok = block.Read(file, headerVersion);
+    if (ok) {
+        block.ApplyToDrawing(headerVersion);
+        ok = state.currentStore->Read(file);
+    }
+    // The Base layer always has a list, so new objects have somewhere to go even when the file
+    // left it free.
+    if (!state.currentStore->InUse(0))
+        state.currentStore->lists[0] = std::make_unique<CLinkList>();
+    state.modified = false;
+    return ok ? CDrawingFile::Status::Ok : CDrawingFile::Status::Corrupt;
+}
+
+bool CTarnDoc::WriteDrawing(CFile &file)
+{
+    CLayers *store = drawingState().currentStore.get();
+    return store && CDrawingFile::Write(file, DocumentBlock::FromDrawing(), *store);
+}
+
+void CTarnDoc::ReportFileError(int textId, const QString &path, const QString &reason)
+{
+    QString text = LoadString(textId) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n") + reason;
+    ui().message(text, UiIcon::None, UiButtons::Ok);
+}
+
+bool CTarnDoc::OnOpenDocument(const QString &path)
+{
+    if (!SaveModified())
+        return false;
+    QFile device(path);
+    if (!device.open(QIODevice::ReadOnly)) {
+        ReportFileError(IDS_FILE_NOT_OPENED, path, device.errorString());
+        return false;
+    }
+    CFile file(&device);
+    int version = 0;
+    switch (ReadDrawing(file, &version)) {
+    case CDrawingFile::Status::Ok:
+        break;
+    case CDrawingFile::Status::WrongVersion:
+        ui().message(IDS_DIFFERENT_VERSION, UiIcon::Warning);
+        return false;
+    case CDrawingFile::Status::Corrupt:
+        // An empty or too short file is refused before the drawing is touched; anything later
+        // has replaced the drawing with what could be read.
+        if (version != 0) {
+            m_pathName.clear();
+            m_title = LoadString(IDS_UNTITLED);
+            Call(m_hooks.invalidateMainWindow);
+        }
+        ui().message(IDS_CORRUPTED, UiIcon::Warning);
+        return false;
+    }
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_title = QFileInfo(path).fileName();
+    Call(m_hooks.invalidateMainWindow);
+    return true;
+}
+
+bool CTarnDoc::OnSaveDocument(const QString &path)
+{
+    QSaveFile device(path);
+    if (!device.open(QIODevice::WriteOnly)) {
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, device.errorString());
+        return false;
+    }
+    CFile file(&device);
+    if (!WriteDrawing(file)) {
+        // The error string is set only when the device failed; an object that could not write
+        // its record leaves it empty.
+        const QString reason = device.error() != QFileDevice::NoError ? device.errorString() : QString();
+        device.cancelWriting();
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, reason);
+        return false;
+    }
+    if (!device.commit()) {
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, device.errorString());
+        return false;
+    }
+    drawingState().modified = false;
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_title = QFileInfo(path).fileName();
+    return true;
+}

@@ -1,0 +1,239 @@
+#include "app/CommandLineInfo.h"
+#include "app/StringTable.h"
+#include "document/DrawingFileFixture.h"
+#include "objects/Ellipse.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace
+{
+
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the executable with no display at all, as on a build server.
+RunResult runVellumet(const QStringList &args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VELLUMET_EXE), args);
+    RunResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QByteArray utf16(const char16_t *text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text), qsizetype(std::char_traits<char16_t>::length(text) * 2));
+}
+
+// The executable knows only the kinds of the program, not the test kind of this process.
+struct CommandLine : DrawingFileFixture {
+    QTemporaryDir dir;
+    QString plan;
+    QByteArray planBytes;
+
+    CommandLine()
+    {
+        // An object of one of the program's own kinds, which the executable reads too.
+        const platform::Pen pen(0xFF000000, 1.5f);
+        const platform::Brush brush(0xFF80A0C0);
+        auto ellipse = std::make_unique<CEllipse>(&pen, &brush);
+        ellipse->AddPoint({40, 50});
+        ellipse->TrackPoint({140, 110});
+        EXPECT_TRUE(ellipse->FinishCreate(true));
+        ellipse->SetName(QStringLiteral("pond"));
+        store().lists[0]->Append(ellipse.release());
+        store().SetName(0, QStringLiteral("Ground floor"));
+        store().lists[3] = std::make_unique<CLinkList>();
+        store().displayFlags[3] = 0;
+        store().currentLayer = 3;
+        UnitSetting = UnitCentimeter;
+        ScaleSetting = 100;
+        drawingState().pagesAcross = 2;
+        planBytes = writeDrawing();
+        plan = put("plan.vdw", planBytes);
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString put(const char *name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CommandLine, ConvertWritesTheSameDrawing)
+{
+    const RunResult run = runVellumet({QStringLiteral("convert"), plan, path("copy.vdw")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contents(path("copy.vdw")), planBytes);
+}
+
+TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
+{
+    const RunResult run = runVellumet({QStringLiteral("info"), plan, QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(root[QStringLiteral("format")].toString(), QStringLiteral("vdw"));
+    EXPECT_EQ(root[QStringLiteral("version")].toInt(), 13);
+    EXPECT_EQ(root[QStringLiteral("currentLayer")].toInt(), 3);
+    const QJsonObject doc = root[QStringLiteral("doc")].toObject();
+    EXPECT_EQ(doc[QStringLiteral("unit")].toInt(), UnitCentimeter);
+    EXPECT_EQ(doc[QStringLiteral("scale")].toInt(), 100);
+    EXPECT_EQ(doc[QStringLiteral("pagesAcross")].toInt(), 2);
+    EXPECT_EQ(doc[QStringLiteral("width")].toInt(), drawingState().drawingWidth);
+    EXPECT_EQ(doc[QStringLiteral("hGrid")].toDouble(), drawingState().HGridSpacing);
+    const QJsonArray layers = root[QStringLiteral("layers")].toArray();
+    ASSERT_EQ(layers.size(), 10);
+    const QJsonObject base = layers[0].toObject();
+    EXPECT_EQ(base[QStringLiteral("name")].toString(), QStringLiteral("Ground floor"));
+    EXPECT_TRUE(base[QStringLiteral("inUse")].toBool());
+    const QJsonArray objects = base[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    const QJsonObject pond = objects[0].toObject();
+    EXPECT_EQ(pond[QStringLiteral("type")].toInt(), 10);
+    EXPECT_EQ(pond[QStringLiteral("typeName")].toString(), store().lists[0]->FirstObject()->GetTypeName());
+    EXPECT_EQ(pond[QStringLiteral("name")].toString(), QStringLiteral("pond"));
+    EXPECT_EQ(pond[QStringLiteral("bounds")].toArray()[2].toDouble(), 100.0);
+    const QJsonObject three = layers[3].toObject();
+    EXPECT_EQ(three[QStringLiteral("slot")].toInt(), 3);
+    EXPECT_FALSE(three[QStringLiteral("display")].toBool());
+    EXPECT_TRUE(three[QStringLiteral("inUse")].toBool());
+    EXPECT_FALSE(layers[5].toObject()[QStringLiteral("inUse")].toBool());
+}
+
+TEST_F(CommandLine, InfoTextIsAReport)
+{
+    const RunResult run = runVellumet({QStringLiteral("info"), plan});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("version 13"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("scale 1:100"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Layer 0 \"Ground floor\": 1 object"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Layer 3 \"Layer 3\": 0 objects, hidden"))) << run.out.toStdString();
+}
+
+// Refused input exits with 1 and the program's own message; a command that makes no sense with 2.
+struct ExitCase {
+    const char *name;
+    std::vector<const char *> args; // "@plan", "@v10", "@damaged" stand for the prepared files
+    int exitCode;
+    int messageId; // expected on stderr; 0 for none
+    const char *errorText;
+    const char *mustNotExist;
+};
+
+class CommandLineExits : public DrawingFileFixtureT<::testing::TestWithParam<ExitCase>>
+{
+};
+
+TEST_P(CommandLineExits, ExitStatusAndMessage)
+{
+    const ExitCase &c = GetParam();
+    QTemporaryDir dir;
+    const QByteArray plan = writeDrawing();
+    // A record whose code belongs to no kind.
+    add(0, makeKindBox(1, 1, 5, 5));
+    QByteArray withObject = writeDrawing();
+    putInt32(withObject, SectionsAt + 4, 24);
+    const std::map<std::string, QByteArray> files = {
+        {"@plan", plan},
+        {"@v10", plan.left(8) + utf16(u"V10") + QByteArray(2, '\0') + plan.mid(16)},
+        {"@damaged", plan.left(plan.size() - 2)},
+        {"@empty", QByteArray()},
+        {"@object", withObject},
+    };
+    QStringList args;
+    for (const char *arg : c.args) {
+        const auto file = files.find(arg);
+        if (file == files.end()) {
+            args << QString::fromUtf8(arg).replace(QStringLiteral("@dir"), dir.path());
+            continue;
+        }
+        QFile out(dir.filePath(QString::fromUtf8(arg + 1) + QStringLiteral(".vdw")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file->second);
+        args << out.fileName();
+    }
+
+    const RunResult run = runVellumet(args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    if (c.messageId)
+        // The message is the program's own text on a line of its own.
+        EXPECT_TRUE(run.err.split(QLatin1Char('\n')).contains(LoadString(c.messageId))) << run.err.toStdString();
+    if (c.errorText)
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorText))) << run.err.toStdString();
+    if (c.mustNotExist)
+        EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromUtf8(c.mustNotExist))));
+}
+
+const ExitCase exitCases[] = {
+    {"ConvertOtherVersion", {"convert", "@v10", "@dir/out.vdw"}, 1, IDS_DIFFERENT_VERSION, nullptr, "out.vdw"},
+    {"ConvertTruncated", {"convert", "@damaged", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
+    {"ConvertEmpty", {"convert", "@empty", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
+    {"ConvertInvalidCode", {"convert", "@object", "@dir/out.vdw"}, 1, IDS_CORRUPTED, nullptr, "out.vdw"},
+    {"InfoOtherVersion", {"info", "@v10", "--json"}, 1, IDS_DIFFERENT_VERSION, nullptr, nullptr},
+    {"InfoMissingFile", {"info", "@dir/absent.vdw"}, 1, 0, "could not be opened", nullptr},
+    {"ConvertToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.vdw"}, 1, 0, "was not saved", nullptr},
+    {"ConvertOutputNotYetSupported", {"convert", "@plan", "@dir/out.png"}, 2, 0, "not supported yet", "out.png"},
+    {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
+    {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
+    {"InfoNoFile", {"info", "--json"}, 2, 0, "usage:", nullptr},
+    {"InfoUnknownOption", {"info", "@plan", "--yaml"}, 2, 0, "unknown option", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, CommandLineExits, ::testing::ValuesIn(exitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The object fields of the JSON, for a kind the test registers in this process.
+TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
+{
+    auto *box = add(2, makeKindBox(10, 20, 30, 40, 2, QStringLiteral("table")));
+    box->Rotate(15.0f, nullptr);
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonArray objects =
+        root[QStringLiteral("layers")].toArray()[2].toObject()[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    const QJsonObject object = objects[0].toObject();
+    EXPECT_EQ(object[QStringLiteral("type")].toInt(), CFileTestKind::Code);
+    EXPECT_EQ(object[QStringLiteral("typeName")].toString(), box->GetTypeName());
+    EXPECT_EQ(object[QStringLiteral("name")].toString(), QStringLiteral("table"));
+    EXPECT_EQ(object[QStringLiteral("flags")].toInteger(), qint64(box->flags()));
+    EXPECT_EQ(object[QStringLiteral("angle")].toDouble(), 15.0);
+    const QJsonArray bounds = object[QStringLiteral("bounds")].toArray();
+    ASSERT_EQ(bounds.size(), 4);
+    EXPECT_EQ(bounds[0].toDouble(), double(box->GetBounds().X));
+    EXPECT_EQ(bounds[3].toDouble(), double(box->GetBounds().Height));
+    EXPECT_FALSE(object.contains(QStringLiteral("members")));
+
+    const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13);
+    EXPECT_TRUE(text.contains(QStringLiteral("\"table\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("angle 15"))) << text.toStdString();
+}
+
+} // namespace
