@@ -398,22 +398,8 @@ void CAbstractLine::TransformEnds(const Matrix &matrix)
 
 void CAbstractLine::Rotate(float degrees, const RectF *about)
 {
-    if (IsLocked() || IsGhost())
+    if (!PrepareRotation(degrees, about))
         return;
-    m_angle += degrees;
-    if (m_angle >= 360.0f)
-        m_angle -= 360.0f;
-    else if (m_angle <= -360.0f)
-        m_angle += 360.0f;
-    if (about)
-        m_bounds = *about;
-    else
-        RefreshBounds();
-    const PointF c = m_bounds.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Rotate(degrees, MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
     TransformEnds(m_workMatrix);
 }
 

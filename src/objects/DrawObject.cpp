@@ -423,8 +423,16 @@ QString CDrawObject::GetTypeName() const
 
 void CDrawObject::Rotate(float degrees, const RectF *about)
 {
-    if (IsLocked() || IsGhost())
+    if (!PrepareRotation(degrees, about))
         return;
+    TransformPath(m_workMatrix);
+    RefreshBounds();
+}
+
+bool CDrawObject::PrepareRotation(float degrees, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return false;
     m_angle += degrees;
     if (m_angle >= 360.0f)
         m_angle -= 360.0f;
@@ -439,8 +447,7 @@ void CDrawObject::Rotate(float degrees, const RectF *about)
     m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
     m_workMatrix.Rotate(degrees, MatrixOrderAppend);
     m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
-    TransformPath(m_workMatrix);
-    RefreshBounds();
+    return true;
 }
 
 void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)

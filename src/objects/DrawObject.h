@@ -155,6 +155,9 @@ protected:
     void DrawResizeReadouts(Graphics &g) const;
     void DrawHandles(Graphics &g);
     void TransformPath(const Matrix &matrix);
+    // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
+    // the bounds); false for locked and ghost objects, which keep their geometry.
+    bool PrepareRotation(float degrees, const RectF *about);
     // Size of a handle square in drawing units: it keeps its screen size at every zoom.
     static float HandleExtent();
 
