@@ -1,4 +1,5 @@
 #include "app/PreferencesDialog.h"
+#include "app/DialogControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -61,11 +62,7 @@ CPreferencesDialog::CPreferencesDialog(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Preferences"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPreferencesDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *columns = new QGridLayout;
     columns->addWidget(createGeneralGroup(), 0, 0);

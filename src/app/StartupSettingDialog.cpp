@@ -1,4 +1,5 @@
 #include "app/StartupSettingDialog.h"
+#include "app/DialogControls.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -24,11 +25,7 @@ CStartupSettingDialog::CStartupSettingDialog(QWidget *parent) : QDialog(parent),
     m_tabs->setObjectName(QStringLiteral("1037"));
     m_tabs->addTab(createPalettePage(), QStringLiteral("Palette Size"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CStartupSettingDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_tabs, 1);

@@ -1,4 +1,5 @@
 #include "document/LayerNameDialog.h"
+#include "app/DialogControls.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,11 +20,7 @@ CLayerNameDialog::CLayerNameDialog(QString &name, QWidget *parent) : QDialog(par
     m_edit->selectAll();
     label->setBuddy(m_edit);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);

@@ -1,4 +1,5 @@
 #include "document/LayoutDisplayOrderDialog.h"
+#include "app/DialogControls.h"
 
 #include "document/DragAndDropListBox.h"
 #include "document/Layers.h"
@@ -25,11 +26,7 @@ LayoutDisplayOrderDialog::LayoutDisplayOrderDialog(CLayers &layers, QWidget *par
     }
     connect(m_listBox, &CDragAndDropListBox::ItemMoved, this, &LayoutDisplayOrderDialog::MoveList);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);

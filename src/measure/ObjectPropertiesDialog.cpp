@@ -1,4 +1,5 @@
 #include "measure/ObjectPropertiesDialog.h"
+#include "app/DialogControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,11 +186,7 @@ void CObjectPropertiesDialog::buildControls()
     grid->addWidget(m_lengthLabel, row, 0);
     grid->addWidget(m_sizes[Length], row++, 1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CObjectPropertiesDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *actions = new QHBoxLayout;
     actions->addWidget(m_changeButton);

@@ -1,4 +1,5 @@
 #include "measure/UnitSystemDialog.h"
+#include "app/DialogControls.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,11 +18,7 @@ CUnitSystemDialog::CUnitSystemDialog(int unit, QWidget *parent)
                        QStringLiteral("Fractional Inches"), QStringLiteral("Fractional Feet&Inches")});
     m_units->setCurrentIndex(unit >= 0 && unit < m_units->count() ? unit : -1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_units);

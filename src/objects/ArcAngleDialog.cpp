@@ -1,4 +1,5 @@
 #include "objects/ArcAngleDialog.h"
+#include "app/DialogControls.h"
 
 #include "app/DialogNumber.h"
 #include "app/Ui.h"
@@ -27,27 +28,9 @@ CArcAngleDialog::CArcAngleDialog(float sweep, QWidget *parent) : QDialog(parent)
     auto *label = new QLabel(QStringLiteral("Choose the Angle:"), this);
     label->setBuddy(m_edit);
 
-    // Only the arrows of the spin are used; they write whole degrees into the field beside them.
-    m_spin = new QSpinBox(this);
-    m_spin->setObjectName(QStringLiteral("1154"));
-    m_spin->setRange(SpinMinimum, SpinMaximum);
-    m_spin->setValue(int(sweep));
-    m_spin->setFixedWidth(20);
-    m_spin->setFocusPolicy(Qt::NoFocus);
-    if (auto *ownText = m_spin->findChild<QLineEdit *>())
-        ownText->hide();
-    connect(m_spin, &QSpinBox::valueChanged, this, [this](int degrees) { m_edit->setText(QString::number(degrees)); });
-    // The arrows step from what was typed, as a spin bound to its field does.
-    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QSignalBlocker quiet(m_spin);
-        m_spin->setValue(int(DialogNumber::leading(text)));
-    });
+    m_spin = MakeArrowSpin(m_edit, QStringLiteral("1154"), SpinMinimum, SpinMaximum, int(sweep), this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CArcAngleDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0, 1, 2);

@@ -1,4 +1,5 @@
 #include "objects/PolygonSidesDialog.h"
+#include "app/DialogControls.h"
 
 #include "app/DialogNumber.h"
 #include "app/Ui.h"
@@ -21,27 +22,9 @@ CPolygonSidesDialog::CPolygonSidesDialog(int sides, QWidget *parent) : QDialog(p
     auto *label = new QLabel(QStringLiteral("Choose the no of Sides:"), this);
     label->setBuddy(m_edit);
 
-    // Only the arrows of the spin are used; they write their position into the field beside them.
-    m_spin = new QSpinBox(this);
-    m_spin->setObjectName(QStringLiteral("1120"));
-    m_spin->setRange(MinimumSides, MaximumSides);
-    m_spin->setValue(sides);
-    m_spin->setFixedWidth(20);
-    m_spin->setFocusPolicy(Qt::NoFocus);
-    if (auto *ownText = m_spin->findChild<QLineEdit *>())
-        ownText->hide();
-    connect(m_spin, &QSpinBox::valueChanged, this, [this](int value) { m_edit->setText(QString::number(value)); });
-    // The arrows step from what was typed, as a spin bound to its field does.
-    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QSignalBlocker quiet(m_spin);
-        m_spin->setValue(int(DialogNumber::leading(text)));
-    });
+    m_spin = MakeArrowSpin(m_edit, QStringLiteral("1120"), MinimumSides, MaximumSides, sides, this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPolygonSidesDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = MakeOkCancelButtons(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0, 1, 2);
