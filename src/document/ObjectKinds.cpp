@@ -9,12 +9,15 @@
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
+#include "objects/HollowLine.h"
+#include "objects/HollowWall.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/Wall.h"
 
 namespace
 {
@@ -42,4 +45,7 @@ void RegisterObjectKinds()
     add<CArc>(15);
     add<CArcTangent>(16);
     add<CArcPie>(17);
+    add<CWall>(18);
+    add<CHollowLine>(19);
+    add<CHollowWall>(27);
 }
