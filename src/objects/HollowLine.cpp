@@ -3,9 +3,9 @@
 #include "app/Settings.h"
 #include "app/StringTable.h"
 #include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
 #include "platform/Graphics.h"
 #include "view/ViewState.h"
-#include "measure/UnitUtils.h"
 
 using namespace platform;
 

@@ -41,7 +41,8 @@ void CHollowWall::ShowProperties()
 
 std::unique_ptr<CDrawObject> CHollowWall::Clone() const
 {
-    auto copy = std::make_unique<CHollowWall>(m_pen.get(), m_brush.get(), m_font.get(), m_wallEnd, DimensionBelowRight());
+    auto copy =
+        std::make_unique<CHollowWall>(m_pen.get(), m_brush.get(), m_font.get(), m_wallEnd, DimensionBelowRight());
     CloneWallInto(*copy);
     copy->m_thickness = m_thickness;
     copy->m_innerPath = m_innerPath;
@@ -109,8 +110,8 @@ bool CHollowWall::JoinsStyleOf(const CHollowWall &other) const
 {
     if (!other.HasInside())
         return false;
-    const bool samePen = (!m_pen && !other.m_pen) ||
-                         (m_pen && other.m_pen && m_pen->GetColor() == other.m_pen->GetColor());
+    const bool samePen =
+        (!m_pen && !other.m_pen) || (m_pen && other.m_pen && m_pen->GetColor() == other.m_pen->GetColor());
     return samePen && m_fillDescriptor == other.m_fillDescriptor;
 }
 
