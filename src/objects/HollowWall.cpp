@@ -6,7 +6,6 @@
 #include "objects/HollowWallJoins.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
-#include "platform/Region.h"
 
 #include <cmath>
 
@@ -16,6 +15,24 @@ namespace
 {
 constexpr float Flatness = 0.25f;
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
+
+// Twice the signed area enclosed by the path's figures (positive when they turn clockwise on the
+// y-down screen).
+double signedArea(const Path &path)
+{
+    const std::vector<PointF> &p = path.Points();
+    const std::vector<uint8_t> &t = path.Types();
+    double sum = 0.0;
+    size_t start = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const bool last = i + 1 == p.size() || (t[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
+        const PointF next = last ? p[start] : p[i + 1];
+        sum += double(p[i].X) * next.Y - double(next.X) * p[i].Y;
+        if (last)
+            start = i + 1;
+    }
+    return sum;
+}
 } // namespace
 
 CHollowWall::CHollowWall()
@@ -96,6 +113,8 @@ void CHollowWall::RebuildShape()
         m_innerPath.Widen(stroke, nullptr, Flatness);
         if (m_innerPath.GetPointCount() > 0)
             m_innerBounds = m_innerPath.GetBounds();
+        if (signedArea(m_innerPath) < 0.0)
+            m_innerPath.Reverse();
     }
     RefreshBounds();
 }
@@ -149,12 +168,14 @@ void CHollowWall::DrawPlaced(Graphics &g)
         g.DrawPath(*m_pen, m_path);
     if (m_brush && HasInside()) {
         const std::vector<CHollowWall *> joins = CHollowWallJoins::Find(*this);
-        Region inside(m_innerPath);
-        for (const CHollowWall *other : joins)
-            inside.Union(other->m_innerPath);
         // Painting the joined insides over this wall's outline removes the outline wherever
-        // another wall continues it.
-        g.FillRegion(*m_brush, inside);
+        // another wall continues it. The insides all turn the same way, so one path filled by
+        // the winding rule covers exactly their union, without the cost of merging the areas.
+        Path inside(FillModeWinding);
+        inside.AddPath(m_innerPath, false);
+        for (const CHollowWall *other : joins)
+            inside.AddPath(other->m_innerPath, false);
+        g.FillPath(*m_brush, inside);
         for (CHollowWall *other : joins) {
             if (other->IsSelected())
                 other->DrawHandles(g);

@@ -75,9 +75,7 @@ bool CHollowWallJoins::InsidesMeet(const CHollowWall &a, const CHollowWall &b)
 {
     if (!overlaps(a.InnerBounds(), b.InnerBounds()))
         return false;
-    platform::Region common(a.InnerPath());
-    common.Intersect(platform::Region(b.InnerPath()));
-    return !common.IsEmpty();
+    return platform::Region(a.InnerPath()).Intersects(platform::Region(b.InnerPath()));
 }
 
 CHollowWallJoins::CHollowWallJoins(const CLayers &layers)

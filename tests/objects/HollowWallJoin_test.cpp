@@ -6,6 +6,8 @@
 #include "view/LayerPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 using namespace platform;
@@ -197,6 +199,34 @@ TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
     // The plan is joined (walls meet at every corner), not trivially empty.
     EXPECT_GT(joins, int(walls.size()));
     EXPECT_EQ(walked[walls.back()].size(), 1u);
+}
+
+TEST_F(HollowWallJoinTest, JoinedInsidesArePaintedWhereverTheyLieWhicheverWayTheWallsRun)
+{
+    // A star of walls through one point, drawn in every direction: after the paint, every point
+    // well inside any wall's inside shows the fill and no outline.
+    std::vector<CHollowWall *> walls;
+    for (int i = 0; i < 12; ++i) {
+        const double angle = 3.14159265358979 * i / 6.0 + 0.1;
+        const PointF end(120 + float(80 * std::cos(angle)), 100 + float(80 * std::sin(angle)));
+        walls.push_back(&add(i % 2 ? wall({120, 100}, end) : wall(end, {120, 100}), i % 3));
+    }
+    paintDrawing();
+    int checked = 0;
+    for (CHollowWall *w : walls) {
+        const PointF a = w->GetPoints()[0];
+        const PointF b = w->GetPoints()[1];
+        const float length = std::hypot(b.X - a.X, b.Y - a.Y);
+        const PointF across((a.Y - b.Y) / length, (b.X - a.X) / length);
+        for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+            for (float side : {-5.5f, 0.0f, 5.5f}) {
+                const PointF p(a.X + (b.X - a.X) * t + across.X * side, a.Y + (b.Y - a.Y) * t + across.Y * side);
+                EXPECT_EQ(at(int(std::lround(p.X)), int(std::lround(p.Y))), White) << p.X << "," << p.Y;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(HollowWallJoinTest, ASelectedJoiningWallKeepsItsHandlesOnTop)
