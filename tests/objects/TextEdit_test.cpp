@@ -229,8 +229,8 @@ TEST_F(TextEditTest, HitsAreTestedAgainstTheBox)
         bool hit;
     };
     const Case cases[] = {
-        {{20, 30}, true}, {{70, 55}, true}, {{119.9f, 79.9f}, true}, {{120, 55}, false}, {{70, 80}, false},
-        {{19.9f, 55}, false},
+        {{20, 30}, true},   {{70, 55}, true},  {{119.9f, 79.9f}, true},
+        {{120, 55}, false}, {{70, 80}, false}, {{19.9f, 55}, false},
     };
     for (bool withBrush : {true, false}) {
         CText text(&pen, withBrush ? &brush : nullptr, &font, 0, false);
