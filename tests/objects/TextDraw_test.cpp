@@ -2,6 +2,7 @@
 
 #include "measure/UnitUtils.h"
 #include "platform/Graphics.h"
+#include "platform/Image.h"
 
 #include <QImage>
 
@@ -186,6 +187,36 @@ TEST_F(TextDrawTest, ASelectedTextShowsHandlesAndItsSizeWhileResized)
     // Handle squares lie outside the corners.
     EXPECT_EQ(at(34, 34), 0xFF000000u);
     EXPECT_EQ(at(166, 106), 0xFF000000u);
+}
+
+TEST_F(TextDrawTest, TexturedGlyphsStartTheirPatternAtTheBox)
+{
+    // Red and green columns, one pixel each: a glyph stem that starts the pattern at the box
+    // shows both colours, and the box's left edge decides which comes first.
+    std::vector<uint8_t> rows = {
+        0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, // red, green (BGRA)
+        0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF,
+    };
+    std::shared_ptr<const Image> image(Image::FromBits(2, 2, 8, PixelFormat32bppARGB, rows));
+    ASSERT_TRUE(image);
+    const Brush texture(image, WrapModeTile);
+    for (const TextKind &kind : textKinds()) {
+        auto text = kind.make(nullptr, &texture, &large, 0, false);
+        ASSERT_TRUE(typeText(*text, {20, 20}, {220, 120}, QStringLiteral("IIII")));
+        text->MoveHandle({11, 0}, nullptr, false);
+        canvas.fill(Background);
+        {
+            Graphics g(&canvas);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            text->Draw(&g, 0);
+            EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeAntiAlias) << kind.name;
+        }
+        ASSERT_NE(text->GetBrush(), nullptr);
+        EXPECT_EQ(text->GetBrush()->GetTransform().OffsetX(), text->GetBounds().X) << kind.name;
+        EXPECT_EQ(text->GetBrush()->GetTransform().OffsetY(), text->GetBounds().Y) << kind.name;
+        EXPECT_GT(count(Red), 50) << kind.name;
+        EXPECT_GT(count(0xFF00FF00), 50) << kind.name;
+    }
 }
 
 } // namespace
