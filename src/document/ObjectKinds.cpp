@@ -17,6 +17,8 @@
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/Text.h"
+#include "objects/TextVector.h"
 
 namespace
 {
@@ -30,6 +32,8 @@ void RegisterObjectKinds()
 {
     // A kind that is not listed here is refused by the readers like a code that belongs to no
     // kind, rather than misread.
+    add<CText>(2);
+    add<CTextVector>(3);
     add<CLine>(4);
     add<CAngleLine>(5);
     add<CSpecialLine>(6);
