@@ -10,6 +10,7 @@
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
 #include "objects/Group.h"
+#include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
 #include "objects/Rectangle.h"
@@ -47,5 +48,6 @@ void RegisterObjectKinds()
     add<CArc>(15);
     add<CArcTangent>(16);
     add<CArcPie>(17);
+    add<CImageLib>(22);
     add<CGroup>(25);
 }
