@@ -9,14 +9,18 @@
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
+#include "objects/Group.h"
 #include "objects/HollowLine.h"
 #include "objects/HollowWall.h"
+#include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/Text.h"
+#include "objects/TextVector.h"
 #include "objects/Wall.h"
 
 namespace
@@ -31,6 +35,8 @@ void RegisterObjectKinds()
 {
     // A kind that is not listed here is refused by the readers like a code that belongs to no
     // kind, rather than misread.
+    add<CText>(2);
+    add<CTextVector>(3);
     add<CLine>(4);
     add<CAngleLine>(5);
     add<CSpecialLine>(6);
@@ -47,5 +53,7 @@ void RegisterObjectKinds()
     add<CArcPie>(17);
     add<CWall>(18);
     add<CHollowLine>(19);
+    add<CImageLib>(22);
+    add<CGroup>(25);
     add<CHollowWall>(27);
 }

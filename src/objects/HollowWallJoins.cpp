@@ -3,6 +3,7 @@
 #include "document/DrawingState.h"
 #include "document/LLNode.h"
 #include "document/Layers.h"
+#include "objects/Group.h"
 #include "objects/HollowWall.h"
 #include "platform/Region.h"
 
@@ -54,9 +55,14 @@ CHollowWallJoins::PaintScope::~PaintScope()
 
 void CHollowWallJoins::ForEachMember(CDrawObject &object, const std::function<void(CDrawObject &)> &visit)
 {
-    // Group members: connected once the group kind exposes its members.
-    (void)object;
-    (void)visit;
+    if (object.GetType() != GroupType)
+        return;
+    if (const auto *group = dynamic_cast<const CGroup *>(&object)) {
+        for (const std::unique_ptr<CDrawObject> &member : group->Members()) {
+            if (member)
+                visit(*member);
+        }
+    }
 }
 
 void CHollowWallJoins::ForEachWall(const CLayers &layers, const std::function<void(CHollowWall &)> &visit)

@@ -14,7 +14,7 @@ void PaintLayers(platform::Graphics &g, const CLayers &layers)
             continue;
         for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
             if (node->object && node->object->IsComplete())
-                node->object->Draw(&g, 0);
+                node->object->Draw(&g, 1);
         }
     }
 }

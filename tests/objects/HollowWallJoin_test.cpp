@@ -2,6 +2,7 @@
 
 #include "document/DrawingState.h"
 #include "document/Layers.h"
+#include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
 #include "view/LayerPainter.h"
 
@@ -140,6 +141,31 @@ TEST_F(HollowWallJoinTest, FlatEndsCloseTheBandWithAnOutlineOtherEndsLeaveTheIns
         EXPECT_EQ(at(40, 100), wallEnd == 0 ? Black : White) << wallEnd;
         EXPECT_EQ(at(30, 100), wallEnd == 0 ? Background : Black) << wallEnd;
     }
+}
+
+TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
+{
+    // A door piece inside a group inside a group, and a plain wall crossing it.
+    CHollowWall &plain = add(wall({20, 100}, {220, 100}));
+    std::unique_ptr<CHollowWall> piece = wall({120, 20}, {120, 180});
+    CHollowWall *inner = piece.get();
+    CGroup::MemberList innerMembers;
+    innerMembers.push_back(std::move(piece));
+    auto innerGroup = std::make_unique<CGroup>();
+    innerGroup->SetMembers(innerMembers);
+    CGroup::MemberList outerMembers;
+    outerMembers.push_back(std::move(innerGroup));
+    outerMembers.push_back(wall({300, 300}, {320, 300}));
+    auto outerGroup = std::make_unique<CGroup>();
+    outerGroup->SetMembers(outerMembers);
+    outerGroup->SetLayer(4);
+    layers().lists[4]->Append(outerGroup.release());
+
+    EXPECT_EQ(CHollowWallJoins::Find(plain), std::vector<CHollowWall *>{inner});
+    EXPECT_EQ(CHollowWallJoins::Find(*inner), std::vector<CHollowWall *>{&plain});
+    paintDrawing();
+    EXPECT_EQ(at(110, 100), White);
+    EXPECT_EQ(at(130, 100), White);
 }
 
 TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
