@@ -299,6 +299,25 @@ TEST_F(ImageLibTest, ThePictureFollowsItsCorners)
     }
 }
 
+TEST_F(ImageLibTest, AZoomedViewShowsThePictureOnItsCorners)
+{
+    // The view draws through a world transform of its own (zoom and scroll): the corner map must
+    // act in drawing coordinates, before it.
+    CImageLib image;
+    ASSERT_TRUE(place(image, picture("zoom.png", 40, 20, false), {100, 50, 40, 20}));
+    image.Rotate(90, nullptr);
+    QImage canvas(400, 300, QImage::Format_ARGB32);
+    canvas.fill(Background);
+    Graphics g(&canvas);
+    g.TranslateTransform(-50, -20);
+    g.ScaleTransform(2, 2, MatrixOrderAppend);
+    image.Draw(&g, 0);
+    // Drawing (125, 60) is red and (115, 60) blue, as unzoomed; on the canvas both are doubled.
+    EXPECT_EQ(canvas.pixel((125 - 50) * 2, (60 - 20) * 2), Red);
+    EXPECT_EQ(canvas.pixel((115 - 50) * 2, (60 - 20) * 2), Blue);
+    EXPECT_EQ(canvas.pixel((100 - 50) * 2, (45 - 20) * 2), Background);
+}
+
 TEST_F(ImageLibTest, FlippingMirrorsTheCornerMap)
 {
     CImageLib image;
