@@ -69,13 +69,6 @@ std::unique_ptr<CDrawObject> readerFor(uint8_t selector)
 
 } // namespace
 
-// Metafile text looks fonts up through fontconfig, which keeps a few blocks of its own set-up for
-// the life of the process; they are not ours to free, and not a leak of the reader.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
