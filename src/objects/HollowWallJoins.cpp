@@ -89,17 +89,23 @@ CHollowWallJoins::CHollowWallJoins(const CLayers &layers)
     ForEachWall(layers, [this](CHollowWall &wall) { m_entries.push_back({&wall, wall.InnerBounds()}); });
     if (m_entries.empty())
         return;
-    // Cells about the size of a typical inside keep each wall in a few cells and each cell short.
-    double extent = 0.0;
+    // Cells about the size of a typical inside keep each wall in a few cells and each cell short;
+    // the median keeps a few very long walls from making every cell hold everything.
+    std::vector<float> extents;
+    extents.reserve(m_entries.size());
     float minX = m_entries[0].bounds.X;
     float minY = m_entries[0].bounds.Y;
     for (const Entry &e : m_entries) {
-        extent += std::max(e.bounds.Width, e.bounds.Height);
-        minX = std::min(minX, e.bounds.X);
-        minY = std::min(minY, e.bounds.Y);
+        const float extent = std::max(e.bounds.Width, e.bounds.Height);
+        extents.push_back(std::isfinite(extent) ? extent : 0.0f);
+        if (std::isfinite(e.bounds.X) && std::isfinite(e.bounds.Y)) {
+            minX = std::isfinite(minX) ? std::min(minX, e.bounds.X) : e.bounds.X;
+            minY = std::isfinite(minY) ? std::min(minY, e.bounds.Y) : e.bounds.Y;
+        }
     }
-    const double mean = extent / double(m_entries.size());
-    m_cell = std::isfinite(mean) && mean > 1.0 ? float(mean) : 1.0f;
+    std::nth_element(extents.begin(), extents.begin() + std::ptrdiff_t(extents.size() / 2), extents.end());
+    const float median = extents[extents.size() / 2];
+    m_cell = median > 1.0f ? median : 1.0f;
     m_originX = std::isfinite(minX) ? minX : 0.0f;
     m_originY = std::isfinite(minY) ? minY : 0.0f;
     m_seen.assign(m_entries.size(), 0);
