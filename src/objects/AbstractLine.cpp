@@ -231,15 +231,45 @@ void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 
 CDrawObject::RectF CAbstractLine::LabelBox(PointF *textOrigin) const
 {
+    return LabelBoxFor(m_widthText, textOrigin);
+}
+
+CDrawObject::RectF CAbstractLine::LabelInk(const QString &text) const
+{
     const Font &font = m_font ? *m_font : readoutFont();
-    Path ink;
-    ink.AddString(m_widthText, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
-    const RectF b = ink.GetBounds();
+    LabelInkCache &c = m_labelInk;
+    if (c.text != text || c.family != font.GetFamily() || c.size != font.GetSize() || c.style != font.GetStyle()) {
+        Path ink;
+        ink.AddString(text, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
+        c = LabelInkCache{text, font.GetFamily(), font.GetSize(), font.GetStyle(), ink.GetBounds()};
+    }
+    return c.ink;
+}
+
+CDrawObject::RectF CAbstractLine::LabelBoxFor(const QString &text, PointF *textOrigin) const
+{
+    const RectF b = LabelInk(text);
     const float x = ((End().X - Start().X) - b.Width) / 2 + Start().X;
     const float y = ((End().Y - Start().Y) - b.Height) / 2 + Start().Y;
     if (textOrigin)
         *textOrigin = PointF(x - b.X + 1, y - b.Y);
     return RectF(x, y, b.Width, b.Height);
+}
+
+CDrawObject::RectF CAbstractLine::PaintedExtent() const
+{
+    RectF extent = CDrawObject::PaintedExtent();
+    if (!IsDimension() || !m_visible || !IsComplete() || m_points.size() < 2)
+        return extent;
+    // Placed and ghost dimension lines print their current length whenever they are drawn.
+    const QString text = FormatLength(Length(), ReadoutFormat);
+    if (text.isEmpty())
+        return extent;
+    RectF label = LabelBoxFor(text, nullptr);
+    // The text starts one unit right of the white box.
+    label.Width += 1;
+    RectF::Union(extent, extent, label);
+    return extent;
 }
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const

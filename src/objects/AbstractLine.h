@@ -26,6 +26,8 @@ public:
     void ShowProperties() override;
     bool Save(CFile *file) override;
     bool Load(CFile *file) override;
+    // Dimension lines also paint their length label, which can stick out of a short line.
+    RectF PaintedExtent() const override;
 
     // Direction in degrees within 0..180 (screen y grows downwards); 0 for a line without length.
     float Direction() const;
@@ -66,9 +68,22 @@ private:
     void DrawLabel(Graphics &g, const Brush &textBrush) const;
     // The white box of the label, and where the text must start so its ink falls inside it.
     RectF LabelBox(PointF *textOrigin) const;
+    RectF LabelBoxFor(const QString &text, PointF *textOrigin) const;
+    // Bounds of the glyph outlines of `text` in the label font at the origin. Outlining text is
+    // costly and every repaint asks for the extent, so the last answer is kept.
+    RectF LabelInk(const QString &text) const;
     void ScaleEnds(PointF delta, const RectF &box);
     void TransformEnds(const Matrix &matrix);
     PointF Start() const { return m_points[0]; }
     PointF End() const { return m_points[1]; }
     void EnsureTwoPoints();
+
+    struct LabelInkCache {
+        QString text;
+        QString family;
+        float size = 0.0f;
+        int style = -1;
+        RectF ink;
+    };
+    mutable LabelInkCache m_labelInk;
 };

@@ -4,14 +4,19 @@
 #include "document/Layers.h"
 #include "objects/DrawObject.h"
 
-void PaintLayers(platform::Graphics &g, const CLayers &layers)
+void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area)
 {
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!layers.InUse(slot) || !layers.Displayed(slot))
             continue;
         for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-            if (node->object && node->object->IsComplete())
-                node->object->Draw(&g, 0);
+            CDrawObject *object = node->object;
+            if (!object || !object->IsComplete())
+                continue;
+            if (area && !object->PaintedExtent().IntersectsWith(*area))
+                continue;
+            // Refresh 1: dimension lines print their current length.
+            object->Draw(&g, 1);
         }
     }
 }

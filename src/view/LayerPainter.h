@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 class CLayers;
 namespace platform
 {
@@ -10,4 +12,8 @@ class Graphics;
 // head to its tail, so that later slots and later objects lie on top. The view, the printer and
 // the picture export all paint the drawing through this one traversal; only complete objects are
 // drawn (an object still being created is drawn by whoever creates it).
-void PaintLayers(platform::Graphics &g, const CLayers &layers);
+//
+// With `area` (drawing units), objects whose painted extent misses it are not drawn at all: the
+// caller repaints only that area and must have widened it by whatever its raster adds around a
+// shape (anti-aliasing, hair lines one device pixel wide).
+void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area = nullptr);
