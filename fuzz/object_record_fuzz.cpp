@@ -1,14 +1,23 @@
 // Feeds arbitrary bytes to the object record reader: the common header, every attribute
 // sub-record (pen, brush, texture with bitmap or metafile, font) and the path record. The record's
 // own flags decide which sub-records follow; the first input byte picks the file version (bit 3
-// set: version 12, which stores textures without their transform).
+// set: version 12, which stores textures without their transform) and the kind that reads the
+// record (bits 4 and 5: a plain path box, a placed picture, a group whose members are made from
+// their codes, or a placed picture of a version 11 file, which keeps a box instead of corners).
+#include "app/RecordingUi.h"
+#include "app/UiScope.h"
 #include "document/BinaryFile.h"
 #include "document/FileVersion.h"
 #include "objects/DrawObject.h"
+#include "objects/Group.h"
+#include "objects/ImageLib.h"
 #include "objects/ObjectFlags.h"
+#include "platform/Graphics.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,29 +41,64 @@ public:
     bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
 };
 
+// Pictures and metafiles are drawn, and metafile text needs fonts.
+void startGui()
+{
+    static int argc = 1;
+    static char name[] = "object_record_fuzz";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+std::unique_ptr<CDrawObject> readerFor(uint8_t selector)
+{
+    switch ((selector >> 4) & 0x3) {
+    case 1:
+    case 3:
+        return std::make_unique<CImageLib>();
+    case 2:
+        return std::make_unique<CGroup>();
+    default:
+        return std::make_unique<CFuzzBox>();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    LoadVersion = (data[0] & 0x8) ? 12 : 13;
+    startGui();
+    RecordingUi recorder;
+    UiScope scope(recorder);
+    LoadVersion = ((data[0] >> 4) & 0x3) == 3 ? 11 : (data[0] & 0x8) ? 12 : 13;
     SaveVersion = LoadVersion;
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
-    CFuzzBox box;
-    if (!box.Load(&file))
+    std::unique_ptr<CDrawObject> object = readerFor(data[0]);
+    if (!object->Load(&file))
         return 0;
-    // What loaded must be usable: geometry, hit tests, handles and writing it again.
-    box.HitTest({0, 0}, 0);
-    box.GetPointHandleRects();
-    box.Rotate(30, nullptr);
+    // What loaded must be usable: geometry, hit tests, handles, drawing and writing it again.
+    object->HitTest({0, 0}, 0);
+    object->ObjectAt({1, 1});
+    object->GetPointHandleRects();
+    object->Rotate(30, nullptr);
+    QImage canvas(32, 32, QImage::Format_ARGB32);
+    {
+        platform::Graphics g(&canvas);
+        object->Draw(&g, 0);
+    }
     QByteArray out;
     QBuffer sink(&out);
     sink.open(QIODevice::WriteOnly);
     CFile written(&sink);
-    box.Save(&written);
+    object->Save(&written);
     return 0;
 }

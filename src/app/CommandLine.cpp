@@ -2,10 +2,14 @@
 
 #include "app/CommandLineInfo.h"
 #include "app/RecordingUi.h"
+#include "app/StringTable.h"
+#include "app/Ui.h"
 #include "app/UiScope.h"
 #include "document/DrawingFile.h"
+#include "document/DrawingState.h"
 #include "document/FileVersion.h"
 #include "document/TarnDoc.h"
+#include "interchange/PictureExport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,12 +54,20 @@ int convert(CTarnDoc &doc, const QStringList &args)
         return usageError(QStringLiteral("convert takes an input and an output file"));
     if (!isDrawingFile(args[0]))
         return unsupported("reading", args[0]);
-    if (!isDrawingFile(args[1]))
+    const PictureFormat picture = PictureFormatFor(args[1]);
+    if (!isDrawingFile(args[1]) && picture == PictureFormat::None)
         return unsupported("writing", args[1]);
     // The open and the save tell their failures through the console Ui, in the program's words.
     if (!doc.OnOpenDocument(args[0]))
         return ExitRefused;
-    return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
+    if (picture == PictureFormat::None)
+        return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
+    if (!ExportPicture(*drawingState().currentStore, drawingState().drawingWidth, drawingState().drawingHeight, args[1],
+                       picture)) {
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1]);
+        return ExitRefused;
+    }
+    return ExitOk;
 }
 
 int info(CTarnDoc &doc, const QStringList &args)

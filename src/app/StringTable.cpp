@@ -100,6 +100,7 @@ constexpr Entry table[] = {
     {40023, u"Save the current palette as the default palette? The current default palette will be overwritten."},
     {50000, u"The drawing was not saved. The file on disk was left as it was."},
     {50001, u"The file could not be opened."},
+    {50002, u"The picture could not be written."},
     {57344, u"Vellumet"},
 };
 

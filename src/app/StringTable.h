@@ -59,6 +59,7 @@ constexpr int IDS_DIFFERENT_VERSION = 200;
 // Our own: failures of the drawing file itself, shown with the path and the system's reason.
 constexpr int IDS_DRAWING_NOT_SAVED = 50000;
 constexpr int IDS_FILE_NOT_OPENED = 50001;
+constexpr int IDS_PICTURE_NOT_WRITTEN = 50002;
 constexpr int IDS_LIBRARY_EMPTY = 202;
 constexpr int IDS_SAVE_DEFAULT_PATTERNS = 40023;
 

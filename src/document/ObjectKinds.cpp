@@ -9,12 +9,16 @@
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
+#include "objects/Group.h"
+#include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/Text.h"
+#include "objects/TextVector.h"
 
 namespace
 {
@@ -28,6 +32,8 @@ void RegisterObjectKinds()
 {
     // A kind that is not listed here is refused by the readers like a code that belongs to no
     // kind, rather than misread.
+    add<CText>(2);
+    add<CTextVector>(3);
     add<CLine>(4);
     add<CAngleLine>(5);
     add<CSpecialLine>(6);
@@ -42,4 +48,6 @@ void RegisterObjectKinds()
     add<CArc>(15);
     add<CArcTangent>(16);
     add<CArcPie>(17);
+    add<CImageLib>(22);
+    add<CGroup>(25);
 }

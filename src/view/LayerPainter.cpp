@@ -15,7 +15,6 @@ void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::R
                 continue;
             if (area && !object->PaintedExtent().IntersectsWith(*area))
                 continue;
-            // Refresh 1: dimension lines print their current length.
             object->Draw(&g, 1);
         }
     }

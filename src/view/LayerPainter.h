@@ -11,7 +11,8 @@ class Graphics;
 // Draws the objects of every displayed layer that has a list, slot 0 first, each list from its
 // head to its tail, so that later slots and later objects lie on top. The view, the printer and
 // the picture export all paint the drawing through this one traversal; only complete objects are
-// drawn (an object still being created is drawn by whoever creates it).
+// drawn (an object still being created is drawn by whoever creates it). Every caller of Draw asks
+// for the refreshed form (1), in which dimension lines recompute and draw their labels.
 //
 // With `area` (drawing units), objects whose painted extent misses it are not drawn at all: the
 // caller repaints only that area and must have widened it by whatever its raster adds around a

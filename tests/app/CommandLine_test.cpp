@@ -4,6 +4,7 @@
 #include "objects/Ellipse.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,6 +92,17 @@ TEST_F(CommandLine, ConvertWritesTheSameDrawing)
     const RunResult run = runVellumet({QStringLiteral("convert"), plan, path("copy.vdw")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(contents(path("copy.vdw")), planBytes);
+}
+
+TEST_F(CommandLine, ConvertRendersThePicture)
+{
+    const RunResult run = runVellumet({QStringLiteral("convert"), plan, path("plan.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage picture(path("plan.png"));
+    ASSERT_EQ(picture.size(), QSize(drawingState().drawingWidth, drawingState().drawingHeight));
+    EXPECT_EQ(picture.pixel(90, 80), 0xFF80A0C0u);  // inside the pond
+    EXPECT_EQ(picture.pixel(90, 50), 0xFF000000u);  // on its outline
+    EXPECT_EQ(picture.pixel(200, 200), 0xFFFFFFFFu); // the white sheet
 }
 
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
@@ -200,7 +212,10 @@ const ExitCase exitCases[] = {
     {"InfoOtherVersion", {"info", "@v10", "--json"}, 1, IDS_DIFFERENT_VERSION, nullptr, nullptr},
     {"InfoMissingFile", {"info", "@dir/absent.vdw"}, 1, 0, "could not be opened", nullptr},
     {"ConvertToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.vdw"}, 1, 0, "was not saved", nullptr},
-    {"ConvertOutputNotYetSupported", {"convert", "@plan", "@dir/out.png"}, 2, 0, "not supported yet", "out.png"},
+    {"ConvertOutputNotYetSupported", {"convert", "@plan", "@dir/out.svg"}, 2, 0, "not supported yet", "out.svg"},
+    {"ConvertPictureToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.png"}, 1, IDS_PICTURE_NOT_WRITTEN,
+     nullptr, nullptr},
+    {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
     {"InfoNoFile", {"info", "--json"}, 2, 0, "usage:", nullptr},

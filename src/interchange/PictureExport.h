@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class CLayers;
+
+// The picture files a drawing is exported to, chosen by the file's extension.
+enum class PictureFormat { None, Png, Bmp, Jpeg, Tiff, Gif, Pdf };
+
+// The format for a file name's extension (any letter case); None for every other extension.
+PictureFormat PictureFormatFor(const QString &path);
+
+// The sheet as a picture: an ARGB image of the drawing's size in drawing pixels, cleared to opaque
+// white, with every displayed layer drawn over it. A null image when the size is empty or too
+// large to hold in memory.
+QImage RenderDrawing(const CLayers &layers, int width, int height);
+
+// Renders the drawing and writes it in `format`. The previous file stays untouched unless the new
+// one was written completely. False when the picture could not be made or written.
+bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format);

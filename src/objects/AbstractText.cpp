@@ -1,0 +1,271 @@
+#include "objects/AbstractText.h"
+
+#include "app/Settings.h"
+#include "app/Ui.h"
+#include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
+#include "objects/ObjectGeometry.h"
+#include "objects/ObjectRecord.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace
+{
+// Length read-outs: "FormatLength" mode for labels.
+constexpr int ReadoutFormat = 16;
+constexpr ARGB GhostBoxColor = 0xFFFFFFFF;
+
+// The dashed hairline that shows the box being dragged: the text has no outline of its own.
+const Pen &textBoxPen()
+{
+    static const Pen pen = [] {
+        Pen p(0xFF000000, 0.06f);
+        const float dashes[] = {4.0f, 4.0f};
+        p.SetDashPattern(dashes, 2);
+        return p;
+    }();
+    return pen;
+}
+} // namespace
+
+CAbstractText::CAbstractText()
+{
+    SetKindFlags(0);
+}
+
+CAbstractText::CAbstractText(const Pen *pen, const Brush *brush, const Font *font, int alignment, bool vertical)
+    : CDrawObject(pen, brush)
+{
+    SetKindFlags(0);
+    if (font)
+        m_font = font->Clone();
+    m_textAlignment = alignment;
+    SetFlag(ObjectFlags::VerticalText, vertical);
+}
+
+StringFormat CAbstractText::TextFormat() const
+{
+    StringFormat format;
+    const int a = std::clamp(m_textAlignment, 0, 2);
+    format.SetAlignment(StringAlignment(a));
+    if (HasFlag(ObjectFlags::VerticalText))
+        format.SetFormatFlags(StringFormatFlagsDirectionRightToLeft | StringFormatFlagsDirectionVertical);
+    return format;
+}
+
+bool CAbstractText::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    m_widthText.clear();
+    m_heightText.clear();
+    if (ObjectGeometry::IsEmptyArea(m_bounds)) {
+        ui().beep();
+        SetFlag(ObjectFlags::Complete, false);
+        return false;
+    }
+    // Not complete yet: the text is still to be typed.
+    return true;
+}
+
+void CAbstractText::NormalizeBoxPoints()
+{
+    if (m_points.size() < 2)
+        m_points.resize(2);
+    const PointF a = m_points[0];
+    const PointF b = m_points[1];
+    m_points[0] = PointF(std::min(a.X, b.X), std::min(a.Y, b.Y));
+    m_points[1] = PointF(std::max(a.X, b.X), std::max(a.Y, b.Y));
+}
+
+CAbstractText::RectF CAbstractText::TextBox() const
+{
+    if (m_points.size() < 2)
+        return m_bounds;
+    const PointF a = m_points[0];
+    const PointF b = m_points[1];
+    return RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y));
+}
+
+bool CAbstractText::FinishCreateText(const QString &text)
+{
+    if (IsComplete())
+        return true;
+    if (m_points.size() < 2) {
+        // No box was ever dragged: nothing to lay the text out in.
+        ui().beep();
+        SetFlag(ObjectFlags::Complete, false);
+        return false;
+    }
+    m_points.shrink_to_fit();
+    NormalizeBoxPoints();
+    m_text = text;
+    if (text.isEmpty()) {
+        SetFlag(ObjectFlags::Complete, false);
+        return false;
+    }
+    // The box is the one the points span. The bounds a drag leaves behind may also hold the
+    // read-out beside it, which is no part of the text's box.
+    m_bounds = TextBox();
+    m_path.Reset();
+    BuildTextPath(m_bounds);
+    RefreshBounds();
+    return CompleteIfNotEmpty();
+}
+
+void CAbstractText::Draw(Graphics *g, int mode)
+{
+    (void)mode;
+    if (!g || !m_visible)
+        return;
+    if (!IsComplete())
+        DrawTextPreview(*g);
+    else if (IsGhost())
+        DrawTextGhost(*g);
+    else
+        DrawTextNormal(*g);
+}
+
+void CAbstractText::DrawTextPreview(Graphics &g)
+{
+    if (m_points.size() < 2)
+        return;
+    g.DrawRectangle(textBoxPen(), ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
+    DrawCreationReadouts(g);
+}
+
+void CAbstractText::DrawTextGhost(Graphics &g)
+{
+    if (m_pen)
+        g.FillRectangle(Brush(GhostBoxColor), m_bounds);
+    if (m_brush)
+        DrawGlyphs(g, Brush(m_ghostPen.GetColor()));
+}
+
+void CAbstractText::DrawTextNormal(Graphics &g)
+{
+    if (m_pen)
+        g.FillRectangle(Brush(m_pen->GetColor()), m_bounds);
+    if (m_brush) {
+        if (m_brush->GetType() == BrushTypeTextureFill) {
+            const SmoothingMode smoothing = g.GetSmoothingMode();
+            g.SetSmoothingMode(SmoothingModeHighSpeed);
+            RefreshBounds();
+            AlignTextureToBounds();
+            DrawGlyphs(g, *m_brush);
+            g.SetSmoothingMode(smoothing);
+        } else {
+            DrawGlyphs(g, *m_brush);
+        }
+    }
+    if (!IsSelected())
+        return;
+    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
+        m_widthText = FormatLength(m_bounds.Width, ReadoutFormat);
+        m_heightText = FormatLength(m_bounds.Height, ReadoutFormat);
+        DrawResizeReadouts(g);
+    }
+    DrawHandles(g);
+}
+
+bool CAbstractText::IntersectsRect(RectF rect, int mode)
+{
+    (void)mode;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    return m_bounds.IntersectsWith(rect) || rect.Contains(m_bounds);
+}
+
+bool CAbstractText::HitTest(PointF point, int mode)
+{
+    (void)mode;
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    return ObjectGeometry::PointInRect(m_bounds, point);
+}
+
+int CAbstractText::HandleAfterDrag(int handle, PointF d, const RectF &work)
+{
+    const float w = work.Width;
+    const float h = work.Height;
+    switch (handle) {
+    case 1:
+        return w < d.X ? 4 : h < d.Y ? 2 : 1;
+    case 2:
+        return w < d.X ? 3 : h < -d.Y ? 1 : 2;
+    case 3:
+        return w < -d.X ? 2 : h < -d.Y ? 4 : 3;
+    case 4:
+        return w < -d.X ? 1 : h < d.Y ? 3 : 4;
+    default:
+        return handle;
+    }
+}
+
+void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)
+{
+    if (m_points.size() < 2)
+        m_points.resize(2);
+    PointF &p0 = m_points[0];
+    PointF &p1 = m_points[1];
+    const bool corner = !HasFlag(ObjectFlags::Reshape) && m_currentHandle >= 1 && m_currentHandle <= 4;
+    if (corner && box) {
+        // Each coordinate moves in proportion to its distance from the edge that stays, so the
+        // box scales with the group around it.
+        constexpr float e = 0.0001f;
+        const RectF &r = *box;
+        const bool leftStays = m_currentHandle == 3 || m_currentHandle == 4;
+        const bool topStays = m_currentHandle == 2 || m_currentHandle == 3;
+        const float fixedX = leftStays ? r.X : r.X + r.Width;
+        const float fixedY = topStays ? r.Y : r.Y + r.Height;
+        const float fx = d.X / (r.Width + e);
+        const float fy = d.Y / (r.Height + e);
+        for (PointF *p : {&p0, &p1}) {
+            p->X += std::fabs(p->X - fixedX) * fx;
+            p->Y += std::fabs(p->Y - fixedY) * fy;
+        }
+    } else if (corner) {
+        switch (m_currentHandle) {
+        case 1:
+            p0 = p0 + d;
+            break;
+        case 2:
+            p0.X += d.X;
+            p1.Y += d.Y;
+            break;
+        case 3:
+            p1 = p1 + d;
+            break;
+        default:
+            p1.X += d.X;
+            p0.Y += d.Y;
+            break;
+        }
+    } else {
+        p0 = p0 + d;
+        p1 = p1 + d;
+    }
+    NormalizeBoxPoints();
+}
+
+void CAbstractText::CloneTextInto(CAbstractText &copy) const
+{
+    copy.m_text = m_text;
+    CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
+}
+
+bool CAbstractText::SaveText(CFile &file) const
+{
+    return ObjectRecord::WriteCountedString(file, m_text);
+}
+
+bool CAbstractText::LoadText(CFile &file)
+{
+    return ObjectRecord::ReadCountedString(file, m_text);
+}

@@ -1,0 +1,402 @@
+#include "objects/Group.h"
+
+#include "app/Settings.h"
+#include "app/StringTable.h"
+#include "document/BinaryFile.h"
+#include "document/DrawingState.h"
+#include "document/ObjectFactory.h"
+#include "measure/UnitUtils.h"
+#include "objects/ObjectGeometry.h"
+#include "objects/PropertiesForms.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+using namespace platform;
+
+namespace
+{
+// Nesting depth of the group records being read right now.
+int g_loadDepth = 0;
+
+class DepthGuard
+{
+public:
+    DepthGuard() { ++g_loadDepth; }
+    ~DepthGuard() { --g_loadDepth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+};
+
+// Code and length of a member record: the smallest thing a member can take in the file.
+constexpr qint64 MemberFramingBytes = 4 + 8;
+constexpr float FlatExtent = 0.1f;
+constexpr int ReadoutFormat = 16;
+
+// The type code, then a length known only once the member has written its record.
+bool WriteMember(CFile &file, CDrawObject &member)
+{
+    if (!file.WriteInt32(member.GetType()))
+        return false;
+    const qint64 lengthAt = file.GetPosition();
+    if (!file.WriteInt64(0) || !member.Save(&file))
+        return false;
+    const qint64 end = file.GetPosition();
+    return file.Seek(lengthAt, CFile::begin) && file.WriteInt64(end - lengthAt) && file.Seek(end, CFile::begin);
+}
+
+// One member record; null when it cannot be read or its length disagrees with what it read.
+std::unique_ptr<CDrawObject> ReadMember(CFile &file)
+{
+    qint32 code = 0;
+    if (!file.ReadInt32(code) || CObjectFactory::Classify(code) != CObjectFactory::Code::Object)
+        return nullptr;
+    std::unique_ptr<CDrawObject> member = CObjectFactory::Create(code);
+    if (!member)
+        return nullptr;
+    const qint64 lengthAt = file.GetPosition();
+    qint64 length = 0;
+    if (!file.ReadInt64(length) || length < 8 || length - 8 > file.Remaining())
+        return nullptr;
+    if (!member->Load(&file) || file.GetPosition() != lengthAt + length)
+        return nullptr;
+    return member;
+}
+
+int CurrentLayer()
+{
+    const CLayers *store = drawingState().currentStore.get();
+    return store ? store->currentLayer : 0;
+}
+} // namespace
+
+CGroup::CGroup()
+{
+    SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont);
+    GetHandleRects();
+}
+
+std::unique_ptr<CDrawObject> CGroup::Clone() const
+{
+    auto copy = std::make_unique<CGroup>();
+    CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds);
+    const int layer = CurrentLayer();
+    for (const std::unique_ptr<CDrawObject> &member : m_members) {
+        std::unique_ptr<CDrawObject> memberCopy = member->Clone();
+        if (!memberCopy)
+            continue;
+        memberCopy->SetHandle(0);
+        memberCopy->SetLayer(layer);
+        copy->m_members.push_back(std::move(memberCopy));
+    }
+    return copy;
+}
+
+void CGroup::ShowProperties()
+{
+    ShowBoxProperties(*this, GetTypeName(), false);
+}
+
+QString CGroup::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_GROUP);
+}
+
+void CGroup::SetMembers(MemberList &members)
+{
+    m_members.clear();
+    m_path.Reset();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        if (!*it)
+            continue;
+        std::unique_ptr<CDrawObject> member = std::move(*it);
+        member->SetGrouped(true);
+        member->Select(false);
+        m_path.AddRectangle(member->GetBounds());
+        m_members.push_back(std::move(member));
+    }
+    members.clear();
+    RefreshBounds();
+    CompleteIfNotEmpty();
+}
+
+CGroup::MemberList CGroup::ReleaseMembers()
+{
+    MemberList released = std::move(m_members);
+    m_members.clear();
+    for (const std::unique_ptr<CDrawObject> &member : released)
+        member->SetGrouped(false);
+    m_path.Reset();
+    SetFlag(ObjectFlags::Complete, false);
+    return released;
+}
+
+void CGroup::Draw(Graphics *g, int mode)
+{
+    if (!g || !m_visible)
+        return;
+    if (!IsComplete()) {
+        if (m_brush)
+            g->FillRectangle(*m_brush, m_bounds);
+        return;
+    }
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->Draw(g, mode);
+    if (!IsSelected())
+        return;
+    DrawResizeReadouts(*g);
+    DrawHandles(*g);
+}
+
+bool CGroup::HitTest(PointF point, int mode)
+{
+    if (!m_visible)
+        return false;
+    SetHandle(0);
+    if (!ObjectGeometry::PointInRect(m_bounds, point))
+        return false;
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        if (member->HitTest(point, mode))
+            return true;
+    return false;
+}
+
+CDrawObject *CGroup::ObjectAt(PointF point)
+{
+    if (!m_visible || !ObjectGeometry::PointInRect(m_bounds, point))
+        return nullptr;
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        if (CDrawObject *hit = member->ObjectAt(point))
+            return hit;
+    return nullptr;
+}
+
+const CDrawObject::Brush *CGroup::BrushAt(PointF point)
+{
+    if (!m_visible)
+        return nullptr;
+    SetHandle(0);
+    // The member painted last is the one the user sees.
+    for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
+        if (const Brush *brush = (*it)->BrushAt(point))
+            return brush;
+    return nullptr;
+}
+
+void CGroup::SetPlaced(bool placed)
+{
+    CDrawObject::SetPlaced(placed);
+    for (const std::unique_ptr<CDrawObject> &member : m_members) {
+        member->SetPlaced(placed);
+        member->Select(false);
+    }
+}
+
+void CGroup::SetHandle(int handle)
+{
+    CDrawObject::SetHandle(handle);
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetHandle(handle);
+}
+
+void CGroup::Rotate(float degrees, const RectF *about)
+{
+    if (!PrepareRotation(degrees, about))
+        return;
+    // Every member turns about the group's centre, not its own.
+    const RectF box = m_bounds;
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->Rotate(degrees, &box);
+    TransformPath(m_workMatrix);
+    RefreshBounds();
+}
+
+void CGroup::Flip(int sx, int sy, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    if (about)
+        m_bounds = *about;
+    else
+        RefreshBounds();
+    const RectF box = m_bounds;
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->Flip(sx, sy, &box);
+    const PointF c = box.GetCenter();
+    m_workMatrix.Reset();
+    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+    m_workMatrix.Scale(float(sx), float(sy), MatrixOrderAppend);
+    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    TransformPath(m_workMatrix);
+    // Hit tests go through the bounds first: a group flipped about someone else's box must find
+    // its members where they went.
+    RefreshBounds();
+}
+
+void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    if (box)
+        m_bounds = *box;
+    else
+        RefreshBounds();
+    const RectF r = m_bounds;
+    const int handle = m_currentHandle;
+    if (handle >= 1 && handle <= 4) {
+        // The members scale by the same factors about the same box, each taking the group's
+        // handle, so they keep their places inside it.
+        constexpr float k = 1.00001f;
+        const float w = r.Width;
+        const float h = r.Height;
+        float sx = 1.0f;
+        float sy = 1.0f;
+        int next = handle;
+        switch (handle) {
+        case 1:
+            sx = k - d.X / w;
+            sy = k - d.Y / h;
+            next = w < d.X ? 4 : h < d.Y ? 2 : 1;
+            break;
+        case 2:
+            sx = k - d.X / w;
+            sy = k + d.Y / h;
+            next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
+            break;
+        case 3:
+            sx = k + d.X / w;
+            sy = k + d.Y / h;
+            next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
+            break;
+        default:
+            sx = k + d.X / w;
+            sy = k - d.Y / h;
+            next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
+            break;
+        }
+        const PointF c = r.GetCenter();
+        m_workMatrix.Reset();
+        m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+        m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
+        m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
+        m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+        TransformPath(m_workMatrix);
+        for (const std::unique_ptr<CDrawObject> &member : m_members) {
+            member->SetHandle(handle);
+            member->MoveHandle(d, &r, false);
+        }
+        m_currentHandle = next;
+    } else {
+        m_workMatrix.Reset();
+        m_workMatrix.Translate(d.X, d.Y, MatrixOrderAppend);
+        TransformPath(m_workMatrix);
+        for (const std::unique_ptr<CDrawObject> &member : m_members) {
+            member->SetHandle(handle);
+            member->MoveHandle(d, nullptr, false);
+        }
+    }
+    RefreshBounds();
+    if (!box && !quiet)
+        GrowBackIfFlat();
+    if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
+        m_widthText = FormatLength(m_bounds.Width, ReadoutFormat);
+        m_heightText = FormatLength(m_bounds.Height, ReadoutFormat);
+    }
+}
+
+void CGroup::GrowBackIfFlat()
+{
+    const bool narrow = m_bounds.Width < FlatExtent;
+    const bool low = m_bounds.Height < FlatExtent;
+    if (!narrow && !low)
+        return;
+    SetHandle(3);
+    MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
+}
+
+void CGroup::SetPen(const Pen *pen)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetPen(pen);
+}
+
+void CGroup::SetLineCaps(int startKind, int endKind)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetLineCaps(startKind, endKind);
+}
+
+void CGroup::SetPenColor(const Pen *fallback, ARGB color)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetPenColor(fallback, color);
+}
+
+void CGroup::SetPenStyle(const Pen *pen)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetPenStyle(pen);
+}
+
+void CGroup::SetBrush(const Brush *brush)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetBrush(brush);
+}
+
+void CGroup::SetFont(const Font *font, bool vertical)
+{
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        member->SetFont(font, vertical);
+}
+
+bool CGroup::Save(CFile *file)
+{
+    if (!CDrawObject::Save(file) || !file->WriteInt32(qint32(m_members.size())))
+        return false;
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        if (!WriteMember(*file, *member))
+            return false;
+    return true;
+}
+
+bool CGroup::Load(CFile *file)
+{
+    m_members.clear();
+    m_path.Reset();
+    if (!CDrawObject::Load(file))
+        return false;
+    if (!LoadMembers(*file)) {
+        m_members.clear();
+        return false;
+    }
+    RefreshBounds();
+    return true;
+}
+
+bool CGroup::LoadMembers(CFile &file)
+{
+    const DepthGuard depth;
+    if (g_loadDepth > MaxNesting)
+        return false;
+    qint32 count = 0;
+    if (!file.ReadInt32(count) || count < 0 || qint64(count) * MemberFramingBytes > file.Remaining())
+        return false;
+    m_members.reserve(size_t(count));
+    for (qint32 i = 0; i < count; ++i) {
+        std::unique_ptr<CDrawObject> member = ReadMember(file);
+        if (!member)
+            return false;
+        AddMemberRectangle(*member);
+        m_members.push_back(std::move(member));
+    }
+    return true;
+}
+
+void CGroup::AddMemberRectangle(CDrawObject &member)
+{
+    // Whatever a kind's reader left in its bounds, a member read back takes them from its path.
+    // RefreshBounds is protected, so it is reached through a pointer to the base's member.
+    void (CDrawObject::*refresh)() = &CGroup::RefreshBounds;
+    (member.*refresh)();
+    m_path.AddRectangle(member.GetBounds());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "objects/AbstractText.h"
+
+// Vector text: the string becomes glyph outlines once, so the text rotates, flips and stretches
+// like any path. A new font or alignment lays the outlines out again.
+class CTextVector : public CAbstractText
+{
+public:
+    CTextVector() = default;
+    CTextVector(const Pen *pen, const Brush *brush, const Font *font, int alignment, bool vertical)
+        : CAbstractText(pen, brush, font, alignment, vertical)
+    {
+    }
+
+    int GetType() const override { return 3; }
+    std::unique_ptr<CDrawObject> Clone() const override;
+    void ShowProperties() override;
+    QString GetTypeName() const override;
+    void MoveHandle(PointF delta, const RectF *box, bool quiet) override;
+    void SetFont(const Font *font, bool vertical) override;
+    void SetTextAlignment(int alignment) override;
+    bool Save(CFile *file) override;
+    bool Load(CFile *file) override;
+
+protected:
+    void BuildTextPath(const RectF &box) override;
+    void DrawGlyphs(Graphics &g, const Brush &brush) override;
+
+private:
+    // Replaces the path by the outlines of the text at `emSize`, laid out in `layout`.
+    void LayGlyphs(float emSize, const RectF &layout);
+};

@@ -1,0 +1,110 @@
+// The drawings shipped in samples/ open, save back unchanged and render every object where its
+// record puts it.
+
+#include "TestPaths.h"
+
+#include "app/RecordingUi.h"
+#include "app/UiScope.h"
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "document/TarnDoc.h"
+#include "interchange/PictureExport.h"
+#include "objects/DrawObject.h"
+
+#include <QDir>
+#include <cmath>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isInk(QRgb pixel)
+{
+    return pixel != 0xFFFFFFFFu;
+}
+
+// Ink pixels inside the rectangle, clipped to the picture.
+int inkIn(const QImage &picture, const QRect &area)
+{
+    const QRect r = area.intersected(picture.rect());
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += isInk(picture.pixel(x, y));
+    return ink;
+}
+
+class Samples : public ::testing::TestWithParam<QString>
+{
+protected:
+    RecordingUi recorder;
+    UiScope scope{recorder};
+    CTarnDoc doc;
+    ~Samples() override { drawingState() = DrawingState{}; }
+};
+
+TEST_P(Samples, OpensSavesUnchangedAndRendersEveryObjectInPlace)
+{
+    const QString sample = QStringLiteral(VELLUMET_SAMPLES "/") + GetParam();
+    ASSERT_TRUE(doc.OnOpenDocument(sample))
+        << (recorder.messages().empty() ? std::string() : recorder.messages()[0].text.toStdString());
+    QTemporaryDir dir;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.filePath(QStringLiteral("again.vdw"))));
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("again.vdw"))), contents(sample));
+
+    const CLayers &layers = *drawingState().currentStore;
+    const QImage picture = RenderDrawing(layers, drawingState().drawingWidth, drawingState().drawingHeight);
+    ASSERT_FALSE(picture.isNull());
+    QImage covered(picture.size(), QImage::Format_Mono);
+    covered.fill(0);
+    int objects = 0;
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (!layers.InUse(slot) || !layers.Displayed(slot))
+            continue;
+        for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
+            const platform::RectF &b = node->object->GetBounds();
+            const QRect box = QRectF(b.X, b.Y, b.Width, b.Height).toAlignedRect();
+            EXPECT_GT(inkIn(picture, box.adjusted(-1, -1, 1, 1)), 0)
+                << node->object->GetType() << " draws nothing inside its bounds";
+            // Pens, line-end caps (up to six pen widths to the side of a line's end and six beyond
+            // it) and dimension labels reach beyond the bounds.
+            const platform::Pen *pen = node->object->GetPen();
+            const int margin = 4 + int(std::ceil(7 * (pen ? pen->GetWidth() : 0.0f)));
+            const QRect reach = box.adjusted(-margin, -margin, margin, margin).intersected(picture.rect());
+            for (int y = reach.top(); y <= reach.bottom(); ++y)
+                for (int x = reach.left(); x <= reach.right(); ++x)
+                    covered.setPixel(x, y, 1);
+            ++objects;
+        }
+    }
+    EXPECT_GT(objects, 0);
+    int stray = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            stray += isInk(picture.pixel(x, y)) && covered.pixelIndex(x, y) == 0;
+    EXPECT_EQ(stray, 0) << "ink outside every object's bounds";
+}
+
+QStringList sampleFiles()
+{
+    return QDir(QStringLiteral(VELLUMET_SAMPLES)).entryList({QStringLiteral("*.vdw")}, QDir::Files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Samples, ::testing::ValuesIn(sampleFiles()), [](const auto &info) {
+    return QString(info.param).remove(QStringLiteral(".vdw")).toStdString();
+});
+
+TEST(SampleFolder, HoldsTheShapesSample)
+{
+    EXPECT_TRUE(sampleFiles().contains(QStringLiteral("shapes.vdw")));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "TextFixture.h"
+
+#include "measure/ObjectPropertiesDialog.h"
+#include "measure/UnitUtils.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+using namespace platform;
+
+namespace
+{
+
+class TextPropertiesTest : public TextTest
+{
+protected:
+    TextPropertiesTest()
+    {
+        UnitSetting = ::UnitPixel;
+        ScaleSetting = 1;
+    }
+    ~TextPropertiesTest() override
+    {
+        CObjectPropertiesDialog::setRunHook({});
+        UnitSetting = m_unit;
+        ScaleSetting = m_scale;
+    }
+
+    // Opens the properties, types new sizes and a rotation and presses OK; answers the type text
+    // the dialog showed.
+    QString resizeAndTurn(CDrawObject &object, const QString &width, const QString &height, const QString &degrees)
+    {
+        QString shownType;
+        CObjectPropertiesDialog::setRunHook([&](CObjectPropertiesDialog &d) {
+            shownType = d.typeText;
+            click(d, "5476");
+            type(d, "1081", width);
+            type(d, "1082", height);
+            type(d, "1065", degrees);
+            d.setResult(0);
+            click(d, "1");
+            return d.result();
+        });
+        object.ShowProperties();
+        CObjectPropertiesDialog::setRunHook({});
+        return shownType;
+    }
+
+    static void type(QWidget &dialog, const char *number, const QString &text)
+    {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(number));
+        ASSERT_NE(edit, nullptr) << number;
+        edit->setText(text);
+    }
+    static void click(QWidget &dialog, const char *number)
+    {
+        auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(number));
+        ASSERT_NE(button, nullptr) << number;
+        button->click();
+    }
+
+    int m_unit = UnitSetting;
+    int m_scale = ScaleSetting;
+};
+
+TEST_F(TextPropertiesTest, NormalTextTakesNewSizesButNoRotation)
+{
+    CText text(&pen, &brush, &font, 0, false);
+    ASSERT_TRUE(typeText(text, {20, 30}, {120, 80}, QStringLiteral("Hall")));
+    EXPECT_EQ(resizeAndTurn(text, QStringLiteral("150"), QStringLiteral("40"), QStringLiteral("45")),
+              QStringLiteral("Text"));
+    expectRect(text.GetBounds(), {20, 30, 150, 40}, 0.01f);
+    EXPECT_EQ(text.GetPoints()[1], PointF(170, 70));
+    EXPECT_EQ(text.GetAngle(), 0.0f);
+}
+
+TEST_F(TextPropertiesTest, VectorTextStretchesAndTurns)
+{
+    CTextVector text(&pen, &brush, &font, 0, false);
+    ASSERT_TRUE(typeText(text, {20, 30}, {320, 130}, QStringLiteral("Hall")));
+    const RectF before = text.GetBounds();
+    EXPECT_EQ(resizeAndTurn(text, QStringLiteral("90"), QStringLiteral("30"), QStringLiteral("0")),
+              QStringLiteral("Vector Text"));
+    expectRect(text.GetBounds(), {before.X, before.Y, 90, 30}, 0.05f);
+    resizeAndTurn(text, QStringLiteral("90"), QStringLiteral("30"), QStringLiteral("90"));
+    EXPECT_EQ(text.GetAngle(), 90.0f);
+    EXPECT_NEAR(text.GetBounds().Height, 90, 0.5f);
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSize>
+
+class CLayers;
+
+// Fills the store with `count` objects that cycle through every stored kind, each in its own cell
+// of a square grid, spread over the first three layers (all displayed and enabled). The same seed
+// gives the same drawing. Returns the sheet size the grid needs, in drawing pixels.
+QSize GenerateDrawing(CLayers &layers, int count, unsigned seed = 1);

@@ -1,0 +1,62 @@
+// Writes drawings for benchmarks and the shipped samples:
+//   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
+//   make-drawing samples DIR                     the sample drawings of samples/
+
+#include "GenerateDrawing.h"
+#include "SampleDrawings.h"
+
+#include "app/RecordingUi.h"
+#include "app/UiScope.h"
+#include "document/DefaultPageSetup.h"
+#include "document/DrawingState.h"
+#include "document/PageSetupRecord.h"
+#include "document/TarnDoc.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace
+{
+int generate(const QStringList &args)
+{
+    bool countOk = false, seedOk = true;
+    const int count = args.value(1).toInt(&countOk);
+    const unsigned seed = args.size() > 2 ? args[2].toUInt(&seedOk) : 1u;
+    if (args.size() < 2 || !countOk || count < 0 || !seedOk)
+        return 2;
+    CTarnDoc::Hooks hooks;
+    hooks.queryDefaultPage = [](PageSetupRecord &record) {
+        FallbackPageSetup(record, QLocale(QLocale::German, QLocale::Germany));
+        return true;
+    };
+    CTarnDoc doc(hooks);
+    if (!doc.OnNewDocument())
+        return 1;
+    const QSize sheet = GenerateDrawing(*drawingState().currentStore, count, seed);
+    drawingState().drawingWidth = std::max(sheet.width(), drawingState().drawingWidth);
+    drawingState().drawingHeight = std::max(sheet.height(), drawingState().drawingHeight);
+    return doc.OnSaveDocument(args[0]) ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    RecordingUi console(RecordingUi::Mode::Console);
+    UiScope scope(console);
+    QStringList args = QGuiApplication::arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("generate"))
+        return generate(args);
+    if (command == QLatin1String("samples") && args.size() == 1) {
+        const QDir dir(args[0]);
+        return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
+                         "       make-drawing samples DIR\n");
+    return 2;
+}
