@@ -1,11 +1,10 @@
 // What an undo snapshot costs on a large drawing, against the baselines a user already waits
 // for: reading the same drawing back from memory (time), and the live drawing itself (memory).
 
-#include "BenchShape.h"
+#include "GenerateDrawing.h"
 
 #include "document/BinaryFile.h"
 #include "document/DrawingState.h"
-#include "document/ObjectFactory.h"
 #include "document/UndoHistory.h"
 
 #include <QBuffer>
@@ -64,7 +63,8 @@ std::unique_ptr<CLayers> readDrawing(QByteArray &bytes)
 void SnapshotAgainstLoad(benchmark::State &state)
 {
     DrawingState &drawing = drawingState();
-    drawing.currentStore = CBenchShape::MakeDrawing(DrawingObjects);
+    drawing.currentStore = std::make_unique<CLayers>();
+    GenerateDrawing(*drawing.currentStore, DrawingObjects);
     QByteArray fileBytes = writeDrawing(*drawing.currentStore);
     CUndoHistory history;
     double snapshotSeconds = 0.0;
@@ -103,7 +103,8 @@ void TenSnapshotsMemory(benchmark::State &state)
     for (auto _ : state) {
         malloc_trim(0);
         const std::size_t empty = heapInUse();
-        drawing.currentStore = CBenchShape::MakeDrawing(DrawingObjects);
+        drawing.currentStore = std::make_unique<CLayers>();
+        GenerateDrawing(*drawing.currentStore, DrawingObjects);
         const std::size_t live = heapInUse() - empty;
 
         CUndoHistory history;
@@ -129,8 +130,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // The generated drawing is made of the bench kind; the reader must make the same kind.
-    CObjectFactory::Register(CBenchShape().GetType(), [] { return std::make_unique<CBenchShape>(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,12 +8,19 @@
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
+#include "objects/Group.h"
+#include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/Text.h"
+#include "objects/TextVector.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace
 {
@@ -90,11 +97,69 @@ std::unique_ptr<CDrawObject> freehand(const RectF &box, std::mt19937 &random)
         object->TrackPoint(at(box, i / 12.0f, 0.5f + 0.45f * ((i % 4) - 1.5f) / 1.5f));
     return finish(std::move(object));
 }
+template <class Kind> std::unique_ptr<CDrawObject> text(const RectF &box, std::mt19937 &random)
+{
+    static const char *const words[] = {"Kitchen", "Hall", "Bath", "Living room", "Study", "Porch"};
+    const platform::Brush ink(Inks[random() % std::size(Inks)]);
+    const platform::Font font(QStringLiteral("Arial"), 12.0f + float(random() % 3) * 2.0f);
+    auto object = std::make_unique<Kind>(nullptr, &ink, &font, int(random() % 3), false);
+    object->AddPoint(at(box, 0, 0));
+    object->TrackPoint(at(box, 1, 1));
+    if (!object->FinishCreate(false) ||
+        !object->FinishCreateText(QString::fromUtf8(words[random() % std::size(words)])))
+        return nullptr;
+    return object;
+}
+
+// A small picture with a gradient, a frame and a diagonal, shared by every placed copy.
+std::shared_ptr<const platform::Image> samplePicture()
+{
+    static const std::shared_ptr<const platform::Image> picture = [] {
+        QImage image(48, 32, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(60 + x * 4, 120 + y * 3, 200 - x * 2));
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
+        painter.drawLine(0, 0, image.width() - 1, image.height() - 1);
+        painter.end();
+        return std::shared_ptr<const platform::Image>(platform::Image::FromQImage(image));
+    }();
+    return picture;
+}
+
+std::unique_ptr<CDrawObject> picture(const RectF &box, std::mt19937 &)
+{
+    auto object = std::make_unique<CImageLib>();
+    return object->Place(samplePicture(), box) ? std::move(object) : nullptr;
+}
+
+// A table with two chairs: a group of three boxes, one of them itself a group of two.
+std::unique_ptr<CDrawObject> group(const RectF &box, std::mt19937 &random)
+{
+    const RectF table(box.X + box.Width * 0.25f, box.Y, box.Width * 0.5f, box.Height * 0.6f);
+    const RectF left(box.X, box.Y + box.Height * 0.7f, box.Width * 0.3f, box.Height * 0.3f);
+    const RectF right(box.X + box.Width * 0.7f, left.Y, left.Width, left.Height);
+    CGroup::MemberList chairs;
+    chairs.push_back(dragged<CEllipse>(left, random));
+    chairs.push_back(dragged<CEllipse>(right, random));
+    auto seats = std::make_unique<CGroup>();
+    seats->SetMembers(chairs);
+    CGroup::MemberList members;
+    members.push_back(dragged<CRndRectangle>(table, random));
+    members.push_back(std::move(seats));
+    auto object = std::make_unique<CGroup>();
+    object->SetMembers(members);
+    return object;
+}
 } // namespace
 
 const std::vector<KindMaker> &KindMakers()
 {
     static const std::vector<KindMaker> makers{
+        {2, text<CText>},
+        {3, text<CTextVector>},
         {4, line<CLine>},
         {5, line<CAngleLine>},
         {6, line<CSpecialLine>},
@@ -109,6 +174,8 @@ const std::vector<KindMaker> &KindMakers()
         {15, dragged<CArc>},
         {16, dragged<CArcTangent>},
         {17, dragged<CArcPie>},
+        {22, picture},
+        {25, group},
     };
     return makers;
 }

@@ -4,6 +4,7 @@
 #include "document/Layers.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
+#include "objects/Group.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ template <typename Fn> void forEachObject(const CLinkList &list, Fn fn)
 QJsonObject objectJson(const CDrawObject &object)
 {
     const platform::RectF &b = object.GetBounds();
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("type"), object.GetType()},
         {QStringLiteral("typeName"), object.GetTypeName()},
         {QStringLiteral("name"), object.GetName()},
@@ -30,6 +31,29 @@ QJsonObject objectJson(const CDrawObject &object)
         {QStringLiteral("angle"), double(object.GetAngle())},
         {QStringLiteral("bounds"), QJsonArray{double(b.X), double(b.Y), double(b.Width), double(b.Height)}},
     };
+    // Groups list their members, nested groups included, with the same fields.
+    if (const auto *group = dynamic_cast<const CGroup *>(&object)) {
+        QJsonArray members;
+        for (const auto &member : group->Members())
+            members.append(objectJson(*member));
+        json.insert(QStringLiteral("members"), members);
+    }
+    return json;
+}
+// One line per object, group members indented below their group.
+void describe(QTextStream &out, const CDrawObject &o, int depth)
+{
+    const platform::RectF &b = o.GetBounds();
+    out << QString(2 * depth, QLatin1Char(' ')) << o.GetTypeName() << " (type " << o.GetType() << ')';
+    if (!o.GetName().isEmpty())
+        out << " \"" << o.GetName() << '"';
+    out << " at " << b.X << ", " << b.Y << " size " << b.Width << " x " << b.Height;
+    if (o.GetAngle() != 0.0f)
+        out << ", angle " << o.GetAngle();
+    out << ", flags 0x" << Qt::hex << o.flags() << Qt::dec << '\n';
+    if (const auto *group = dynamic_cast<const CGroup *>(&o))
+        for (const auto &member : group->Members())
+            describe(out, *member, depth + 1);
 }
 } // namespace
 
@@ -100,16 +124,7 @@ QString CommandLineInfo::Text(const QString &path, int version)
         out << "Layer " << slot << " \"" << store->NameOf(slot) << "\": " << list.count()
             << (list.count() == 1 ? " object" : " objects") << (store->Displayed(slot) ? "" : ", hidden")
             << (store->Enabled(slot) ? "" : ", disabled") << '\n';
-        forEachObject(list, [&](const CDrawObject &o) {
-            const platform::RectF &b = o.GetBounds();
-            out << "  " << o.GetTypeName() << " (type " << o.GetType() << ')';
-            if (!o.GetName().isEmpty())
-                out << " \"" << o.GetName() << '"';
-            out << " at " << b.X << ", " << b.Y << " size " << b.Width << " x " << b.Height;
-            if (o.GetAngle() != 0.0f)
-                out << ", angle " << o.GetAngle();
-            out << ", flags 0x" << Qt::hex << o.flags() << Qt::dec << '\n';
-        });
+        forEachObject(list, [&](const CDrawObject &o) { describe(out, o, 1); });
     }
     return text;
 }

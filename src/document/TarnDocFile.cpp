@@ -8,6 +8,7 @@
 #include "document/DrawingState.h"
 #include "document/FileVersion.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,11 +59,22 @@ bool CTarnDoc::OnOpenDocument(const QString &path)
 {
     if (!SaveModified())
         return false;
-    QFile device(path);
-    if (!device.open(QIODevice::ReadOnly)) {
-        ReportFileError(IDS_FILE_NOT_OPENED, path, device.errorString());
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        ReportFileError(IDS_FILE_NOT_OPENED, path, source.errorString());
         return false;
     }
+    // The reader asks for the bytes left before every count it trusts; answering that from
+    // memory rather than from the file system keeps a large drawing's open close to the disk's
+    // own speed.
+    QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        ReportFileError(IDS_FILE_NOT_OPENED, path, source.errorString());
+        return false;
+    }
+    source.close();
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
     CFile file(&device);
     int version = 0;
     switch (ReadDrawing(file, &version)) {
@@ -95,11 +107,20 @@ bool CTarnDoc::OnSaveDocument(const QString &path)
         ReportFileError(IDS_DRAWING_NOT_SAVED, path, device.errorString());
         return false;
     }
-    CFile file(&device);
+    // The drawing is composed in memory, where patching each record's length costs nothing, and
+    // goes to the disk in one write.
+    QByteArray bytes;
+    QBuffer composed(&bytes);
+    composed.open(QIODevice::WriteOnly);
+    CFile file(&composed);
     if (!WriteDrawing(file)) {
-        // The error string is set only when the device failed; an object that could not write
-        // its record leaves it empty.
-        const QString reason = device.error() != QFileDevice::NoError ? device.errorString() : QString();
+        // An object that could not write its record: there is no system reason to add.
+        device.cancelWriting();
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, QString());
+        return false;
+    }
+    if (device.write(bytes) != bytes.size()) {
+        const QString reason = device.errorString();
         device.cancelWriting();
         ReportFileError(IDS_DRAWING_NOT_SAVED, path, reason);
         return false;

@@ -91,6 +91,12 @@ CAbstractText::RectF CAbstractText::TextBox() const
     return RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y));
 }
 
+void CAbstractText::ReopenText()
+{
+    m_bounds = TextBox();
+    SetFlag(ObjectFlags::Complete, false);
+}
+
 bool CAbstractText::FinishCreateText(const QString &text)
 {
     if (IsComplete())

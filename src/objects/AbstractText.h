@@ -20,6 +20,9 @@ public:
     bool HitTest(PointF point, int mode) override;
 
     const QString &GetText() const { return m_text; }
+    // Makes a finished text wait for its text again, typed over the box of its two points: the
+    // in-place editor hands the new text over with FinishCreateText.
+    void ReopenText();
 
 protected:
     // Builds the kind's path for a text just taken, laid out in `box`; the bounds are refreshed

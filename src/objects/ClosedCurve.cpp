@@ -5,19 +5,11 @@
 
 namespace
 {
-// Room for the clicks of an ordinary outline before the array has to grow.
-constexpr size_t InitialPoints = 32;
 } // namespace
 
-CClosedCurve::CClosedCurve()
-{
-    m_points.reserve(InitialPoints);
-}
+CClosedCurve::CClosedCurve() {}
 
-CClosedCurve::CClosedCurve(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
-{
-    m_points.reserve(InitialPoints);
-}
+CClosedCurve::CClosedCurve(const Pen *pen, const Brush *brush) : CRectangle(pen, brush) {}
 
 std::unique_ptr<CDrawObject> CClosedCurve::Clone() const
 {

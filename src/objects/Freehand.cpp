@@ -5,8 +5,6 @@
 
 namespace
 {
-// A stroke collects a point per pointer move; start with room for a short one.
-constexpr size_t InitialPoints = 256;
 // Room around a preview for the pen and its caps when the view repaints it.
 constexpr float PreviewMargin = 4.4f;
 } // namespace
@@ -16,7 +14,6 @@ CFreehand::CFreehand() : CFreehand(nullptr, nullptr) {}
 CFreehand::CFreehand(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
 {
     SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoFont);
-    m_points.reserve(InitialPoints);
 }
 
 std::unique_ptr<CDrawObject> CFreehand::Clone() const

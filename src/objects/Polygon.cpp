@@ -6,21 +6,13 @@
 
 namespace
 {
-// Room for the clicks of an ordinary outline before the array has to grow.
-constexpr size_t InitialPoints = 32;
 // Room around a preview for the pen and its caps when the view repaints it.
 constexpr float PreviewMargin = 4.4f;
 } // namespace
 
-CPolygon::CPolygon()
-{
-    m_points.reserve(InitialPoints);
-}
+CPolygon::CPolygon() {}
 
-CPolygon::CPolygon(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
-{
-    m_points.reserve(InitialPoints);
-}
+CPolygon::CPolygon(const Pen *pen, const Brush *brush) : CRectangle(pen, brush) {}
 
 std::unique_ptr<CDrawObject> CPolygon::Clone() const
 {

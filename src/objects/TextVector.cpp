@@ -42,6 +42,16 @@ void CTextVector::LayGlyphs(float emSize, const RectF &layout)
     m_path.AddString(m_text, m_font->GetFamily(), m_font->GetStyle(), emSize, layout, &format);
     // Glyph contours may overlap (accents, joined strokes): the union is the letter.
     m_path.SetFillMode(FillModeWinding);
+    // A turned text stays turned when its text, font or alignment changes: the angle it reports
+    // (and that the properties dialog turns from) must keep describing its glyphs.
+    if (m_angle != 0.0f) {
+        const PointF c = m_path.GetBounds().GetCenter();
+        m_workMatrix.Reset();
+        m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+        m_workMatrix.Rotate(m_angle, MatrixOrderAppend);
+        m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+        TransformPath(m_workMatrix);
+    }
 }
 
 void CTextVector::BuildTextPath(const RectF &box)

@@ -2,6 +2,8 @@
 #include "app/StringTable.h"
 #include "document/DrawingFileFixture.h"
 #include "objects/Ellipse.h"
+#include "objects/Group.h"
+#include "objects/Rectangle.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -100,8 +103,8 @@ TEST_F(CommandLine, ConvertRendersThePicture)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage picture(path("plan.png"));
     ASSERT_EQ(picture.size(), QSize(drawingState().drawingWidth, drawingState().drawingHeight));
-    EXPECT_EQ(picture.pixel(90, 80), 0xFF80A0C0u);  // inside the pond
-    EXPECT_EQ(picture.pixel(90, 50), 0xFF000000u);  // on its outline
+    EXPECT_EQ(picture.pixel(90, 80), 0xFF80A0C0u);   // inside the pond
+    EXPECT_EQ(picture.pixel(90, 50), 0xFF000000u);   // on its outline
     EXPECT_EQ(picture.pixel(200, 200), 0xFFFFFFFFu); // the white sheet
 }
 
@@ -213,8 +216,12 @@ const ExitCase exitCases[] = {
     {"InfoMissingFile", {"info", "@dir/absent.vdw"}, 1, 0, "could not be opened", nullptr},
     {"ConvertToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.vdw"}, 1, 0, "was not saved", nullptr},
     {"ConvertOutputNotYetSupported", {"convert", "@plan", "@dir/out.svg"}, 2, 0, "not supported yet", "out.svg"},
-    {"ConvertPictureToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.png"}, 1, IDS_PICTURE_NOT_WRITTEN,
-     nullptr, nullptr},
+    {"ConvertPictureToFolderThatIsMissing",
+     {"convert", "@plan", "@dir/no/out.png"},
+     1,
+     IDS_PICTURE_NOT_WRITTEN,
+     nullptr,
+     nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
@@ -249,6 +256,56 @@ TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
     const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13);
     EXPECT_TRUE(text.contains(QStringLiteral("\"table\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("angle 15"))) << text.toStdString();
+}
+
+// Groups list their members with the same fields, nested groups inside their group.
+TEST_F(DrawingFileFixture, InfoListsGroupMembers)
+{
+    auto rectangle = [](float x) {
+        const platform::Brush brush(0xFF808080);
+        auto box = std::make_unique<CRectangle>(nullptr, &brush);
+        box->AddPoint({x, 10});
+        box->TrackPoint({x + 20, 30});
+        EXPECT_TRUE(box->FinishCreate(false));
+        return box;
+    };
+    CGroup::MemberList inner;
+    inner.push_back(rectangle(100));
+    inner.push_back(rectangle(140));
+    auto nested = std::make_unique<CGroup>();
+    nested->SetMembers(inner);
+    nested->SetName(QStringLiteral("chairs"));
+    CGroup::MemberList outer;
+    outer.push_back(rectangle(10));
+    outer.push_back(std::move(nested));
+    auto group = std::make_unique<CGroup>();
+    group->SetMembers(outer);
+    store().lists[0]->Append(group.release());
+
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonObject top =
+        root[QStringLiteral("layers")].toArray()[0].toObject()[QStringLiteral("objects")].toArray()[0].toObject();
+    EXPECT_EQ(top[QStringLiteral("type")].toInt(), 25);
+    const QJsonArray members = top[QStringLiteral("members")].toArray();
+    ASSERT_EQ(members.size(), 2);
+    // Kept in reverse selection order: the nested group first.
+    const QJsonObject chairs = members[0].toObject();
+    EXPECT_EQ(chairs[QStringLiteral("name")].toString(), QStringLiteral("chairs"));
+    const QJsonArray chairMembers = chairs[QStringLiteral("members")].toArray();
+    ASSERT_EQ(chairMembers.size(), 2);
+    EXPECT_EQ(chairMembers[0].toObject()[QStringLiteral("type")].toInt(), 9);
+    EXPECT_FALSE(chairMembers[0].toObject().contains(QStringLiteral("members")));
+    EXPECT_EQ(members[1].toObject()[QStringLiteral("bounds")].toArray()[0].toDouble(), 10.0);
+
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13).split(QLatin1Char('\n'));
+    const auto indentOf = [&](const QString &needle) {
+        for (const QString &line : lines)
+            if (line.contains(needle))
+                return int(line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+        return -1;
+    };
+    EXPECT_EQ(indentOf(QStringLiteral("\"chairs\"")), 4);
+    EXPECT_EQ(indentOf(QStringLiteral("at 140,")), 6);
 }
 
 } // namespace

@@ -210,6 +210,51 @@ TEST_F(VectorTextEditTest, ANewAlignmentReLaysAndSlightlyEnlargesTheGlyphs)
     EXPECT_NEAR(text.GetBounds().GetCenter().X, 171.0f, 4.0f);
 }
 
+TEST_F(VectorTextEditTest, ATurnedTextStaysTurnedWhenLaidOutAgain)
+{
+    const RectF upright = text.GetBounds();
+    text.Rotate(30, nullptr);
+    const RectF turned = text.GetBounds();
+    struct Step {
+        const char *what;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"font", [&] { text.SetFont(&font, false); }},
+        {"alignment", [&] { text.SetTextAlignment(0); }},
+        {"edited text",
+         [&] {
+             text.ReopenText();
+             ASSERT_FALSE(text.IsComplete());
+             ASSERT_TRUE(text.FinishCreateText(QStringLiteral("Living room 2")));
+         }},
+    };
+    for (const Step &step : steps) {
+        step.apply();
+        EXPECT_EQ(text.GetAngle(), 30.0f) << step.what;
+        EXPECT_GT(text.GetBounds().Height, upright.Height + upright.Width * 0.4f) << step.what;
+        EXPECT_NEAR(text.GetBounds().Height, turned.Height, turned.Height * 0.2f) << step.what;
+    }
+}
+
+TEST_F(TextEditTest, ReopenedTextTakesItsNewTextInItsBox)
+{
+    for (const TextKind &kind : textKinds()) {
+        auto text = make(kind);
+        ASSERT_TRUE(typeText(*text, {20, 30}, {320, 130}, QStringLiteral("Hall")));
+        text->SetHandle(3);
+        text->MoveHandle({-100, 0}, nullptr, false);
+        text->ReopenText();
+        EXPECT_FALSE(text->IsComplete());
+        EXPECT_EQ(text->GetBounds(), RectF(20, 30, 200, 100)) << kind.name << ": the box of its points";
+        ASSERT_TRUE(text->FinishCreateText(QStringLiteral("Entrance hall")));
+        EXPECT_EQ(text->GetText(), QStringLiteral("Entrance hall"));
+        EXPECT_TRUE(RectF(20, 30, 200.01f, 100.01f).Contains(text->GetBounds())) << kind.name;
+        text->ReopenText();
+        EXPECT_FALSE(text->FinishCreateText(QString())) << "erasing the text drops the object";
+    }
+}
+
 TEST_F(VectorTextEditTest, AVerticalFontTurnsTheText)
 {
     const RectF flat = text.GetBounds();
