@@ -10,6 +10,8 @@
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
 #include "objects/Group.h"
+#include "objects/HollowLine.h"
+#include "objects/HollowWall.h"
 #include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
@@ -19,6 +21,7 @@
 #include "objects/SpecialLine.h"
 #include "objects/Text.h"
 #include "objects/TextVector.h"
+#include "objects/Wall.h"
 
 namespace
 {
@@ -48,6 +51,9 @@ void RegisterObjectKinds()
     add<CArc>(15);
     add<CArcTangent>(16);
     add<CArcPie>(17);
+    add<CWall>(18);
+    add<CHollowLine>(19);
     add<CImageLib>(22);
     add<CGroup>(25);
+    add<CHollowWall>(27);
 }
