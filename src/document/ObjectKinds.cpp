@@ -5,6 +5,7 @@
 #include "objects/Arc.h"
 #include "objects/ArcPie.h"
 #include "objects/ArcTangent.h"
+#include "objects/Blinds.h"
 #include "objects/ClosedCurve.h"
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
@@ -15,6 +16,7 @@
 #include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
+#include "objects/PolygonBlinds.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
@@ -53,6 +55,8 @@ void RegisterObjectKinds()
     add<CArcPie>(17);
     add<CWall>(18);
     add<CHollowLine>(19);
+    add<CBlinds>(20);
+    add<CPolygonBlinds>(21);
     add<CImageLib>(22);
     add<CGroup>(25);
     add<CHollowWall>(27);

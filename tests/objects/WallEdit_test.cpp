@@ -1,7 +1,14 @@
 #include "WallFixture.h"
 
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "measure/ObjectPropertiesDialog.h"
+#include "objects/Blinds.h"
 #include "objects/CapTable.h"
 #include "objects/PropertiesForms.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 #include <cmath>
 #include <limits>
@@ -165,6 +172,88 @@ TEST_F(WallEditTest, AGhostWallIsGreyWithAGreyLabel)
             greyText =
                 greyText || (qRed(at(x, y)) >= 0xC8 && qRed(at(x, y)) <= 0xD8 && qGreen(at(x, y)) == qRed(at(x, y)));
     EXPECT_TRUE(greyText);
+}
+
+TEST_F(WallEditTest, ThePropertiesFormNamesTheKindAndATypedLengthRebuildsTheBand)
+{
+    std::unique_ptr<CLayers> previous = std::move(drawingState().currentStore);
+    drawingState().currentStore = std::make_unique<CLayers>();
+    const Pen pen(0xFF000000, 1.0f);
+    const Brush brush(0xFFFFFFFF);
+    auto hollowLine = std::make_unique<CHollowLine>(&pen, &brush);
+    hollowLine->AddPoint({20, 50});
+    hollowLine->TrackPoint({120, 50});
+    hollowLine->FinishCreate(true);
+    auto studs = std::make_unique<CBlinds>(&pen, &brush);
+    studs->AddPoint({20, 50});
+    studs->TrackPoint({120, 90});
+    studs->FinishCreate(true);
+    struct Case {
+        CDrawObject *object;
+        const char *typeText;
+    };
+    std::unique_ptr<CWall> solid = makeWall<CWall>({20, 50}, {120, 50}, 0);
+    std::unique_ptr<CHollowWall> hollow = makeWall<CHollowWall>({20, 50}, {120, 50}, 0);
+    const Case cases[] = {
+        {solid.get(), "Wall"}, {hollow.get(), "HollowWall"}, {hollowLine.get(), "Hollow Line"}, {studs.get(), "Studs"}};
+    for (const Case &c : cases) {
+        QString shown;
+        CObjectPropertiesDialog::setRunHook([&shown](CObjectPropertiesDialog &d) {
+            shown = d.typeText;
+            return 0;
+        });
+        c.object->ShowProperties();
+        EXPECT_EQ(shown, QString::fromLatin1(c.typeText));
+    }
+    CObjectPropertiesDialog::setRunHook([](CObjectPropertiesDialog &d) {
+        d.findChild<QAbstractButton *>(QStringLiteral("5476"))->click();
+        d.findChild<QLineEdit *>(QStringLiteral("1080"))->setText(QStringLiteral("150"));
+        d.findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        return d.result();
+    });
+    hollow->ShowProperties();
+    CObjectPropertiesDialog::setRunHook({});
+    drawingState().currentStore = std::move(previous);
+    EXPECT_NEAR(hollow->GetPoints()[1].X, 170.0f, 0.01f);
+    // Flat ends: the inside runs from one pen width after the start to one before the new end.
+    expectRect(hollow->InnerBounds(), {22, 46, 146, 8}, 0.05f);
+}
+
+TEST_F(WallEditTest, APreviewShowsTheBandBeingDraggedAndItsBoundsCoverIt)
+{
+    const Pen pen(0xFF000000, 2.0f);
+    const Brush brush(0xFFFFFFFF);
+    const Font font;
+    std::unique_ptr<CAbstractLine> made[] = {
+        std::make_unique<CWall>(&pen, nullptr, &font, 1, true),
+        std::make_unique<CHollowWall>(&pen, &brush, &font, 1, true),
+        std::make_unique<CHollowLine>(&pen, &brush),
+    };
+    // Half the band across: 1.5 for the 3-pixel solid wall, 6 and 4 for the hollow kinds.
+    const float halves[] = {1.5f, 6.0f, 4.0f};
+    for (size_t i = 0; i < std::size(made); ++i) {
+        CAbstractLine &line = *made[i];
+        canvas.fill(Background);
+        line.AddPoint({30, 100});
+        line.TrackPoint({210, 100});
+        ASSERT_FALSE(line.IsComplete());
+        const RectF b = line.GetBounds();
+        EXPECT_LE(b.Y, 100 - halves[i]) << i;
+        EXPECT_GE(b.Y + b.Height, 100 + halves[i]) << i;
+        EXPECT_LE(b.X, 30 - (i == 2 ? 0 : halves[i])) << i;
+        paint(line);
+        EXPECT_EQ(at(60, int(100 - halves[i] + 0.5f)), Black) << i;
+        // The read-out of length and angle is printed at the middle.
+        EXPECT_EQ(line.GetWidthText(), FormatLength(180.0f, 16)) << i;
+        int ink = 0;
+        for (int y = 100; y < 116; ++y)
+            for (int x = 120; x < 180; ++x)
+                ink += at(x, y) == Black ? 1 : 0;
+        EXPECT_GT(ink, 10) << i;
+    }
+    // The hollow line remembers its direction while it is dragged.
+    made[2]->TrackPoint({120, 10});
+    EXPECT_NEAR(made[2]->GetAngle(), 135.0f, 0.01f);
 }
 
 TEST_F(WallEditTest, DamagedNumbersInARecordDrawWithoutHarm)

@@ -2,7 +2,12 @@
 #include "WallFixture.h"
 
 #include "document/ObjectFactory.h"
+#include "objects/Blinds.h"
+#include "objects/Group.h"
+#include "objects/PolygonBlinds.h"
+#include "objects/StudSettings.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace platform;
@@ -188,6 +193,53 @@ TEST_F(WallRecordTest, MadeObjectsRoundTripThroughTheFileReaderByteForByte)
     EXPECT_EQ(hollow->GetFillDescriptor().words[3], 42u);
     EXPECT_EQ(hollow->Thickness(), 14.0f);
     EXPECT_EQ(hollow->DimensionDistance(), 31.0f);
+}
+
+TEST_F(WallRecordTest, WallsAndStudsInsideAGroupRecordReadBackUnchanged)
+{
+    ScaleSetting = 96;
+    const StudSettings studs = studSettings();
+    const Pen pen(0xFF000000, 1.0f);
+    const Brush brush(0xFFC0C0C0);
+    CGroup::MemberList members;
+    std::unique_ptr<CWall> solid = makeWall<CWall>({0, 0}, {120, 0}, 1, true);
+    solid->SetShowDimension(true);
+    members.push_back(std::move(solid));
+    members.push_back(makeWall<CHollowWall>({0, 0}, {0, 120}, 0, false));
+    auto hollowLine = std::make_unique<CHollowLine>(&pen, &brush);
+    hollowLine->AddPoint({2, 2});
+    hollowLine->TrackPoint({60, 40});
+    members.push_back(std::move(hollowLine));
+    studSettings() = {0, 960, 960, 480};
+    auto box = std::make_unique<CBlinds>(&pen, &brush);
+    box->AddPoint({10, 10});
+    box->TrackPoint({90, 70});
+    members.push_back(std::move(box));
+    studSettings() = {1, 6, 6, 4};
+    auto polygon = std::make_unique<CPolygonBlinds>(&pen, &brush);
+    polygon->AddPoint({10, 10});
+    polygon->AddVertex({90, 10});
+    polygon->TrackPoint({50, 90});
+    members.push_back(std::move(polygon));
+    for (std::unique_ptr<CDrawObject> &member : members)
+        ASSERT_TRUE(member->FinishCreate(false)) << member->GetType();
+    studSettings() = studs;
+    CGroup group;
+    group.SetMembers(members);
+    const QByteArray record = recordOf(group);
+
+    CGroup read;
+    qint64 consumed = 0;
+    ASSERT_TRUE(loadRecord(read, record, &consumed));
+    EXPECT_EQ(consumed, record.size());
+    std::vector<int> codes;
+    for (const std::unique_ptr<CDrawObject> &member : read.Members())
+        codes.push_back(member->GetType());
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<int>{18, 19, 20, 21, 27}));
+    EXPECT_EQ(recordOf(read), record);
+    std::unique_ptr<CDrawObject> copy = read.Clone();
+    EXPECT_EQ(recordOf(*copy), record);
 }
 
 } // namespace
