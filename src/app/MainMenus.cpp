@@ -67,10 +67,11 @@ std::vector<Menu> buildMenuBar()
           item(40089, QStringLiteral("Show all objects"))}});
     bar.push_back(
         {QStringLiteral("&View"),
-         {item(ShowRulers, QStringLiteral("Show &Rulers")), item(ShowGrid, QStringLiteral("Show Grid")),
+         {item(ShowRulers, QStringLiteral("Show &Rulers")), item(ShowGrid, QStringLiteral("Show Grid\tCtrl+Num *")),
           item(SnapToGrid, QStringLiteral("Snap to Grid")), item(ShowRulerLines, QStringLiteral("Show Ruler Lines")),
-          item(ShowPageBreaks, QStringLiteral("Show Page Breaks")), separator(), item(Zoom, QStringLiteral("&Zoom In")),
-          item(Unzoom, QStringLiteral("Zoom &Out")), item(WholeDrawing, QStringLiteral("&Whole Drawing\tCtrl+W")),
+          item(ShowPageBreaks, QStringLiteral("Show Page Breaks")), separator(),
+          item(Zoom, QStringLiteral("&Zoom In\tCtrl+Num +")), item(Unzoom, QStringLiteral("Zoom &Out\tCtrl+Num -")),
+          item(WholeDrawing, QStringLiteral("&Whole Drawing\tCtrl+W")),
           item(Restore, QStringLiteral("R&estore\tCtrl+E")), item(Refresh, QStringLiteral("Re&fresh\tF5")), separator(),
           item(ToolPalette, QStringLiteral("Tool Palette")), item(ColorPalette, QStringLiteral("Color Palette")),
           item(PatternPalette, QStringLiteral("Pattern Palette")), item(LinesPalette, QStringLiteral("Lines Palette")),

@@ -1,10 +1,12 @@
 #include "SettingsFixture.h"
 
+#include "app/EditorServices.h"
 #include "app/MainBar.h"
 #include "app/MainFrame.h"
 #include "app/MainMenus.h"
 #include "app/RecordingUi.h"
 #include "app/StringTable.h"
+#include "app/TarnApp.h"
 #include "app/UiScope.h"
 #include "document/LayerCommands.h"
 #include "document/LinkList.h"
@@ -352,6 +354,27 @@ TEST_F(FrameFixture, ExitAsksForAChangedDrawing)
     recorder.queueAnswer(UiAnswer::No);
     frame->OnCommand(AppExit);
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(FrameFixture, TheStartUpOpensTheNamedDrawingInTheFrame)
+{
+    addBox({0, 0}, {10, 10});
+    saveAnswer = path("start.vdw");
+    ASSERT_TRUE(frame->OnCommand(FileSaveAs));
+    ASSERT_TRUE(frame->OnCommand(FileNew));
+
+    StartupServices services = EditorServices();
+    services.askPaletteSize = [] { return std::optional<int>(2); };
+    CTarnApp app(services, {saveAnswer});
+    ASSERT_TRUE(app.InitInstance());
+    auto *started = dynamic_cast<CMainFrame *>(app.mainWindow());
+    ASSERT_NE(started, nullptr) << "the editor's own frame, not a bare window";
+    EXPECT_EQ(started->windowTitle(), QStringLiteral("start.vdw - Vellumet"));
+    EXPECT_EQ(objectCount(), 1);
+    EXPECT_EQ(&started->recentFiles(), &app.recentFiles()) << "one recent-file list";
+    ASSERT_FALSE(app.recentFiles().files().isEmpty());
+    EXPECT_EQ(QFileInfo(app.recentFiles().files().front()).fileName(), QStringLiteral("start.vdw"));
+    EXPECT_TRUE(started->isMaximized());
 }
 
 TEST_F(FrameFixture, LayerButtonsShowTheDisplayedLayers)
