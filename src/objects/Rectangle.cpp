@@ -17,8 +17,7 @@ void CRectangle::CloneShapeInto(CDrawObject &copy, unsigned extras) const
 
 void CRectangle::ShowProperties()
 {
-    // Kinds without fill can never take a texture, whatever the dialog offers.
-    ShowBoxProperties(*this, PropertiesTypeText(), !HasFlag(ObjectFlags::NoFill));
+    ShowBoxProperties(*this, PropertiesTypeText(), OffersTexture());
 }
 
 QString CRectangle::GetTypeName() const

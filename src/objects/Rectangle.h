@@ -21,6 +21,8 @@ public:
 protected:
     // The text the properties dialog shows as the object's type; the display name for most kinds.
     virtual QString PropertiesTypeText() const { return GetTypeName(); }
+    // Whether the properties dialog offers the "Texture" button; kinds without fill never do.
+    virtual bool OffersTexture() const { return !HasFlag(ObjectFlags::NoFill); }
     // What every copy of these kinds takes over; `extras` replaces the cap kinds for the kinds
     // that copy something else.
     void CloneShapeInto(CDrawObject &copy, unsigned extras = CloneCaps) const;

@@ -68,6 +68,11 @@ TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)
         {8, "Freehand"}, {9, "Rectangle"},     {10, "Ellipse"}, {11, "Rounded Rectangle"}, {12, "Polygon"},
         {13, "Polygon"}, {14, "Closed Curve"}, {15, "Arc"},     {16, "Arc Tangent"},       {17, "Arc Pie"},
     };
+    // The chord-closed arc may be filled, yet its dialog has no "Texture" button.
+    const std::map<int, bool> offersTexture{
+        {8, false}, {9, true},  {10, true},  {11, true},  {12, true},
+        {13, true}, {14, true}, {15, false}, {16, false}, {17, true},
+    };
     UnitSetting = ::UnitPixel;
     ScaleSetting = 1;
     const Pen pen(0xFF000000, 1.0f);
@@ -81,7 +86,7 @@ TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)
         EXPECT_EQ(shown.type, typeTexts.at(kind.type)) << kind.name;
         EXPECT_EQ(shown.horizontal, FormatLength(bounds.Width, 32)) << kind.name;
         EXPECT_EQ(shown.vertical, FormatLength(bounds.Height, 32)) << kind.name;
-        EXPECT_EQ(shown.texture, kind.fill) << kind.name;
+        EXPECT_EQ(shown.texture, offersTexture.at(kind.type)) << kind.name;
         EXPECT_EQ(object->GetBounds(), bounds) << kind.name << ": Cancel changes nothing";
     }
 }
