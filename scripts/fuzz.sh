@@ -20,12 +20,13 @@ for src in "$ROOT"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); don
 cmake --build "$BUILD" --parallel "$(nproc)" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0"
 for t in "${targets[@]}"; do
     corpus="$ROOT/fuzz/corpus/${t%_fuzz}"
     work="$BUILD/corpus/${t%_fuzz}"
     mkdir -p "$work"
     if [ $# -ge 1 ]; then limit=(-max_total_time="$1"); else limit=(-runs=20000); fi
     echo "fuzz: $t ${limit[*]}"
-    "$BUILD/fuzz/$t" "${limit[@]}" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 \
+    "$BUILD/fuzz/$t" "${limit[@]}" -artifact_prefix="$BUILD/" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 \
         "$work" "$corpus" 2>"$BUILD/$t.log" || { tail -40 "$BUILD/$t.log"; echo "fuzz: $t FAILED"; exit 1; }
 done

@@ -5,20 +5,25 @@
 #include "objects/Arc.h"
 #include "objects/ArcPie.h"
 #include "objects/ArcTangent.h"
+#include "objects/Blinds.h"
 #include "objects/ClosedCurve.h"
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
 #include "objects/Group.h"
+#include "objects/HollowLine.h"
+#include "objects/HollowWall.h"
 #include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
+#include "objects/PolygonBlinds.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
 #include "objects/Text.h"
 #include "objects/TextVector.h"
+#include "objects/Wall.h"
 
 namespace
 {
@@ -48,6 +53,11 @@ void RegisterObjectKinds()
     add<CArc>(15);
     add<CArcTangent>(16);
     add<CArcPie>(17);
+    add<CWall>(18);
+    add<CHollowLine>(19);
+    add<CBlinds>(20);
+    add<CPolygonBlinds>(21);
     add<CImageLib>(22);
     add<CGroup>(25);
+    add<CHollowWall>(27);
 }

@@ -10,6 +10,7 @@
 #include "view/ViewState.h"
 
 #include <cmath>
+#include <unordered_map>
 
 using namespace platform;
 
@@ -39,6 +40,36 @@ const Brush &blackBrush()
 float zoomFactor()
 {
     return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+}
+
+// Bounds of the glyph outlines of a label at the origin. Outlining text is costly and every
+// repaint asks for the labels' extents, while drawings repeat the same few lengths: the answers
+// are kept, and forgotten wholesale when too many pile up.
+RectF inkBounds(const QString &text, const Font &font)
+{
+    struct Key {
+        QString text;
+        QString family;
+        float size;
+        int style;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const
+        {
+            return qHash(k.text) ^ (qHash(k.family) * 31u) ^ qHash(k.size) ^ size_t(k.style);
+        }
+    };
+    static std::unordered_map<Key, RectF, KeyHash> cache;
+    constexpr size_t CacheLimit = 4096;
+    Key key{text, font.GetFamily(), font.GetSize(), font.GetStyle()};
+    if (const auto it = cache.find(key); it != cache.end())
+        return it->second;
+    Path ink;
+    ink.AddString(text, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
+    if (cache.size() >= CacheLimit)
+        cache.clear();
+    return cache.emplace(std::move(key), ink.GetBounds()).first->second;
 }
 
 PointF midpoint(PointF a, PointF b)
@@ -115,6 +146,11 @@ Pen CAbstractLine::ToleranceWidenedPen() const
     return Pen(0xFF000000, HitToleranceWidth + PenWidth());
 }
 
+void CAbstractLine::RebuildShape()
+{
+    Rebuild(ToleranceWidenedPen());
+}
+
 void CAbstractLine::Rebuild(const Pen &widening)
 {
     EnsureTwoPoints();
@@ -140,7 +176,17 @@ void CAbstractLine::TrackPoint(PointF point)
 {
     CDrawObject::TrackPoint(point);
     EnsureTwoPoints();
+    InflateTrackedBounds();
+    UpdateTrackReadouts(point);
+}
+
+void CAbstractLine::InflateTrackedBounds()
+{
     m_bounds.Inflate(CapMargin * PenWidth(), CapMargin * PenWidth());
+}
+
+void CAbstractLine::UpdateTrackReadouts(PointF point)
+{
     if (!settings().ShowDimensions)
         return;
     m_widthText = FormatLength(Length(), ReadoutFormat);
@@ -226,31 +272,56 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
 
 void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 {
-    g.DrawString(m_widthText + m_heightText, readoutFont(), midpoint(Start(), End()), nullptr, blackBrush());
+    DrawReadoutAtMiddle(g, m_widthText + m_heightText);
 }
 
-CDrawObject::RectF CAbstractLine::LabelBox(PointF *textOrigin) const
+void CAbstractLine::DrawReadoutAtMiddle(Graphics &g, const QString &text) const
 {
-    const Font &font = m_font ? *m_font : readoutFont();
-    Path ink;
-    ink.AddString(m_widthText, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
-    const RectF b = ink.GetBounds();
-    const float x = ((End().X - Start().X) - b.Width) / 2 + Start().X;
-    const float y = ((End().Y - Start().Y) - b.Height) / 2 + Start().Y;
-    if (textOrigin)
-        *textOrigin = PointF(x - b.X + 1, y - b.Y);
-    return RectF(x, y, b.Width, b.Height);
+    g.DrawString(text, readoutFont(), midpoint(Start(), End()), nullptr, blackBrush());
 }
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
 {
+    DrawLengthLabel(g, m_widthText, m_font.get(), Start(), End(), textBrush);
+}
+
+void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
+                                    const Brush &textBrush)
+{
     // Without read-outs a line being drawn has no text yet, and an empty box would leave a dot.
-    if (m_widthText.isEmpty())
+    if (text.isEmpty())
         return;
-    PointF origin;
-    const RectF box = LabelBox(&origin);
-    g.FillRectangle(Brush(LabelBoxColor), box);
-    g.DrawString(m_widthText, m_font ? *m_font : readoutFont(), origin, nullptr, textBrush);
+    const Font &face = font ? *font : readoutFont();
+    // The box is sized to the ink of the text, not to the font's line height, and the text is
+    // placed so that its ink falls inside the box.
+    const RectF ib = inkBounds(text, face);
+    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
+    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
+    g.FillRectangle(Brush(LabelBoxColor), RectF(x, y, ib.Width, ib.Height));
+    g.DrawString(text, face, PointF(x - ib.X + 1, y - ib.Y), nullptr, textBrush);
+}
+
+CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b)
+{
+    if (text.isEmpty())
+        return RectF();
+    const RectF ib = inkBounds(text, font ? *font : readoutFont());
+    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
+    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
+    // The text starts one unit right of its box.
+    return RectF(x, y, ib.Width + 1, ib.Height);
+}
+
+CDrawObject::RectF CAbstractLine::PaintedExtent() const
+{
+    RectF extent = CDrawObject::PaintedExtent();
+    if (!IsDimension() || !m_visible || !IsComplete() || m_points.size() < 2)
+        return extent;
+    // Placed and ghost dimension lines print their current length whenever they are drawn.
+    const RectF label = LengthLabelExtent(FormatLength(Length(), ReadoutFormat), m_font.get(), Start(), End());
+    if (!label.IsEmptyArea())
+        RectF::Union(extent, extent, label);
+    return extent;
 }
 
 bool CAbstractLine::HitTest(PointF point, int mode)
@@ -333,7 +404,7 @@ void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
         ScaleEnds(delta, work);
     else
         m_points[0] = Start() + delta, m_points[1] = End() + delta;
-    Rebuild(ToleranceWidenedPen());
+    RebuildShape();
     UpdateDragReadouts();
 }
 
@@ -393,7 +464,7 @@ void CAbstractLine::TransformEnds(const Matrix &matrix)
 {
     EnsureTwoPoints();
     matrix.TransformPoints(m_points.data(), 2);
-    Rebuild(ToleranceWidenedPen());
+    RebuildShape();
 }
 
 void CAbstractLine::Rotate(float degrees, const RectF *about)

@@ -26,6 +26,8 @@ public:
     void ShowProperties() override;
     bool Save(CFile *file) override;
     bool Load(CFile *file) override;
+    // Dimension lines also paint their length label, which can stick out of a short line.
+    RectF PaintedExtent() const override;
 
     // Direction in degrees within 0..180 (screen y grows downwards); 0 for a line without length.
     float Direction() const;
@@ -51,6 +53,23 @@ protected:
 
     // The path becomes the line widened by the pen; bounds follow.
     void Rebuild(const Pen &widening);
+    // What every edit of the two points (handles, rotation, flipping) ends with. Lines take the
+    // hit-tolerance outline; kinds that draw a band of their own rebuild that band.
+    virtual void RebuildShape();
+    // How far the bounds of a line being dragged out reach beyond the two points, so that the
+    // repaint covers what the preview draws.
+    virtual void InflateTrackedBounds();
+    // The length and angle read-outs of a drag in progress, with the bounds grown over the label
+    // at the pointer.
+    void UpdateTrackReadouts(PointF point);
+    void DrawReadoutAtMiddle(Graphics &g) const;
+    // A read-out in the read-out font at the middle of the line.
+    void DrawReadoutAtMiddle(Graphics &g, const QString &text) const;
+    // A length label: `text` in a white box centred between a and b.
+    static void DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
+                                const Brush &textBrush);
+    // Everything DrawLengthLabel paints for the same arguments: the white box and the text.
+    static RectF LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b);
     // The hit-tolerance pen widened by the line's own pen width.
     Pen ToleranceWidenedPen() const;
     float PenWidth() const;
@@ -62,12 +81,11 @@ private:
     void DrawPreview(Graphics &g);
     void DrawGhost(Graphics &g);
     void DrawPlaced(Graphics &g, int mode);
-    void DrawReadoutAtMiddle(Graphics &g) const;
     void DrawLabel(Graphics &g, const Brush &textBrush) const;
-    // The white box of the label, and where the text must start so its ink falls inside it.
-    RectF LabelBox(PointF *textOrigin) const;
     void ScaleEnds(PointF delta, const RectF &box);
     void TransformEnds(const Matrix &matrix);
+
+protected:
     PointF Start() const { return m_points[0]; }
     PointF End() const { return m_points[1]; }
     void EnsureTwoPoints();

@@ -109,6 +109,15 @@ bool Region::IsEmpty() const
     return m_area.isEmpty() || b.width() <= 0 || b.height() <= 0 || m_area.simplified().isEmpty();
 }
 
+bool Region::Intersects(const Region &r) const
+{
+    if (m_infinite)
+        return !r.IsEmpty();
+    if (r.m_infinite)
+        return !IsEmpty();
+    return !m_area.isEmpty() && !r.m_area.isEmpty() && m_area.intersects(r.m_area);
+}
+
 bool Region::IsVisible(const PointF &p) const
 {
     return m_infinite || m_area.contains(toQt(p));

@@ -40,6 +40,9 @@ public:
     void Translate(float dx, float dy);
 
     bool IsEmpty() const;
+    // Whether the two areas share any point: the answer of Intersect followed by IsEmpty, without
+    // building the intersection.
+    bool Intersects(const Region &r) const;
     bool IsInfinite() const { return m_infinite; }
     bool IsVisible(const PointF &p) const;
     // True when the rectangle overlaps the region.

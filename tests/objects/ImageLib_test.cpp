@@ -200,6 +200,65 @@ TEST_F(ImageLibTest, AMetafileIsPlacedAsAMetafile)
     paint(placed);
 }
 
+// A one-inch metafile whose left half is a red rectangle.
+std::vector<uint8_t> redLeftHalfEmf()
+{
+    RecordBytes records;
+    records.u32(39).u32(24).u32(1).u32(0).u32(0x000000FF).u32(0); // solid brush, COLORREF red
+    records.u32(37).u32(12).u32(1);                               // select it
+    records.u32(37).u32(12).u32(0x80000008);                      // the stock null pen
+    records.u32(43).u32(24).i32(0).i32(0).i32(41).i32(82);        // rectangle over the left half
+    records.u32(14).u32(20).u32(0).u32(16).u32(20);               // end of file
+    const quint32 total = 88 + quint32(records.data().size());
+    RecordBytes b;
+    b.u32(1).u32(88).i32(0).i32(0).i32(81).i32(81).i32(0).i32(0).i32(2540).i32(2540);
+    b.u32(0x464D4520).u32(0x10000).u32(total).u32(6).u16(2).u16(0).u32(0).u32(0).u32(0);
+    b.i32(1024).i32(768).i32(320).i32(240); // 3.2 device pixels per millimetre
+    b.bytes(records.data());
+    const QByteArray &d = b.data();
+    return std::vector<uint8_t>(d.begin(), d.end());
+}
+
+TEST_F(ImageLibTest, AMetafileIsPlayedIntoItsBox)
+{
+    const std::vector<uint8_t> emf = redLeftHalfEmf();
+    CImageLib placed;
+    ASSERT_TRUE(place(placed,
+                      file("half.emf", QByteArray(reinterpret_cast<const char *>(emf.data()), qsizetype(emf.size()))),
+                      {0, 0, 200, 100}));
+    const QImage canvas = paint(placed);
+    EXPECT_EQ(canvas.pixel(40, 50), Red);
+    EXPECT_EQ(canvas.pixel(90, 90), Red);
+    EXPECT_EQ(canvas.pixel(160, 50), Background);
+    EXPECT_EQ(canvas.pixel(250, 50), Background);
+
+    // Mirrored, the red half is on the right.
+    placed.Flip(-1, 1, nullptr);
+    const QImage flipped = paint(placed);
+    EXPECT_EQ(flipped.pixel(40, 50), Background);
+    EXPECT_EQ(flipped.pixel(160, 50), Red);
+}
+
+TEST_F(ImageLibTest, APictureWithoutAFileIsFittedIntoItsBox)
+{
+    std::shared_ptr<const Image> bitmap = Image::FromQImage([] {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Red);
+        return image;
+    }());
+    CImageLib image;
+    ASSERT_TRUE(image.Place(bitmap, {20, 20, 50, 30}));
+    EXPECT_TRUE(image.IsComplete());
+    EXPECT_EQ(image.GetImage(), bitmap.get());
+    expectRect(image.GetBounds(), {20, 20, 50, 30}, 0.0f);
+    EXPECT_EQ(paint(image).pixel(60, 40), Red);
+
+    CImageLib none;
+    EXPECT_FALSE(none.Place(nullptr, {20, 20, 50, 30}));
+    EXPECT_FALSE(none.Place(bitmap, {200, 20, 0, 30}));
+    EXPECT_FALSE(none.IsComplete());
+}
+
 struct TurnCase {
     const char *name;
     std::function<void(CImageLib &)> apply;
@@ -238,6 +297,25 @@ TEST_F(ImageLibTest, ThePictureFollowsItsCorners)
         EXPECT_EQ(canvas.pixel(c.blue), Blue) << c.name;
         EXPECT_EQ(canvas.pixel(90, 40), Background) << c.name;
     }
+}
+
+TEST_F(ImageLibTest, AZoomedViewShowsThePictureOnItsCorners)
+{
+    // The view draws through a world transform of its own (zoom and scroll): the corner map must
+    // act in drawing coordinates, before it.
+    CImageLib image;
+    ASSERT_TRUE(place(image, picture("zoom.png", 40, 20, false), {100, 50, 40, 20}));
+    image.Rotate(90, nullptr);
+    QImage canvas(400, 300, QImage::Format_ARGB32);
+    canvas.fill(Background);
+    Graphics g(&canvas);
+    g.TranslateTransform(-50, -20);
+    g.ScaleTransform(2, 2, MatrixOrderAppend);
+    image.Draw(&g, 0);
+    // Drawing (125, 60) is red and (115, 60) blue, as unzoomed; on the canvas both are doubled.
+    EXPECT_EQ(canvas.pixel((125 - 50) * 2, (60 - 20) * 2), Red);
+    EXPECT_EQ(canvas.pixel((115 - 50) * 2, (60 - 20) * 2), Blue);
+    EXPECT_EQ(canvas.pixel((100 - 50) * 2, (45 - 20) * 2), Background);
 }
 
 TEST_F(ImageLibTest, FlippingMirrorsTheCornerMap)

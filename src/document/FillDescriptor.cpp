@@ -1,0 +1,7 @@
+#include "document/FillDescriptor.h"
+
+FillDescriptor &fillDescriptor()
+{
+    static FillDescriptor s;
+    return s;
+}

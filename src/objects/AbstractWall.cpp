@@ -1,0 +1,180 @@
+#include "objects/AbstractWall.h"
+
+#include "app/Settings.h"
+#include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
+#include "objects/CapTable.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace
+{
+constexpr int ReadoutFormat = 16;
+constexpr ARGB GhostLabelColor = 0xFFD0D0D0;
+
+const Pen &dimensionPen()
+{
+    static const Pen pen = [] {
+        Pen p(0xFF000000, 0.75f);
+        ApplyCapKinds(p, CapTable::Triangle, CapTable::Triangle);
+        return p;
+    }();
+    return pen;
+}
+} // namespace
+
+CAbstractWall::CAbstractWall() : CAbstractLine(nullptr, nullptr)
+{
+    SetKindFlags(0);
+    m_dimensionBelowRight = settings().WallAboveRight_BelowLeft ? 1 : 0;
+    m_dimensionDistance = settings().WallDistance;
+    m_font = std::make_unique<Font>();
+}
+
+CAbstractWall::CAbstractWall(const Pen *pen, const Brush *brush, const Font *font, int wallEnd, bool belowRight)
+    : CAbstractLine(pen, brush)
+{
+    SetKindFlags(0);
+    m_wallEnd = wallEnd;
+    m_dimensionBelowRight = belowRight ? 1 : 0;
+    m_dimensionDistance = settings().WallDistance;
+    // Every wall carries a font: the record has no form without one.
+    m_font = font ? font->Clone() : std::make_unique<Font>();
+    if (m_pen)
+        m_pen->SetDashStyle(DashStyleSolid);
+    ApplyWallEnd();
+}
+
+void CAbstractWall::ApplyWallEnd()
+{
+    // Values outside 0..3 come only from files; they reach the pen as they are.
+    if (m_pen)
+        m_pen->SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
+}
+
+bool CAbstractWall::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    EnsureTwoPoints();
+    m_points.resize(2);
+    m_pointCount = 2;
+    RebuildShape();
+    if (KeepsDirectionAsAngle())
+        m_angle = Direction();
+    return CompleteIfNotEmpty();
+}
+
+void CAbstractWall::SetLineCaps(int startKind, int endKind)
+{
+    (void)startKind;
+    (void)endKind;
+}
+
+void CAbstractWall::SetPenStyle(const Pen *pen)
+{
+    CAbstractLine::SetPenStyle(pen);
+    ApplyWallEnd();
+    // The band is the pen's stroke: a new width or dash changes what is drawn and its bounds.
+    if (IsComplete())
+        RebuildShape();
+}
+
+bool CAbstractWall::DimensionLine(PointF *from, PointF *to) const
+{
+    if (m_points.size() < 2)
+        return false;
+    const PointF a = m_points[0];
+    const PointF b = m_points[1];
+    const float length = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!(length > 0.0f))
+        return false;
+    // The wall's direction scaled to the distance, turned so that "below/right" is below a wall
+    // drawn either way and right of one drawn downwards.
+    const float r = length / m_dimensionDistance;
+    float u = (b.X - a.X) / r;
+    float v = (b.Y - a.Y) / r;
+    if (b.X > a.X)
+        u = -u, v = -v;
+    if (m_dimensionBelowRight) {
+        *from = PointF(a.X + v, a.Y - u);
+        *to = PointF(b.X + v, b.Y - u);
+    } else {
+        *from = PointF(a.X - v, a.Y + u);
+        *to = PointF(b.X - v, b.Y + u);
+    }
+    return true;
+}
+
+void CAbstractWall::DrawWallDimension(Graphics &g, bool ghost)
+{
+    if (!m_showDimension)
+        return;
+    PointF from, to;
+    if (!DimensionLine(&from, &to))
+        return;
+    m_widthText = FormatLength(Length(), ReadoutFormat);
+    g.DrawLine(dimensionPen(), from, to);
+    DrawLengthLabel(g, m_widthText, m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
+}
+
+void CAbstractWall::DrawSelectionMarks(Graphics &g)
+{
+    if (!IsSelected())
+        return;
+    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
+        m_widthText = FormatLength(Length(), ReadoutFormat);
+        DrawReadoutAtMiddle(g);
+    }
+    DrawHandles(g);
+}
+
+void CAbstractWall::CloneWallInto(CAbstractWall &target) const
+{
+    CloneLineInto(target);
+    if (m_pen && target.m_pen)
+        target.m_pen->SetWidth(m_pen->GetWidth());
+    target.m_ghostPen.SetWidth(m_ghostPen.GetWidth());
+    // Undo snapshots and pasted copies are clones: every stored field comes along.
+    target.m_wallEnd = m_wallEnd;
+    target.m_showDimension = m_showDimension;
+    target.m_dimensionBelowRight = m_dimensionBelowRight;
+    target.m_dimensionDistance = m_dimensionDistance;
+    target.ApplyWallEnd();
+}
+
+bool CAbstractWall::Save(CFile *file)
+{
+    return CDrawObject::Save(file) && file && SaveTwoPoints(*file) && file->WriteInt32(m_wallEnd) &&
+           file->WriteUInt8(m_showDimension) && file->WriteUInt8(m_dimensionBelowRight) &&
+           file->WriteFloat(m_dimensionDistance) && SaveMore(*file);
+}
+
+bool CAbstractWall::Load(CFile *file)
+{
+    if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file) || !file->ReadInt32(m_wallEnd) ||
+        !file->ReadUInt8(m_showDimension) || !file->ReadUInt8(m_dimensionBelowRight) ||
+        !file->ReadFloat(m_dimensionDistance) || !LoadMore(*file))
+        return false;
+    m_pointCount = 2;
+    ApplyWallEnd();
+    RebuildShape();
+    return true;
+}
+
+bool CAbstractWall::SaveMore(CFile &file) const
+{
+    (void)file;
+    return true;
+}
+
+bool CAbstractWall::LoadMore(CFile &file)
+{
+    (void)file;
+    return true;
+}

@@ -1,0 +1,212 @@
+#include "objects/Blinds.h"
+
+#include "app/StringTable.h"
+#include "app/Ui.h"
+#include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
+#include "objects/ObjectGeometry.h"
+#include "objects/StudSettings.h"
+#include "platform/Graphics.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace
+{
+constexpr ARGB GhostFillColor = 0xFFD0D0D0;
+} // namespace
+
+CBlinds::CBlinds()
+{
+    SetKindFlags(ObjectFlags::NoFont);
+}
+
+CBlinds::CBlinds(const Pen *pen, const Brush *brush) : CRectangle(pen, brush)
+{
+    SetKindFlags(ObjectFlags::NoFont);
+}
+
+QString CBlinds::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_STUDS);
+}
+
+void CBlinds::SetStudValues(int design, int width, int height, int spacing)
+{
+    m_design = design;
+    m_studWidth = width;
+    m_studHeight = height;
+    m_spacing = spacing;
+}
+
+void CBlinds::CloneStudsInto(CBlinds &copy) const
+{
+    CloneShapeInto(copy);
+    copy.SetStudValues(m_design, m_studWidth, m_studHeight, m_spacing);
+}
+
+std::unique_ptr<CDrawObject> CBlinds::Clone() const
+{
+    auto copy = std::make_unique<CBlinds>(m_pen.get(), m_brush.get());
+    CloneStudsInto(*copy);
+    copy->LayoutStuds();
+    return copy;
+}
+
+void CBlinds::AddPoint(PointF point)
+{
+    const StudSettings &s = studSettings();
+    SetStudValues(s.design, s.width, s.height, s.spacing);
+    CRectangle::AddPoint(point);
+}
+
+StudLayout::Sizes CBlinds::PixelSizes() const
+{
+    const int n = std::max(ScaleSetting, 1);
+    return {m_studWidth / n, m_studHeight / n, m_spacing / n};
+}
+
+StudLayout::Pattern CBlinds::LayoutPattern() const
+{
+    switch (m_design) {
+    case 1:
+        return StudLayout::Pattern::BarsDown;
+    case 2:
+        return StudLayout::Pattern::StudsInRows;
+    case 3:
+        return StudLayout::Pattern::StudsInColumns;
+    default:
+        return StudLayout::Pattern::BarsAcross;
+    }
+}
+
+void CBlinds::LayoutStuds()
+{
+    RefreshBounds();
+    m_studPath.Reset();
+    // A design no tool offers (a damaged file) lays out nothing.
+    if (m_design < 0 || m_design > 3) {
+        AfterLayout();
+        return;
+    }
+    const std::vector<RectF> studs =
+        StudLayout::Lay(m_path, m_bounds, LayoutPattern(), PixelSizes(), LayoutSpans(), LayoutBitmap());
+    if (!studs.empty())
+        m_studPath.AddRectangles(studs.data(), int(studs.size()));
+    AfterLayout();
+}
+
+bool CBlinds::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    if (m_points.size() < 2) {
+        // Nothing to build, refused like an empty shape.
+        ui().beep();
+        SetFlag(ObjectFlags::Complete, false);
+        return false;
+    }
+    m_path.Reset();
+    m_path.AddRectangle(ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
+    m_points.clear();
+    RefreshBounds();
+    m_studPath.Reset();
+    const std::vector<RectF> studs = StudLayout::InBox(m_bounds, m_design, PixelSizes());
+    if (!studs.empty())
+        m_studPath.AddRectangles(studs.data(), int(studs.size()));
+    return CompleteIfNotEmpty();
+}
+
+void CBlinds::Draw(Graphics *g, int mode)
+{
+    (void)mode;
+    if (!g || !m_visible)
+        return;
+    if (!IsComplete()) {
+        if (m_points.size() < 2)
+            return;
+        const RectF box = ObjectGeometry::RectFromPoints(m_points[0], m_points[1]);
+        for (const RectF &stud : StudLayout::InBox(box, m_design, PixelSizes())) {
+            if (m_brush)
+                g->FillRectangle(*m_brush, stud);
+            if (m_pen)
+                g->DrawRectangle(*m_pen, stud);
+        }
+        DrawCreationReadouts(*g);
+        return;
+    }
+    DrawStuds(*g);
+}
+
+void CBlinds::DrawStuds(Graphics &g)
+{
+    const bool outlined = m_pen && m_pen->GetWidth() != 0.0f;
+    if (IsGhost()) {
+        g.FillPath(Brush(GhostFillColor), m_studPath);
+        if (outlined)
+            g.DrawPath(m_ghostPen, m_studPath);
+        return;
+    }
+    if (m_brush)
+        g.FillPath(*m_brush, m_studPath);
+    if (outlined)
+        g.DrawPath(*m_pen, m_studPath);
+    if (!IsSelected())
+        return;
+    DrawResizeReadouts(g);
+    DrawHandles(g);
+}
+
+void CBlinds::Rotate(float degrees, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    CRectangle::Rotate(degrees, about);
+    LayoutStuds();
+}
+
+void CBlinds::Flip(int sx, int sy, const RectF *about)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    CRectangle::Flip(sx, sy, about);
+    LayoutStuds();
+}
+
+void CBlinds::MoveHandle(PointF delta, const RectF *box, bool flag)
+{
+    if (IsLocked() || IsGhost())
+        return;
+    // The handles work on the outline: its bounds, not those of the studs.
+    if (!box)
+        RefreshBounds();
+    const bool reshape = HasFlag(ObjectFlags::Reshape);
+    const bool plainMove = reshape ? m_currentHandle < 16 : (m_currentHandle < 1 || m_currentHandle > 4);
+    CRectangle::MoveHandle(delta, box, flag);
+    if (!plainMove) {
+        LayoutStuds();
+        return;
+    }
+    // A move keeps the shape, so the studs move along rather than being laid out again.
+    Matrix shift;
+    shift.Translate(delta.X, delta.Y, MatrixOrderAppend);
+    m_studPath.Transform(shift);
+    AfterLayout();
+}
+
+bool CBlinds::Save(CFile *file)
+{
+    return CRectangle::Save(file) && file->WriteInt32(m_studHeight) && file->WriteInt32(m_studWidth) &&
+           file->WriteInt32(m_spacing) && file->WriteInt32(m_design);
+}
+
+bool CBlinds::Load(CFile *file)
+{
+    if (!CRectangle::Load(file) || !file->ReadInt32(m_studHeight) || !file->ReadInt32(m_studWidth) ||
+        !file->ReadInt32(m_spacing) || !file->ReadInt32(m_design))
+        return false;
+    LayoutStuds();
+    return true;
+}

@@ -1,0 +1,120 @@
+#include "objects/HollowLine.h"
+
+#include "app/Settings.h"
+#include "app/StringTable.h"
+#include "document/BinaryFile.h"
+#include "measure/UnitUtils.h"
+#include "platform/Graphics.h"
+#include "view/ViewState.h"
+
+using namespace platform;
+
+namespace
+{
+constexpr ARGB GhostFillColor = 0xFFD0D0D0;
+constexpr int ReadoutFormat = 16;
+} // namespace
+
+CHollowLine::CHollowLine(const Pen *pen, const Brush *brush)
+    : CAbstractLine(pen, brush), m_thickness(settings().HollowLineThickness)
+{
+    SetKindFlags(ObjectFlags::NoFont);
+}
+
+QString CHollowLine::GetTypeName() const
+{
+    return LoadString(IDS_TYPE_HOLLOW_LINE);
+}
+
+std::unique_ptr<CDrawObject> CHollowLine::Clone() const
+{
+    auto copy = std::make_unique<CHollowLine>(m_pen.get(), m_brush.get());
+    CloneLineInto(*copy);
+    copy->m_thickness = m_thickness;
+    return copy;
+}
+
+void CHollowLine::SetThickness(float thickness)
+{
+    m_thickness = thickness;
+    RebuildShape();
+}
+
+void CHollowLine::RebuildShape()
+{
+    // Plain flat ends: the band stops square at the two points whatever the outline pen's caps.
+    Rebuild(Pen(0xFF000000, m_thickness));
+}
+
+void CHollowLine::InflateTrackedBounds()
+{
+    RebuildShape();
+    m_bounds.Inflate(1.0f, 1.0f);
+}
+
+void CHollowLine::TrackPoint(PointF point)
+{
+    CAbstractLine::TrackPoint(point);
+    m_angle = Direction();
+}
+
+bool CHollowLine::FinishCreate(bool interactive)
+{
+    (void)interactive;
+    if (IsComplete())
+        return true;
+    EnsureTwoPoints();
+    m_points.resize(2);
+    m_pointCount = 2;
+    RebuildShape();
+    return CompleteIfNotEmpty();
+}
+
+void CHollowLine::Draw(Graphics *g, int mode)
+{
+    (void)mode;
+    if (!g || !m_visible)
+        return;
+    EnsureTwoPoints();
+    if (IsComplete() && IsGhost()) {
+        if (m_brush)
+            g->FillPath(Brush(GhostFillColor), m_path);
+        g->DrawPath(m_ghostPen, m_path);
+        return;
+    }
+    if (m_brush)
+        g->FillPath(*m_brush, m_path);
+    if (m_pen)
+        g->DrawPath(*m_pen, m_path);
+    if (!IsComplete()) {
+        if (settings().ShowDimensions)
+            DrawReadoutAtMiddle(*g, m_widthText);
+        return;
+    }
+    if (!IsSelected())
+        return;
+    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
+        m_widthText = FormatLength(Length(), ReadoutFormat);
+        DrawReadoutAtMiddle(*g, m_widthText);
+    }
+    DrawHandles(*g);
+}
+
+bool CHollowLine::HitTest(PointF point, int mode)
+{
+    return CDrawObject::HitTest(point, mode);
+}
+
+bool CHollowLine::Save(CFile *file)
+{
+    return CDrawObject::Save(file) && file && SaveTwoPoints(*file) && file->WriteFloat(m_thickness);
+}
+
+bool CHollowLine::Load(CFile *file)
+{
+    if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file) || !file->ReadFloat(m_thickness))
+        return false;
+    m_pointCount = 2;
+    RebuildShape();
+    return true;
+}

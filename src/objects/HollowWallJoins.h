@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CDrawObject;
+class CHollowWall;
+class CLayers;
+
+// Finds the hollow walls whose insides join a wall's inside: walls on the displayed and enabled
+// layers, group members included, of the same style, whose insides meet. Every hollow wall asks
+// while it paints, so a whole-drawing repaint must not compare every wall with every other: the
+// candidates come from a grid over the insides' bounds, and only those whose bounds overlap get
+// the exact area test.
+class CHollowWallJoins
+{
+public:
+    // An index of `layers` that serves every lookup while the scope lives. Painting the drawing
+    // opens one, so the index is built once per repaint rather than a walk over the whole store for
+    // each wall; nothing may change the walls while it is open. Scopes nest.
+    class PaintScope
+    {
+    public:
+        explicit PaintScope(const CLayers &layers);
+        ~PaintScope();
+        PaintScope(const PaintScope &) = delete;
+        PaintScope &operator=(const PaintScope &) = delete;
+
+    private:
+        std::unique_ptr<CHollowWallJoins> m_index;
+        const CHollowWallJoins *m_outer;
+    };
+
+    explicit CHollowWallJoins(const CLayers &layers);
+
+    // The walls that join `wall`, in the order of the layer walk: from the open scope's index, or
+    // else from a walk over the live drawing.
+    static std::vector<CHollowWall *> Find(const CHollowWall &wall);
+    std::vector<CHollowWall *> Joining(const CHollowWall &wall) const;
+
+    // Every hollow wall with an inside on the displayed and enabled layers, slot 9 down to 0, each
+    // list from head to tail, walking into groups.
+    static void ForEachWall(const CLayers &layers, const std::function<void(CHollowWall &)> &visit);
+    // Calls visit for the members of a group; other objects have none.
+    static void ForEachMember(CDrawObject &object, const std::function<void(CDrawObject &)> &visit);
+    // Whether the insides of two walls of joining style meet: their bounds first, then their areas.
+    static bool InsidesMeet(const CHollowWall &a, const CHollowWall &b);
+
+private:
+    struct Entry {
+        CHollowWall *wall;
+        platform::RectF bounds;
+    };
+    using CellKey = quint64;
+
+    bool CellRange(const platform::RectF &bounds, int *x0, int *y0, int *x1, int *y1) const;
+    static CellKey Key(int x, int y);
+
+    std::vector<Entry> m_entries;
+    float m_originX = 0.0f;
+    float m_originY = 0.0f;
+    float m_cell = 1.0f;
+    std::unordered_map<CellKey, std::vector<int>> m_cells;
+    // Walls that would cover too many cells sit here and are looked at for every query.
+    std::vector<int> m_spanning;
+    mutable std::vector<unsigned> m_seen;
+    mutable unsigned m_stamp = 0;
+};

@@ -1,0 +1,7 @@
+#include "objects/StudSettings.h"
+
+StudSettings &studSettings()
+{
+    static StudSettings s;
+    return s;
+}
