@@ -4,20 +4,26 @@
 #include "objects/Arc.h"
 #include "objects/ArcPie.h"
 #include "objects/ArcTangent.h"
+#include "objects/Blinds.h"
 #include "objects/ClosedCurve.h"
 #include "objects/Ellipse.h"
 #include "objects/Freehand.h"
 #include "objects/GeoPolygon.h"
 #include "objects/Group.h"
+#include "objects/HollowLine.h"
+#include "objects/HollowWall.h"
 #include "objects/ImageLib.h"
 #include "objects/Line.h"
 #include "objects/Polygon.h"
+#include "objects/PolygonBlinds.h"
 #include "objects/Rectangle.h"
 #include "objects/RndRectangle.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "objects/StudSettings.h"
 #include "objects/Text.h"
 #include "objects/TextVector.h"
+#include "objects/Wall.h"
 
 #include <QImage>
 #include <QPainter>
@@ -111,6 +117,39 @@ template <class Kind> std::unique_ptr<CDrawObject> text(const RectF &box, std::m
     return object;
 }
 
+// Walls run through the middle of the box; the two wall kinds take a font for their dimension.
+template <class Kind> std::unique_ptr<CDrawObject> wall(const RectF &box, std::mt19937 &random)
+{
+    const platform::Pen pen(Inks[random() % std::size(Inks)], 1.0f);
+    const platform::Brush brush = pickBrush(random);
+    const platform::Font font(QStringLiteral("Arial"), 9.0f);
+    std::unique_ptr<Kind> object;
+    if constexpr (std::is_same_v<Kind, CHollowLine>)
+        object = std::make_unique<Kind>(&pen, &brush);
+    else
+        object = std::make_unique<Kind>(&pen, &brush, &font, int(random() % 4), random() % 2 != 0);
+    const bool across = random() % 2 != 0;
+    object->AddPoint(at(box, across ? 0.0f : 0.5f, across ? 0.5f : 0.0f));
+    object->TrackPoint(at(box, across ? 1.0f : 0.5f, across ? 0.5f : 1.0f));
+    return finish(std::move(object));
+}
+
+// Studs take the stud settings of the moment: the box kind in units of the drawing scale, the
+// polygon kind in drawing pixels.
+template <class Kind> std::unique_ptr<CDrawObject> studs(const RectF &box, std::mt19937 &random)
+{
+    const StudSettings kept = studSettings();
+    const int design = int(random() % 4);
+    if constexpr (std::is_same_v<Kind, CPolygonBlinds>)
+        studSettings() = {design, 4, 4, 10};
+    else
+        studSettings() = {design, 400, 400, 1000};
+    std::unique_ptr<CDrawObject> object =
+        std::is_same_v<Kind, CPolygonBlinds> ? clicked<Kind>(box, random) : dragged<Kind>(box, random);
+    studSettings() = kept;
+    return object;
+}
+
 // A small picture with a gradient, a frame and a diagonal, shared by every placed copy.
 std::shared_ptr<const platform::Image> samplePicture()
 {
@@ -174,8 +213,13 @@ const std::vector<KindMaker> &KindMakers()
         {15, dragged<CArc>},
         {16, dragged<CArcTangent>},
         {17, dragged<CArcPie>},
+        {18, wall<CWall>},
+        {19, wall<CHollowLine>},
+        {20, studs<CBlinds>},
+        {21, studs<CPolygonBlinds>},
         {22, picture},
         {25, group},
+        {27, wall<CHollowWall>},
     };
     return makers;
 }

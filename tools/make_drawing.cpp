@@ -54,7 +54,10 @@ int main(int argc, char **argv)
         return generate(args);
     if (command == QLatin1String("samples") && args.size() == 1) {
         const QDir dir(args[0]);
-        return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) ? 0 : 1;
+        return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
+                       SampleDrawings::WriteHouse(dir.filePath(QStringLiteral("house.vdw")))
+                   ? 0
+                   : 1;
     }
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
                          "       make-drawing samples DIR\n");

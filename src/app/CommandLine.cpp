@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/EditorServices.h"
 #include "app/RecordingUi.h"
 #include "app/StringTable.h"
+#include "app/TarnApp.h"
 #include "app/Ui.h"
 #include "app/UiScope.h"
 #include "document/DrawingFile.h"
@@ -15,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -126,7 +127,5 @@ int vellumetMain(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moraze"));
     QCoreApplication::setApplicationName(QStringLiteral("Vellumet"));
-    QLabel placeholder(QStringLiteral("Vellumet"));
-    placeholder.show();
-    return app.exec();
+    return CTarnApp::run(EditorServices(), QCoreApplication::arguments().mid(1));
 }

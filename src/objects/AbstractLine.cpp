@@ -10,6 +10,7 @@
 #include "view/ViewState.h"
 
 #include <cmath>
+#include <unordered_map>
 
 using namespace platform;
 
@@ -39,6 +40,36 @@ const Brush &blackBrush()
 float zoomFactor()
 {
     return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+}
+
+// Bounds of the glyph outlines of a label at the origin. Outlining text is costly and every
+// repaint asks for the labels' extents, while drawings repeat the same few lengths: the answers
+// are kept, and forgotten wholesale when too many pile up.
+RectF inkBounds(const QString &text, const Font &font)
+{
+    struct Key {
+        QString text;
+        QString family;
+        float size;
+        int style;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const
+        {
+            return qHash(k.text) ^ (qHash(k.family) * 31u) ^ qHash(k.size) ^ size_t(k.style);
+        }
+    };
+    static std::unordered_map<Key, RectF, KeyHash> cache;
+    constexpr size_t CacheLimit = 4096;
+    Key key{text, font.GetFamily(), font.GetSize(), font.GetStyle()};
+    if (const auto it = cache.find(key); it != cache.end())
+        return it->second;
+    Path ink;
+    ink.AddString(text, font.GetFamily(), font.GetStyle(), font.GetSize(), PointF(0, 0), nullptr);
+    if (cache.size() >= CacheLimit)
+        cache.clear();
+    return cache.emplace(std::move(key), ink.GetBounds()).first->second;
 }
 
 PointF midpoint(PointF a, PointF b)
@@ -263,13 +294,34 @@ void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font
     const Font &face = font ? *font : readoutFont();
     // The box is sized to the ink of the text, not to the font's line height, and the text is
     // placed so that its ink falls inside the box.
-    Path ink;
-    ink.AddString(text, face.GetFamily(), face.GetStyle(), face.GetSize(), PointF(0, 0), nullptr);
-    const RectF ib = ink.GetBounds();
+    const RectF ib = inkBounds(text, face);
     const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
     const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
     g.FillRectangle(Brush(LabelBoxColor), RectF(x, y, ib.Width, ib.Height));
     g.DrawString(text, face, PointF(x - ib.X + 1, y - ib.Y), nullptr, textBrush);
+}
+
+CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b)
+{
+    if (text.isEmpty())
+        return RectF();
+    const RectF ib = inkBounds(text, font ? *font : readoutFont());
+    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
+    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
+    // The text starts one unit right of its box.
+    return RectF(x, y, ib.Width + 1, ib.Height);
+}
+
+CDrawObject::RectF CAbstractLine::PaintedExtent() const
+{
+    RectF extent = CDrawObject::PaintedExtent();
+    if (!IsDimension() || !m_visible || !IsComplete() || m_points.size() < 2)
+        return extent;
+    // Placed and ghost dimension lines print their current length whenever they are drawn.
+    const RectF label = LengthLabelExtent(FormatLength(Length(), ReadoutFormat), m_font.get(), Start(), End());
+    if (!label.IsEmptyArea())
+        RectF::Union(extent, extent, label);
+    return extent;
 }
 
 bool CAbstractLine::HitTest(PointF point, int mode)

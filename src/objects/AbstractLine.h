@@ -26,6 +26,8 @@ public:
     void ShowProperties() override;
     bool Save(CFile *file) override;
     bool Load(CFile *file) override;
+    // Dimension lines also paint their length label, which can stick out of a short line.
+    RectF PaintedExtent() const override;
 
     // Direction in degrees within 0..180 (screen y grows downwards); 0 for a line without length.
     float Direction() const;
@@ -66,6 +68,8 @@ protected:
     // A length label: `text` in a white box centred between a and b.
     static void DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
                                 const Brush &textBrush);
+    // Everything DrawLengthLabel paints for the same arguments: the white box and the text.
+    static RectF LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b);
     // The hit-tolerance pen widened by the line's own pen width.
     Pen ToleranceWidenedPen() const;
     float PenWidth() const;

@@ -15,6 +15,7 @@ public:
 
 protected:
     QString PropertiesTypeText() const override;
+    bool OffersTexture() const override { return false; }
     void AddFigure(const RectF &box, float startAngle, float sweep) override;
     void DrawQuarter(Graphics &g, const RectF &box, float startAngle) override;
 };

@@ -22,6 +22,8 @@ public:
     // The first point takes the stud settings of the moment.
     void AddPoint(PointF point) override;
     bool FinishCreate(bool interactive) override;
+    // Studs are painted as bars of the fill, never as a textured area.
+    bool OffersTexture() const override { return false; }
     void Draw(Graphics *g, int mode) override;
     void Rotate(float degrees, const RectF *about) override;
     void MoveHandle(PointF delta, const RectF *box, bool flag) override;

@@ -3,10 +3,6 @@
 #include "app/StringTable.h"
 #include "platform/Graphics.h"
 
-namespace
-{
-} // namespace
-
 CClosedCurve::CClosedCurve() {}
 
 CClosedCurve::CClosedCurve(const Pen *pen, const Brush *brush) : CRectangle(pen, brush) {}
@@ -42,10 +38,7 @@ bool CClosedCurve::FinishCreate(bool interactive)
     if (IsComplete())
         return true;
     BuildCurve();
-    m_points.clear();
-    m_points.shrink_to_fit();
-    RefreshBounds();
-    return CompleteIfNotEmpty();
+    return CompleteFromPath();
 }
 
 void CClosedCurve::Draw(Graphics *g, int mode)

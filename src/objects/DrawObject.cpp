@@ -8,10 +8,12 @@
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
+#include "platform/CustomLineCap.h"
 #include "platform/Graphics.h"
 #include "platform/Region.h"
 #include "view/ViewState.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -575,6 +577,59 @@ void CDrawObject::SetLocked(bool locked)
 void CDrawObject::SetHandle(int handle)
 {
     m_currentHandle = handle;
+}
+
+CDrawObject::RectF CDrawObject::Unbounded()
+{
+    constexpr float far = 1e30f;
+    return RectF(-far, -far, 2 * far, 2 * far);
+}
+
+CDrawObject::RectF CDrawObject::PaintedExtent() const
+{
+    if (!m_visible)
+        return RectF();
+    // Creation previews and resize read-outs are texts whose size depends on the font and on the
+    // unit system; they are drawn only during a gesture, so bounding them tightly buys nothing.
+    if (!IsComplete() || (IsSelected() && viewState().PointerPressed && settings().ShowDimensions))
+        return Unbounded();
+    RectF extent = m_bounds;
+    if (m_path.GetPointCount() > 0)
+        RectF::Union(extent, extent, m_path.GetBounds());
+    float margin = 0.0f;
+    if (m_pen && m_pen->GetWidth() > 0.0f)
+        margin = PenReach(*m_pen);
+    if (IsSelected()) {
+        // Corner squares sit outside the bounds, point squares are centred on the path points;
+        // their outlines are hair lines.
+        margin = std::max(margin, HandleExtent() + HandleOutlineWidth);
+    }
+    extent.Inflate(margin, margin);
+    return extent;
+}
+
+float CDrawObject::PenReach(const Pen &pen)
+{
+    const float width = pen.GetWidth();
+    // A mitred join reaches half the width times the miter limit from the path; square and
+    // triangle ends stay within that.
+    float reach = width / 2 * std::max(pen.GetMiterLimit(), 1.5f);
+    // Line-end shapes are scaled by the pen width around the end point and stroked with it.
+    for (const CustomLineCap *cap : {pen.GetCustomStartCap(), pen.GetCustomEndCap()}) {
+        if (!cap)
+            continue;
+        float capUnits = 0.0f;
+        for (const Path *shape : {cap->GetStrokePath(), cap->GetFillPath()}) {
+            if (!shape || shape->GetPointCount() == 0)
+                continue;
+            const RectF b = shape->GetBounds();
+            capUnits = std::max({capUnits, std::fabs(b.GetLeft()), std::fabs(b.GetRight()), std::fabs(b.GetTop()),
+                                 std::fabs(b.GetBottom())});
+        }
+        reach =
+            std::max(reach, width * cap->GetWidthScale() * capUnits + width / 2 * std::max(pen.GetMiterLimit(), 1.5f));
+    }
+    return reach;
 }
 
 float CDrawObject::HandleExtent()

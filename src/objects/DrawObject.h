@@ -91,6 +91,15 @@ public:
     virtual bool Save(CFile *file);
     virtual bool Load(CFile *file);
 
+    // Everything Draw may paint, in drawing units: the bounds widened by what is drawn outside
+    // them (pen joins and caps, handles when selected). The view skips an object whose extent
+    // misses the area being repainted, so an override must never answer less than Draw paints;
+    // answering more only costs speed. Anti-aliasing fringes are the caller's to add, since they
+    // are a window-pixel amount.
+    virtual RectF PaintedExtent() const;
+    // What PaintedExtent answers when it cannot bound the painting: every area intersects it.
+    static RectF Unbounded();
+
     // Read access for the view, the document, the dialogs and the writers.
     quint32 flags() const { return m_flags; }
     bool HasFlag(quint32 flag) const { return (m_flags & flag) != 0; }
@@ -160,6 +169,8 @@ protected:
     bool PrepareRotation(float degrees, const RectF *about);
     // Size of a handle square in drawing units: it keeps its screen size at every zoom.
     static float HandleExtent();
+    // How far a stroke of `pen` (width above 0) can paint away from its path: joins and line ends.
+    static float PenReach(const Pen &pen);
 
     quint32 m_flags = ObjectFlags::Default;
     qint32 m_startCap = 0;

@@ -31,9 +31,7 @@ bool CEllipse::FinishCreate(bool interactive)
         return false;
     }
     m_path.AddEllipse(RectFromPoints(m_points[0], m_points[1]));
-    m_points.clear();
-    RefreshBounds();
-    return CompleteIfNotEmpty();
+    return CompleteFromPath();
 }
 
 void CEllipse::Draw(Graphics *g, int mode)

@@ -42,10 +42,7 @@ bool CFreehand::FinishCreate(bool interactive)
         return true;
     m_path.Reset();
     m_path.AddLines(CreationPoints());
-    m_points.clear();
-    m_points.shrink_to_fit();
-    RefreshBounds();
-    return CompleteIfNotEmpty();
+    return CompleteFromPath();
 }
 
 void CFreehand::Draw(Graphics *g, int mode)

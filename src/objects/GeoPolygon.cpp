@@ -4,7 +4,6 @@
 #include "app/Ui.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PolygonSidesDialog.h"
-#include "platform/Graphics.h"
 
 #include <cmath>
 
@@ -116,9 +115,5 @@ void CGeoPolygon::Draw(Graphics *g, int mode)
         CRectangle::Draw(g, mode);
         return;
     }
-    if (m_brush)
-        g->FillPath(*m_brush, m_path);
-    if (m_pen && m_pen->GetWidth() != 0.0f)
-        g->DrawPath(*m_pen, m_path);
-    DrawCreationReadouts(*g);
+    DrawLivePath(*g);
 }

@@ -147,6 +147,21 @@ void CGroup::Draw(Graphics *g, int mode)
     DrawHandles(*g);
 }
 
+CDrawObject::RectF CGroup::PaintedExtent() const
+{
+    RectF extent = CDrawObject::PaintedExtent();
+    if (!IsVisible() || extent == Unbounded())
+        return extent;
+    for (const auto &member : m_members) {
+        const RectF reach = member->PaintedExtent();
+        if (reach == Unbounded())
+            return reach;
+        if (!reach.IsEmptyArea())
+            RectF::Union(extent, extent, reach);
+    }
+    return extent;
+}
+
 bool CGroup::HitTest(PointF point, int mode)
 {
     if (!m_visible)

@@ -22,6 +22,8 @@ public:
     // is drawn last and ends on top.
     void SetMembers(MemberList &members) override;
     void Draw(Graphics *g, int mode) override;
+    // The group's own handles and everything its members paint, which can reach beyond the box.
+    RectF PaintedExtent() const override;
     bool HitTest(PointF point, int mode) override;
     // The deepest member under the point, never the group itself.
     CDrawObject *ObjectAt(PointF point) override;

@@ -288,6 +288,28 @@ bool CImageLib::CornerMap(Matrix &map) const
     return solveAffine(from, to, map);
 }
 
+CDrawObject::RectF CImageLib::PaintedExtent() const
+{
+    RectF extent = CDrawObject::PaintedExtent();
+    Matrix map;
+    if (extent == Unbounded() || !IsVisible() || !CornerMap(map))
+        return extent;
+    PointF corners[4] = {{0, 0},
+                         {float(m_image->GetWidth()), 0},
+                         {float(m_image->GetWidth()), float(m_image->GetHeight())},
+                         {0, float(m_image->GetHeight())}};
+    map.TransformPoints(corners, 4);
+    float left = corners[0].X, top = corners[0].Y, right = left, bottom = top;
+    for (const PointF &p : corners) {
+        left = std::min(left, p.X);
+        top = std::min(top, p.Y);
+        right = std::max(right, p.X);
+        bottom = std::max(bottom, p.Y);
+    }
+    RectF::Union(extent, extent, RectF(left, top, right - left, bottom - top));
+    return extent;
+}
+
 void CImageLib::DrawPicture(Graphics &g)
 {
     const std::vector<PointF> &corners = m_path.Points();

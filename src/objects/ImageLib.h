@@ -31,6 +31,9 @@ public:
     void Draw(Graphics *g, int mode) override;
     // Inside the picture's quadrilateral, whatever pen or brush the object has.
     bool HitTest(PointF point, int mode) override;
+    // The picture's whole pixel area through the corner map: pixel W - 1 lands on the right edge,
+    // so the last column and row overhang the box.
+    RectF PaintedExtent() const override;
     QString GetTypeName() const override;
     bool Save(CFile *file) override;
     bool Load(CFile *file) override;

@@ -48,9 +48,7 @@ bool CPolygon::FinishCreate(bool interactive)
         m_path.AddLines(corners);
         m_path.CloseFigure();
     }
-    m_points.clear();
-    m_points.shrink_to_fit();
-    RefreshBounds();
+    DropCreationPoints();
     const bool noExtent = m_bounds.Width <= 0.0f && m_bounds.Height <= 0.0f;
     if (ObjectGeometry::IsEmptyArea(m_bounds) && (corners.size() <= 1 || noExtent))
         return CompleteIfNotEmpty();

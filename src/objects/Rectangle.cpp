@@ -2,6 +2,7 @@
 
 #include "app/StringTable.h"
 #include "objects/PropertiesForms.h"
+#include "platform/Graphics.h"
 
 std::unique_ptr<CDrawObject> CRectangle::Clone() const
 {
@@ -17,8 +18,7 @@ void CRectangle::CloneShapeInto(CDrawObject &copy, unsigned extras) const
 
 void CRectangle::ShowProperties()
 {
-    // Kinds without fill can never take a texture, whatever the dialog offers.
-    ShowBoxProperties(*this, PropertiesTypeText(), !HasFlag(ObjectFlags::NoFill));
+    ShowBoxProperties(*this, PropertiesTypeText(), OffersTexture());
 }
 
 QString CRectangle::GetTypeName() const
@@ -41,4 +41,26 @@ std::vector<CDrawObject::PointF> CRectangle::CreationPoints() const
     const size_t wanted = size_t(std::max(m_pointCount, 0)) + 1;
     const size_t used = std::min(wanted, m_points.size());
     return std::vector<PointF>(m_points.begin(), m_points.begin() + std::ptrdiff_t(used));
+}
+
+void CRectangle::DropCreationPoints()
+{
+    m_points.clear();
+    m_points.shrink_to_fit();
+    RefreshBounds();
+}
+
+bool CRectangle::CompleteFromPath()
+{
+    DropCreationPoints();
+    return CompleteIfNotEmpty();
+}
+
+void CRectangle::DrawLivePath(Graphics &g) const
+{
+    if (m_brush)
+        g.FillPath(*m_brush, m_path);
+    if (m_pen && m_pen->GetWidth() != 0.0f)
+        g.DrawPath(*m_pen, m_path);
+    DrawCreationReadouts(g);
 }

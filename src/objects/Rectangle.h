@@ -21,6 +21,8 @@ public:
 protected:
     // The text the properties dialog shows as the object's type; the display name for most kinds.
     virtual QString PropertiesTypeText() const { return GetTypeName(); }
+    // Whether the properties dialog offers the "Texture" button; kinds without fill never do.
+    virtual bool OffersTexture() const { return !HasFlag(ObjectFlags::NoFill); }
     // What every copy of these kinds takes over; `extras` replaces the cap kinds for the kinds
     // that copy something else.
     void CloneShapeInto(CDrawObject &copy, unsigned extras = CloneCaps) const;
@@ -29,4 +31,12 @@ protected:
     // The defining points a multi-point kind finishes with: the clicked points and the
     // rubber-band point after them.
     std::vector<PointF> CreationPoints() const;
+    // Once the finished path is built the defining points are no longer needed; the bounds
+    // follow the path.
+    void DropCreationPoints();
+    // The same, then the shape is refused with a beep when its path has no area.
+    bool CompleteFromPath();
+    // The creation preview of kinds that rebuild their final path at every move: that path
+    // filled and outlined, with the size read-outs.
+    void DrawLivePath(Graphics &g) const;
 };

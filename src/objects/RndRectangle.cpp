@@ -3,7 +3,6 @@
 #include "app/StringTable.h"
 #include "app/Ui.h"
 #include "objects/ObjectGeometry.h"
-#include "platform/Graphics.h"
 
 using ObjectGeometry::RectFromPoints;
 
@@ -77,9 +76,5 @@ void CRndRectangle::Draw(Graphics *g, int mode)
         CRectangle::Draw(g, mode);
         return;
     }
-    if (m_brush)
-        g->FillPath(*m_brush, m_path);
-    if (m_pen && m_pen->GetWidth() != 0.0f)
-        g->DrawPath(*m_pen, m_path);
-    DrawCreationReadouts(*g);
+    DrawLivePath(*g);
 }

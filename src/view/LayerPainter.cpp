@@ -5,7 +5,7 @@
 #include "objects/DrawObject.h"
 #include "objects/HollowWallJoins.h"
 
-void PaintLayers(platform::Graphics &g, const CLayers &layers)
+void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area)
 {
     // Hollow walls look up their joining walls while they paint; one index serves the whole pass.
     const CHollowWallJoins::PaintScope joins(layers);
@@ -13,8 +13,12 @@ void PaintLayers(platform::Graphics &g, const CLayers &layers)
         if (!layers.InUse(slot) || !layers.Displayed(slot))
             continue;
         for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-            if (node->object && node->object->IsComplete())
-                node->object->Draw(&g, 1);
+            CDrawObject *object = node->object;
+            if (!object || !object->IsComplete())
+                continue;
+            if (area && !object->PaintedExtent().IntersectsWith(*area))
+                continue;
+            object->Draw(&g, 1);
         }
     }
 }

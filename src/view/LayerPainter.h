@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 class CLayers;
 namespace platform
 {
@@ -11,4 +13,8 @@ class Graphics;
 // the picture export all paint the drawing through this one traversal; only complete objects are
 // drawn (an object still being created is drawn by whoever creates it). Every caller of Draw asks
 // for the refreshed form (1), in which dimension lines recompute and draw their labels.
-void PaintLayers(platform::Graphics &g, const CLayers &layers);
+//
+// With `area` (drawing units), objects whose painted extent misses it are not drawn at all: the
+// caller repaints only that area and must have widened it by whatever its raster adds around a
+// shape (anti-aliasing, hair lines one device pixel wide).
+void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area = nullptr);

@@ -1,5 +1,5 @@
 // The drawings shipped in samples/ open, save back unchanged and render every object where its
-// record puts it.
+// record puts it, and nowhere outside what the object says it paints.
 
 #include "TestPaths.h"
 
@@ -12,9 +12,9 @@
 #include "objects/DrawObject.h"
 
 #include <QDir>
-#include <cmath>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -74,11 +74,11 @@ TEST_P(Samples, OpensSavesUnchangedAndRendersEveryObjectInPlace)
             const QRect box = QRectF(b.X, b.Y, b.Width, b.Height).toAlignedRect();
             EXPECT_GT(inkIn(picture, box.adjusted(-1, -1, 1, 1)), 0)
                 << node->object->GetType() << " draws nothing inside its bounds";
-            // Pens, line-end caps (up to six pen widths to the side of a line's end and six beyond
-            // it) and dimension labels reach beyond the bounds.
-            const platform::Pen *pen = node->object->GetPen();
-            const int margin = 4 + int(std::ceil(7 * (pen ? pen->GetWidth() : 0.0f)));
-            const QRect reach = box.adjusted(-margin, -margin, margin, margin).intersected(picture.rect());
+            // Everything the object paints lies in its painted extent (the view skips objects by
+            // it), give or take the edge pixels of smoothing.
+            const platform::RectF e = node->object->PaintedExtent();
+            const QRect reach =
+                QRectF(e.X, e.Y, e.Width, e.Height).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(picture.rect());
             for (int y = reach.top(); y <= reach.bottom(); ++y)
                 for (int x = reach.left(); x <= reach.right(); ++x)
                     covered.setPixel(x, y, 1);
@@ -90,7 +90,7 @@ TEST_P(Samples, OpensSavesUnchangedAndRendersEveryObjectInPlace)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             stray += isInk(picture.pixel(x, y)) && covered.pixelIndex(x, y) == 0;
-    EXPECT_EQ(stray, 0) << "ink outside every object's bounds";
+    EXPECT_EQ(stray, 0) << "ink outside every object's painted extent";
 }
 
 QStringList sampleFiles()
@@ -102,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Samples, ::testing::ValuesIn(sampleFiles()), [
     return QString(info.param).remove(QStringLiteral(".vdw")).toStdString();
 });
 
-TEST(SampleFolder, HoldsTheShapesSample)
+TEST(SampleFolder, HoldsTheShippedSamples)
 {
     EXPECT_TRUE(sampleFiles().contains(QStringLiteral("shapes.vdw")));
+    EXPECT_TRUE(sampleFiles().contains(QStringLiteral("house.vdw")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GroupFixture.h"
 
+#include "objects/CapTable.h"
 #include "platform/Graphics.h"
 
 #include <QImage>
@@ -334,3 +335,22 @@ TEST_F(GroupTest, UngroupingHandsTheMembersBack)
 }
 
 } // namespace
+
+// A member's arrow head reaches beyond the group's box; a repaint that skips the group by its
+// extent must still paint it.
+TEST_F(GroupTest, ThePaintedExtentCoversWhatEveryMemberPaints)
+{
+    auto arrow = line({20, 50}, {100, 50});
+    arrow->SetLineCaps(CapTable::LargeArrow, CapTable::SolidCircle);
+    const RectF memberExtent = arrow->PaintedExtent();
+    auto made = group(list(std::move(arrow), shape<CRectangle>({40, 40, 20, 20})));
+    ASSERT_TRUE(made->IsComplete());
+    const RectF extent = made->PaintedExtent();
+    ASSERT_LT(memberExtent.X, made->GetBounds().X) << "the cap reaches out of the box";
+    EXPECT_TRUE(extent.Contains(memberExtent))
+        << extent.X << "," << extent.Y << " " << extent.Width << "x" << extent.Height;
+
+    // Selected, the group adds its handles and loses none of its members' reach.
+    made->Select(true);
+    EXPECT_TRUE(made->PaintedExtent().Contains(extent));
+}

@@ -4,6 +4,7 @@
 #include "measure/UnitUtils.h"
 
 #include <QAbstractButton>
+#include <cmath>
 #include <map>
 
 using namespace platform;
@@ -68,6 +69,11 @@ TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)
         {8, "Freehand"}, {9, "Rectangle"},     {10, "Ellipse"}, {11, "Rounded Rectangle"}, {12, "Polygon"},
         {13, "Polygon"}, {14, "Closed Curve"}, {15, "Arc"},     {16, "Arc Tangent"},       {17, "Arc Pie"},
     };
+    // The chord-closed arc may be filled, yet its dialog has no "Texture" button.
+    const std::map<int, bool> offersTexture{
+        {8, false}, {9, true},  {10, true},  {11, true},  {12, true},
+        {13, true}, {14, true}, {15, false}, {16, false}, {17, true},
+    };
     UnitSetting = ::UnitPixel;
     ScaleSetting = 1;
     const Pen pen(0xFF000000, 1.0f);
@@ -81,7 +87,7 @@ TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)
         EXPECT_EQ(shown.type, typeTexts.at(kind.type)) << kind.name;
         EXPECT_EQ(shown.horizontal, FormatLength(bounds.Width, 32)) << kind.name;
         EXPECT_EQ(shown.vertical, FormatLength(bounds.Height, 32)) << kind.name;
-        EXPECT_EQ(shown.texture, kind.fill) << kind.name;
+        EXPECT_EQ(shown.texture, offersTexture.at(kind.type)) << kind.name;
         EXPECT_EQ(object->GetBounds(), bounds) << kind.name << ": Cancel changes nothing";
     }
 }
@@ -121,6 +127,30 @@ TEST_F(ShapePropertiesTest, NewSizesScaleTheShapeAboutItsTopLeftCorner)
         });
         expectRect(c.object->GetBounds(), {20, 30, 192, 96}, 0.05f, c.label);
     }
+}
+
+TEST_F(ShapePropertiesTest, ATurnedShapeShowsAndTakesTheSizesOfItsUprightBounds)
+{
+    UnitSetting = ::UnitInch;
+    ScaleSetting = 1;
+    CRectangle turned;
+    ASSERT_TRUE(drag(turned, {100, 100}, {196, 148}));
+    turned.Rotate(45, nullptr);
+    const RectF upright = turned.GetBounds();
+    // 96 x 48 turned by 45 degrees stands in a square of (96 + 48) / sqrt 2 a side.
+    ASSERT_NEAR(upright.Width, 144 / std::sqrt(2.0f), 0.01f);
+    const Shown shown = show(turned, [](CObjectPropertiesDialog &d) {
+        click(d, "5476");
+        type(d, "1081", QStringLiteral("2"));
+        type(d, "1082", QStringLiteral("1"));
+        d.setResult(0);
+        click(d, "1");
+        return d.result();
+    });
+    EXPECT_EQ(shown.horizontal, FormatLength(upright.Width, 32));
+    EXPECT_EQ(shown.vertical, FormatLength(upright.Height, 32));
+    expectRect(turned.GetBounds(), {upright.X, upright.Y, 192, 96}, 0.05f);
+    EXPECT_NEAR(turned.GetAngle(), 45.0f, 1e-4);
 }
 
 TEST_F(ShapePropertiesTest, ANameIsTakenBackWithoutTouchingALockedShape)

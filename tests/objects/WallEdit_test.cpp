@@ -198,12 +198,16 @@ TEST_F(WallEditTest, ThePropertiesFormNamesTheKindAndATypedLengthRebuildsTheBand
         {solid.get(), "Wall"}, {hollow.get(), "HollowWall"}, {hollowLine.get(), "Hollow Line"}, {studs.get(), "Studs"}};
     for (const Case &c : cases) {
         QString shown;
-        CObjectPropertiesDialog::setRunHook([&shown](CObjectPropertiesDialog &d) {
+        bool texture = true;
+        CObjectPropertiesDialog::setRunHook([&shown, &texture](CObjectPropertiesDialog &d) {
             shown = d.typeText;
+            texture = d.textureAllowed;
             return 0;
         });
         c.object->ShowProperties();
         EXPECT_EQ(shown, QString::fromLatin1(c.typeText));
+        // None of these kinds offers a texture, whatever its fill.
+        EXPECT_FALSE(texture) << c.typeText;
     }
     CObjectPropertiesDialog::setRunHook([](CObjectPropertiesDialog &d) {
         d.findChild<QAbstractButton *>(QStringLiteral("5476"))->click();

@@ -1,0 +1,181 @@
+// What a repaint of the view costs on a large drawing, against what the user would wait for
+// anyway: QPainter drawing the same outlines bare into an image of the same size (full repaint
+// at Whole Drawing zoom), and the full repaint itself (a small scrolled area at zoom 8, where
+// every object outside the area must cost next to nothing).
+
+#include "GenerateDrawing.h"
+
+#include "app/Settings.h"
+#include "document/DrawingState.h"
+#include "document/LLNode.h"
+#include "document/Layers.h"
+#include "document/LinkList.h"
+#include "objects/DrawObject.h"
+#include "platform/QtConvert.h"
+#include "view/TarnView.h"
+#include "view/ViewState.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace
+{
+constexpr int DrawingObjects = 100000;
+constexpr int ClientWidth = 1200;
+constexpr int ClientHeight = 900;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Drawing {
+    Drawing()
+    {
+        settings().FlickerFree = true;
+        settings().ShowDimensions = false;
+        DrawingState &state = drawingState();
+        state.currentStore = std::make_unique<CLayers>();
+        const QSize sheet = GenerateDrawing(*state.currentStore, DrawingObjects);
+        state.drawingWidth = sheet.width();
+        state.drawingHeight = sheet.height();
+        state.pageWidth = state.drawingWidth / 8;
+        state.pageHeight = state.drawingHeight / 8;
+        state.pagesAcross = 8;
+        state.pagesDown = 8;
+        view.resize(ClientWidth, ClientHeight);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.show();
+    }
+    ~Drawing() { drawingState().currentStore.reset(); }
+
+    // One paint of the whole client area, composed off-screen as the window gets it.
+    double repaint(QImage &target)
+    {
+        const auto start = Clock::now();
+        QPainter painter(&target);
+        view.Paint(painter, QRect(QPoint(0, 0), view.viewport()->size()));
+        painter.end();
+        return secondsSince(start);
+    }
+
+    CTarnView view;
+};
+
+// The baseline: every object's fill and outline drawn by QPainter into an image of the same
+// size at the same zoom, from outlines converted beforehand.
+double bareQPainter(const CLayers &layers, float zoom, QImage &target)
+{
+    struct Shape {
+        QPainterPath path;
+        QColor fill;
+        QPen pen;
+        bool filled;
+    };
+    std::vector<Shape> shapes;
+    shapes.reserve(DrawingObjects);
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (!layers.InUse(slot) || !layers.Displayed(slot))
+            continue;
+        for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
+            const CDrawObject *o = node->object;
+            const platform::Brush *brush = o->GetBrush();
+            const platform::Pen *pen = o->GetPen();
+            shapes.push_back(
+                {platform::toQt(o->GetPath()), brush ? platform::toQColor(brush->GetColor()) : QColor(Qt::lightGray),
+                 pen ? QPen(platform::toQColor(pen->GetColor()), pen->GetWidth()) : QPen(Qt::NoPen), brush != nullptr});
+        }
+    }
+    const auto start = Clock::now();
+    QPainter painter(&target);
+    painter.fillRect(target.rect(), Qt::white);
+    painter.scale(zoom, zoom);
+    for (const Shape &s : shapes) {
+        if (s.filled)
+            painter.fillPath(s.path, s.fill);
+        painter.strokePath(s.path, s.pen);
+    }
+    painter.end();
+    return secondsSince(start);
+}
+
+Drawing &drawing()
+{
+    static Drawing d;
+    return d;
+}
+
+void FullRepaintAgainstBareQPainter(benchmark::State &state)
+{
+    Drawing &d = drawing();
+    d.view.OnWholeDrawing();
+    const float zoom = viewState().ZoomFactor;
+    QImage ours(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage bare(ours.size(), ours.format());
+    double oursSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const double t = d.repaint(ours);
+        oursSeconds += t;
+        bareSeconds += bareQPainter(*drawingState().currentStore, zoom, bare);
+        state.SetIterationTime(t);
+    }
+    state.counters["zoom"] = zoom;
+    state.counters["repaint_ms"] = benchmark::Counter(oursSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["qpainter_ms"] = benchmark::Counter(bareSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["repaint_to_qpainter_ratio"] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0.0;
+}
+BENCHMARK(FullRepaintAgainstBareQPainter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
+{
+    Drawing &d = drawing();
+    QImage target(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    double zoomedSeconds = 0, fullSeconds = 0;
+    for (auto _ : state) {
+        d.view.OnWholeDrawing();
+        fullSeconds += d.repaint(target);
+        d.view.OnRestore();
+        for (int i = 0; i < 3; ++i)
+            d.view.OnZoom();
+        // The middle of the sheet; the scroll bars are hidden, so set the range it needs.
+        QScrollBar *h = d.view.horizontalScrollBar();
+        QScrollBar *v = d.view.verticalScrollBar();
+        h->setRange(0, int(float(drawingState().drawingWidth) * 8));
+        v->setRange(0, int(float(drawingState().drawingHeight) * 8));
+        h->setValue(int(float(drawingState().drawingWidth) * 4));
+        v->setValue(int(float(drawingState().drawingHeight) * 4));
+        const double t = d.repaint(target);
+        zoomedSeconds += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["zoomed_ms"] = benchmark::Counter(zoomedSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["full_ms"] = benchmark::Counter(fullSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["zoomed_to_full_ratio"] = fullSeconds > 0 ? zoomedSeconds / fullSeconds : 0.0;
+}
+BENCHMARK(ZoomedRepaintAgainstFullRepaint)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,473 @@
+#include "view/TarnView.h"
+
+#include "app/Settings.h"
+#include "document/DrawingState.h"
+#include "objects/DrawObject.h"
+#include "platform/Graphics.h"
+#include "platform/Pen.h"
+#include "view/GridImage.h"
+#include "view/LayerPainter.h"
+#include "view/Selection.h"
+#include "view/ViewState.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::PointF;
+using platform::RectF;
+
+namespace
+{
+constexpr platform::ARGB SheetLineColor = 0xFFC0C0C0;
+constexpr float HairLineWidth = 0.0001f;
+constexpr float PageBreakWidth = 3.0f;
+const QColor OutsideColor(0x80, 0x80, 0x80);
+// Anti-aliased edges and one-pixel hair lines reach this far, in window pixels, beyond the
+// geometry an object reports; partial repaints widen their area by it.
+constexpr float RasterFringe = 2.0f;
+
+// While a picture is being built the user sees the wait cursor.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+} // namespace
+
+CTarnView::CTarnView(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("TarnView"));
+    // Every paint covers its whole area with white first; an erase would only flicker.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    UpdateScrollSizes();
+}
+
+CTarnView::~CTarnView() = default;
+
+bool CTarnView::Handles(int command)
+{
+    using namespace ViewCommand;
+    switch (command) {
+    case ShowRulers:
+    case ShowGrid:
+    case SnapToGrid:
+    case ShowRulerLines:
+    case ShowPageBreaks:
+    case Zoom:
+    case Unzoom:
+    case WholeDrawing:
+    case Restore:
+    case Refresh:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTarnView::OnCommand(int command)
+{
+    using namespace ViewCommand;
+    AppSettings &s = settings();
+    switch (command) {
+    case ShowRulers:
+        ToggleSetting(s.ShowScale);
+        DiscardRulerImages();
+        // The scroll range makes room for the rulers so the whole sheet stays reachable.
+        UpdateScrollSizes();
+        return true;
+    case ShowGrid:
+        ToggleSetting(s.ShowGrid);
+        DiscardGridImage();
+        return true;
+    case SnapToGrid:
+        ToggleSetting(m_snapToGrid);
+        return true;
+    case ShowRulerLines:
+        ToggleSetting(s.ShowScaleLines);
+        return true;
+    case ShowPageBreaks:
+        ToggleSetting(s.ShowPageBreaks);
+        return true;
+    case Zoom:
+        OnZoom();
+        return true;
+    case Unzoom:
+        OnUnzoom();
+        return true;
+    case WholeDrawing:
+        OnWholeDrawing();
+        return true;
+    case Restore:
+        OnRestore();
+        return true;
+    case Refresh:
+        viewport()->update();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTarnView::IsChecked(int command) const
+{
+    using namespace ViewCommand;
+    const AppSettings &s = settings();
+    switch (command) {
+    case ShowRulers:
+        return s.ShowScale;
+    case ShowGrid:
+        return s.ShowGrid;
+    case SnapToGrid:
+        return m_snapToGrid;
+    case ShowRulerLines:
+        return s.ShowScaleLines;
+    case ShowPageBreaks:
+        return s.ShowPageBreaks;
+    default:
+        return false;
+    }
+}
+
+void CTarnView::ToggleSetting(bool &value)
+{
+    value = !value;
+    viewport()->update();
+}
+
+void CTarnView::OnZoom()
+{
+    const float zoom = viewState().ZoomFactor;
+    if (zoom == MaxZoom)
+        return;
+    SetZoom(std::min(zoom * 2, MaxZoom), true);
+}
+
+void CTarnView::OnUnzoom()
+{
+    const float zoom = viewState().ZoomFactor;
+    if (zoom == MinZoom)
+        return;
+    SetZoom(std::max(zoom / 2, MinZoom), true);
+}
+
+void CTarnView::OnWholeDrawing()
+{
+    const DrawingState &state = drawingState();
+    if (state.drawingWidth <= 0 || state.drawingHeight <= 0)
+        return;
+    const QSize client = viewport()->size();
+    const float zoom = std::min(float(client.width()) / float(state.drawingWidth),
+                                float(client.height()) / float(state.drawingHeight));
+    if (!(zoom > 0.0f))
+        return;
+    SetZoom(zoom, false);
+    const float w = float(state.drawingWidth) * zoom;
+    const float h = float(state.drawingHeight) * zoom;
+    SetScrollSizes(int(w), int(h), int(w / float(std::max(1, state.pagesAcross))),
+                   int(h / float(std::max(1, state.pagesDown))));
+}
+
+void CTarnView::OnRestore()
+{
+    SetZoom(1.0f, true);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void CTarnView::SetZoom(float zoom, bool updateScrollSizes)
+{
+    DrawingState &state = drawingState();
+    float &factor = viewState().ZoomFactor;
+    state.HGridSpacing = state.HGridSpacing / factor * zoom;
+    state.VGridSpacing = state.VGridSpacing / factor * zoom;
+    factor = zoom;
+    if (updateScrollSizes)
+        UpdateScrollSizes();
+    if (settings().ShowScale)
+        DiscardRulerImages();
+    if (settings().ShowGrid)
+        DiscardGridImage();
+    viewport()->update();
+}
+
+int CTarnView::Origin() const
+{
+    return settings().ShowScale ? RulerWidth : 0;
+}
+
+int CTarnView::ScrollX() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int CTarnView::ScrollY() const
+{
+    return verticalScrollBar()->value();
+}
+
+PointF CTarnView::DrawingToWindow(PointF p) const
+{
+    const float zoom = viewState().ZoomFactor;
+    const float r = float(Origin());
+    return PointF(p.X * zoom + r - float(ScrollX()), p.Y * zoom + r - float(ScrollY()));
+}
+
+PointF CTarnView::WindowToDrawing(QPointF p) const
+{
+    const float zoom = viewState().ZoomFactor;
+    const float r = float(Origin());
+    return PointF((float(p.x()) - r + float(ScrollX())) / zoom, (float(p.y()) - r + float(ScrollY())) / zoom);
+}
+
+void CTarnView::UpdateScrollSizes()
+{
+    const DrawingState &state = drawingState();
+    const float zoom = viewState().ZoomFactor;
+    SetScrollSizes(int(std::floor(float(state.drawingWidth) * zoom)),
+                   int(std::floor(float(state.drawingHeight) * zoom)), int(std::floor(float(state.pageWidth) * zoom)),
+                   int(std::floor(float(state.pageHeight) * zoom)));
+}
+
+void CTarnView::SetScrollSizes(int totalWidth, int totalHeight, int pageWidth, int pageHeight)
+{
+    const int rulers = Origin();
+    const QSize client = viewport()->size();
+    const auto apply = [](QScrollBar *bar, int total, int page, int visible) {
+        bar->setRange(0, std::max(0, total - visible));
+        bar->setPageStep(std::max(1, std::min(page, visible)));
+        // One line is a tenth of a page, as the scrolling views of the original platform had it.
+        bar->setSingleStep(std::max(1, bar->pageStep() / 10));
+    };
+    apply(horizontalScrollBar(), totalWidth + rulers, pageWidth, client.width());
+    apply(verticalScrollBar(), totalHeight + rulers, pageHeight, client.height());
+}
+
+void CTarnView::DiscardRulerImages()
+{
+    m_rulers = RulerImages();
+    viewport()->update();
+}
+
+void CTarnView::DiscardGridImage()
+{
+    m_gridImage = QImage();
+    viewport()->update();
+}
+
+void CTarnView::DiscardBuffers()
+{
+    m_backBuffer = QImage();
+    DiscardRulerImages();
+    DiscardGridImage();
+}
+
+void CTarnView::EnsureGridImage()
+{
+    if (!m_gridImage.isNull())
+        return;
+    const DrawingState &state = drawingState();
+    const float zoom = viewState().ZoomFactor;
+    const float dx = GridImage::DisplayedSpacing(state.HGridSpacing);
+    const float dy = GridImage::DisplayedSpacing(state.VGridSpacing);
+    const QSize client = viewport()->size();
+    const WaitCursor wait;
+    m_gridImage = GridImage::Build(std::min(float(client.width()), float(state.drawingWidth) * zoom),
+                                   std::min(float(client.height()), float(state.drawingHeight) * zoom), dx, dy,
+                                   viewport()->devicePixelRatioF());
+}
+
+void CTarnView::EnsureRulerImages()
+{
+    if (!m_rulers.isNull())
+        return;
+    const DrawingState &state = drawingState();
+    const WaitCursor wait;
+    m_rulers = RulerImages::Build(state.drawingWidth, state.drawingHeight, viewState().ZoomFactor,
+                                  viewport()->devicePixelRatioF());
+}
+
+void CTarnView::paintEvent(QPaintEvent *event)
+{
+    QPainter window(viewport());
+    if (!settings().FlickerFree) {
+        m_backBuffer = QImage();
+        Paint(window, event->rect());
+        return;
+    }
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = viewport()->size() * ratio;
+    if (m_backBuffer.size() != pixels || m_backBuffer.devicePixelRatio() != ratio) {
+        m_backBuffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (m_backBuffer.isNull())
+            return;
+        m_backBuffer.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter buffer(&m_backBuffer);
+        Paint(buffer, event->rect());
+    }
+    window.drawImage(event->rect(), m_backBuffer,
+                     QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+}
+
+void CTarnView::Paint(QPainter &painter, const QRect &update)
+{
+    const AppSettings &s = settings();
+    const DrawingState &state = drawingState();
+    const float zoom = viewState().ZoomFactor;
+    painter.save();
+    painter.setClipRect(update);
+    painter.fillRect(QRect(QPoint(0, 0), viewport()->size()), Qt::white);
+    const int r = Origin();
+    if (s.ShowScale)
+        EnsureRulerImages();
+
+    if (s.ShowGrid) {
+        EnsureGridImage();
+        const float dx = GridImage::DisplayedSpacing(state.HGridSpacing);
+        const float dy = GridImage::DisplayedSpacing(state.VGridSpacing);
+        if (!m_gridImage.isNull() && dx > 0 && dy > 0) {
+            const float gx = std::round(dx - std::fmod(float(ScrollX()), dx));
+            const float gy = std::round(dy - std::fmod(float(ScrollY()), dy));
+            painter.drawImage(QPointF(r + gx, r + gy), m_gridImage);
+        }
+    }
+
+    painter.save();
+    painter.translate(r - ScrollX(), r - ScrollY());
+    {
+        platform::Graphics g(&painter);
+        g.ScaleTransform(zoom, zoom);
+        PaintSheetLines(g);
+        if (const CLayers *layers = state.currentStore.get()) {
+            const float fringe = RasterFringe / zoom;
+            const RectF area((float(update.x() - r + ScrollX())) / zoom - fringe,
+                             (float(update.y() - r + ScrollY())) / zoom - fringe,
+                             float(update.width()) / zoom + 2 * fringe, float(update.height()) / zoom + 2 * fringe);
+            PaintLayers(g, *layers, &area);
+        }
+        CDrawObject *active = selection().ActiveObject;
+        if (TrackMoved && active)
+            active->Draw(&g, 1);
+        if (PlacingObject)
+            PlacingObject->Draw(&g, 1);
+    }
+    painter.restore();
+
+    if (s.ShowScale)
+        PaintRulers(painter);
+    PaintOutside(painter);
+    painter.restore();
+}
+
+void CTarnView::PaintSheetLines(platform::Graphics &g) const
+{
+    const AppSettings &s = settings();
+    if (!s.ShowScaleLines && !s.ShowPageBreaks)
+        return;
+    const DrawingState &state = drawingState();
+    const float zoom = viewState().ZoomFactor;
+    const float w = float(state.drawingWidth);
+    const float h = float(state.drawingHeight);
+    const auto lines = [&](const platform::Pen &pen, float stepX, float stepY) {
+        if (stepX > 0)
+            for (float x = stepX; x < w; x += stepX)
+                g.DrawLine(pen, x, 0, x, h - 1);
+        if (stepY > 0)
+            for (float y = stepY; y < h; y += stepY)
+                g.DrawLine(pen, 0, y, w - 1, y);
+    };
+    if (s.ShowScaleLines) {
+        const platform::Pen hair(SheetLineColor, HairLineWidth);
+        lines(hair, GridImage::DisplayedSpacing(state.HGridSpacing) / zoom,
+              GridImage::DisplayedSpacing(state.VGridSpacing) / zoom);
+    }
+    if (s.ShowPageBreaks) {
+        platform::Pen dotted(SheetLineColor, PageBreakWidth);
+        dotted.SetDashStyle(platform::DashStyleDot);
+        lines(dotted, float(state.pageWidth), float(state.pageHeight));
+    }
+}
+
+void CTarnView::PaintRulers(QPainter &painter) const
+{
+    if (!m_rulers.horizontal.isNull())
+        painter.drawImage(QPoint(RulerWidth - ScrollX(), 0), m_rulers.horizontal);
+    if (!m_rulers.vertical.isNull())
+        painter.drawImage(QPoint(0, RulerWidth - ScrollY()), m_rulers.vertical);
+    if (!m_rulers.corner.isNull())
+        painter.drawImage(QPoint(0, 0), m_rulers.corner);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(m_lastMousePoint.x(), 0, m_lastMousePoint.x(), RulerWidth - 2);
+    painter.drawLine(0, m_lastMousePoint.y(), RulerWidth - 2, m_lastMousePoint.y());
+}
+
+void CTarnView::PaintOutside(QPainter &painter) const
+{
+    const DrawingState &state = drawingState();
+    const float zoom = viewState().ZoomFactor;
+    const QSize client = viewport()->size();
+    const int sheetWidth = int(std::floor(float(state.drawingWidth) * zoom));
+    const int sheetHeight = int(std::floor(float(state.drawingHeight) * zoom));
+    // The bands and the frame move with the sheet when it is scrolled.
+    int right, bottom, frameX, frameY;
+    if (settings().ShowScale) {
+        right = int(float(state.drawingWidth) * zoom) + RulerWidth;
+        bottom = int(float(state.drawingHeight) * zoom) + RulerWidth;
+        frameX = frameY = RulerWidth - 1;
+    } else {
+        right = int(float(state.drawingWidth + 1) * zoom);
+        bottom = int(float(state.drawingHeight + 1) * zoom);
+        frameX = frameY = -1;
+    }
+    right -= ScrollX();
+    bottom -= ScrollY();
+    frameX -= ScrollX();
+    frameY -= ScrollY();
+    if (right < client.width())
+        painter.fillRect(QRect(right, 0, client.width() - right, client.height()), OutsideColor);
+    if (bottom < client.height())
+        painter.fillRect(QRect(0, bottom, client.width(), client.height() - bottom), OutsideColor);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frameX, frameY, sheetWidth + 1, sheetHeight + 1);
+}
+
+void CTarnView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_backBuffer = QImage();
+    // The grid tile covers the client area it was built for; a larger window needs a larger one.
+    m_gridImage = QImage();
+    UpdateScrollSizes();
+}
+
+void CTarnView::scrollContentsBy(int, int)
+{
+    // Rulers, grid phase and sheet all move; a full repaint redraws only the objects in view.
+    viewport()->update();
+}
+
+void CTarnView::mouseMoveEvent(QMouseEvent *event)
+{
+    m_lastMousePoint = event->position().toPoint();
+    if (settings().ShowScale && event->buttons() == Qt::NoButton) {
+        // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
+        const QSize client = viewport()->size();
+        viewport()->update(QRect(0, 0, client.width(), RulerWidth));
+        viewport()->update(QRect(0, 0, RulerWidth, client.height()));
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}

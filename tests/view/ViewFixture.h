@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "document/LinkList.h"
+#include "measure/UnitUtils.h"
+#include "objects/Rectangle.h"
+#include "view/Selection.h"
+#include "view/TarnView.h"
+#include "view/ViewState.h"
+
+#include <QImage>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A view of a 400 x 300 sheet of four 200 x 150 pages in a 600 x 500 window, with the rulers,
+// the grid and the sheet lines off, painted directly (no off-screen buffer) unless a test turns
+// it on. Everything process-wide is put back afterwards.
+class ViewFixture : public ::testing::Test
+{
+protected:
+    static constexpr QRgb White = 0xFFFFFFFF;
+    static constexpr QRgb Black = 0xFF000000;
+    static constexpr QRgb Grey = 0xFF808080;
+    static constexpr QRgb Red = 0xFFFF0000;
+    static constexpr QRgb RulerYellow = 0xFFFFFFC0;
+    static constexpr QRgb BoxColor = 0xFF2080C0;
+
+    ViewFixture()
+    {
+        settings() = AppSettings();
+        settings().FlickerFree = false;
+        UnitSetting = UnitPixel;
+        ScaleSetting = 1;
+        viewState() = ViewState();
+        selection().Clear();
+        DrawingState &state = drawingState();
+        state = DrawingState{};
+        state.drawingWidth = 400;
+        state.drawingHeight = 300;
+        state.pageWidth = 200;
+        state.pageHeight = 150;
+        state.pagesAcross = 2;
+        state.pagesDown = 2;
+        state.currentStore = std::make_unique<CLayers>();
+        state.currentStore->lists[0] = std::make_unique<CLinkList>();
+        state.currentStore->displayFlags.fill(1);
+        view = std::make_unique<CTarnView>();
+        view->resize(600, 500);
+        view->show();
+        view->UpdateScrollSizes();
+    }
+    ~ViewFixture() override
+    {
+        view.reset();
+        drawingState() = DrawingState{};
+        selection().Clear();
+        settings() = m_settings;
+        viewState() = m_view;
+        UnitSetting = m_unit;
+        ScaleSetting = m_scale;
+    }
+
+    // A filled box without outline, from drawing point a to b, on a layer.
+    CRectangle *addBox(int slot, platform::PointF a, platform::PointF b, QRgb color = BoxColor)
+    {
+        const platform::Brush fill(color);
+        auto box = std::make_unique<CRectangle>(nullptr, &fill);
+        box->AddPoint(a);
+        box->TrackPoint(b);
+        EXPECT_TRUE(box->FinishCreate(true));
+        box->SetLayer(slot);
+        auto &list = drawingState().currentStore->lists[slot];
+        if (!list)
+            list = std::make_unique<CLinkList>();
+        CRectangle *raw = box.release();
+        list->Append(raw);
+        return raw;
+    }
+
+    // What the window shows now, one image pixel per window pixel.
+    QImage grab()
+    {
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32);
+        image.fill(0xFF00FF00);
+        view->viewport()->render(&image);
+        return image;
+    }
+
+    void scrollTo(int x, int y)
+    {
+        view->horizontalScrollBar()->setValue(x);
+        view->verticalScrollBar()->setValue(y);
+    }
+
+    std::unique_ptr<CTarnView> view;
+
+private:
+    AppSettings m_settings = settings();
+    ViewState m_view = viewState();
+    int m_unit = UnitSetting;
+    int m_scale = ScaleSetting;
+};
