@@ -4,6 +4,7 @@
 #include "document/BinaryFile.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
+#include "objects/ObjectGeometry.h"
 #include "platform/Graphics.h"
 #include "view/ViewState.h"
 
@@ -121,6 +122,22 @@ void CAbstractWall::DrawWallDimension(Graphics &g, bool ghost)
     m_widthText = FormatLength(Length(), ReadoutFormat);
     g.DrawLine(dimensionPen(), from, to);
     DrawLengthLabel(g, m_widthText, m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
+}
+
+CDrawObject::RectF CAbstractWall::PaintedExtent() const
+{
+    RectF extent = CAbstractLine::PaintedExtent();
+    PointF from, to;
+    if (!m_showDimension || !m_visible || !IsComplete() || !DimensionLine(&from, &to))
+        return extent;
+    RectF line = ObjectGeometry::RectFromPoints(from, to);
+    const float reach = PenReach(dimensionPen());
+    line.Inflate(reach, reach);
+    RectF::Union(extent, extent, line);
+    const RectF label = LengthLabelExtent(FormatLength(Length(), ReadoutFormat), m_font.get(), from, to);
+    if (!label.IsEmptyArea())
+        RectF::Union(extent, extent, label);
+    return extent;
 }
 
 void CAbstractWall::DrawSelectionMarks(Graphics &g)

@@ -14,6 +14,8 @@ public:
     void SetPenStyle(const Pen *pen) override;
     bool Save(CFile *file) override;
     bool Load(CFile *file) override;
+    // The wall's own dimension line and its label lie outside the band.
+    RectF PaintedExtent() const override;
 
     bool ShowsDimension() const { return m_showDimension != 0; }
     // The wall tools toggle the dimension of the selected walls.

@@ -140,6 +140,18 @@ void CBlinds::Draw(Graphics *g, int mode)
     DrawStuds(*g);
 }
 
+CDrawObject::RectF CBlinds::PaintedExtent() const
+{
+    RectF extent = CRectangle::PaintedExtent();
+    if (!m_visible || !IsComplete() || m_studPath.GetPointCount() == 0)
+        return extent;
+    RectF studs = m_studPath.GetBounds();
+    const float reach = m_pen && m_pen->GetWidth() > 0.0f ? PenReach(*m_pen) : 0.0f;
+    studs.Inflate(reach, reach);
+    RectF::Union(extent, extent, studs);
+    return extent;
+}
+
 void CBlinds::DrawStuds(Graphics &g)
 {
     const bool outlined = m_pen && m_pen->GetWidth() != 0.0f;

@@ -25,6 +25,9 @@ public:
     // Studs are painted as bars of the fill, never as a textured area.
     bool OffersTexture() const override { return false; }
     void Draw(Graphics *g, int mode) override;
+    // The studs, outlined by the pen, may reach past the outline by a pixel where the outline's
+    // bounds are fractional.
+    RectF PaintedExtent() const override;
     void Rotate(float degrees, const RectF *about) override;
     void MoveHandle(PointF delta, const RectF *box, bool flag) override;
     void Flip(int sx, int sy, const RectF *about) override;

@@ -185,6 +185,14 @@ void CHollowWall::DrawPlaced(Graphics &g)
     DrawSelectionMarks(g);
 }
 
+CDrawObject::RectF CHollowWall::PaintedExtent() const
+{
+    RectF extent = CAbstractWall::PaintedExtent();
+    if (m_visible && IsComplete() && !IsGhost() && m_brush && HasInside())
+        RectF::Union(extent, extent, CHollowWallJoins::ReachOfJoins(*this, HandleExtent() + 1.0f));
+    return extent;
+}
+
 bool CHollowWall::HitTest(PointF point, int mode)
 {
     return CDrawObject::HitTest(point, mode);

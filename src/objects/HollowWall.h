@@ -18,6 +18,8 @@ public:
     void ShowProperties() override;
     void Draw(Graphics *g, int mode) override;
     bool HitTest(PointF point, int mode) override;
+    // The insides of joining walls are painted too, and handles of selected ones again.
+    RectF PaintedExtent() const override;
     // Width and colour are taken; the wall ends stay.
     void SetPen(const Pen *pen) override;
     void SetPenColor(const Pen *fallback, ARGB color) override;

@@ -146,11 +146,10 @@ CHollowWallJoins::CellKey CHollowWallJoins::Key(int x, int y)
     return (CellKey(quint32(x)) << 32) | quint32(y);
 }
 
-std::vector<CHollowWall *> CHollowWallJoins::Joining(const CHollowWall &wall) const
+void CHollowWallJoins::Candidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit) const
 {
-    std::vector<CHollowWall *> found;
     if (!wall.HasInside() || m_entries.empty())
-        return found;
+        return;
     const RectF &b = wall.InnerBounds();
     std::vector<int> candidates;
     int x0, y0, x1, y1;
@@ -181,23 +180,58 @@ std::vector<CHollowWall *> CHollowWallJoins::Joining(const CHollowWall &wall) co
     }
     for (int i : candidates) {
         CHollowWall *other = m_entries[size_t(i)].wall;
-        if (other != &wall && wall.JoinsStyleOf(*other) && InsidesMeet(wall, *other))
-            found.push_back(other);
+        if (other != &wall && wall.JoinsStyleOf(*other) && overlaps(b, m_entries[size_t(i)].bounds))
+            visit(*other);
     }
+}
+
+void CHollowWallJoins::WalkCandidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit)
+{
+    if (g_openIndex) {
+        g_openIndex->Candidates(wall, visit);
+        return;
+    }
+    const CLayers *layers = drawingState().currentStore.get();
+    if (!layers || !wall.HasInside())
+        return;
+    ForEachWall(*layers, [&](CHollowWall &other) {
+        if (&other != &wall && wall.JoinsStyleOf(other) && overlaps(wall.InnerBounds(), other.InnerBounds()))
+            visit(other);
+    });
+}
+
+std::vector<CHollowWall *> CHollowWallJoins::Joining(const CHollowWall &wall) const
+{
+    std::vector<CHollowWall *> found;
+    Candidates(wall, [&](CHollowWall &other) {
+        if (InsidesMeet(wall, other))
+            found.push_back(&other);
+    });
     return found;
 }
 
 std::vector<CHollowWall *> CHollowWallJoins::Find(const CHollowWall &wall)
 {
-    if (g_openIndex)
-        return g_openIndex->Joining(wall);
     std::vector<CHollowWall *> found;
-    const CLayers *layers = drawingState().currentStore.get();
-    if (!layers || !wall.HasInside())
-        return found;
-    ForEachWall(*layers, [&](CHollowWall &other) {
-        if (&other != &wall && wall.JoinsStyleOf(other) && InsidesMeet(wall, other))
+    WalkCandidates(wall, [&](CHollowWall &other) {
+        if (InsidesMeet(wall, other))
             found.push_back(&other);
     });
     return found;
+}
+
+RectF CHollowWallJoins::ReachOfJoins(const CHollowWall &wall, float handleSize)
+{
+    RectF reach = wall.InnerBounds();
+    WalkCandidates(wall, [&](CHollowWall &other) {
+        RectF::Union(reach, reach, other.InnerBounds());
+        if (other.IsSelected()) {
+            // The handle squares sit on the end points of the axis.
+            const auto &ends = other.GetPoints();
+            const float s = handleSize;
+            for (size_t i = 0; i < ends.size() && i < 2; ++i)
+                RectF::Union(reach, reach, RectF(ends[i].X - s, ends[i].Y - s, 2 * s, 2 * s));
+        }
+    });
+    return reach;
 }

@@ -43,6 +43,11 @@ public:
     // else from a walk over the live drawing.
     static std::vector<CHollowWall *> Find(const CHollowWall &wall);
     std::vector<CHollowWall *> Joining(const CHollowWall &wall) const;
+    // Bounds of all that painting `wall` may cover because of its joins: the insides of the walls
+    // that may join it (their areas are not compared, so this is never less) and the handles of
+    // the selected ones (squares of handleSize centred on the ends). The wall's own inside bounds
+    // when there are none.
+    static platform::RectF ReachOfJoins(const CHollowWall &wall, float handleSize);
 
     // Every hollow wall with an inside on the displayed and enabled layers, slot 9 down to 0, each
     // list from head to tail, walking into groups.
@@ -59,6 +64,9 @@ private:
     };
     using CellKey = quint64;
 
+    // Calls visit for every wall of joining style whose inside's bounds meet the wall's.
+    void Candidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit) const;
+    static void WalkCandidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit);
     bool CellRange(const platform::RectF &bounds, int *x0, int *y0, int *x1, int *y1) const;
     static CellKey Key(int x, int y);
 

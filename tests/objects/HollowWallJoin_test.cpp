@@ -168,6 +168,54 @@ TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
     EXPECT_EQ(at(130, 100), White);
 }
 
+TEST_F(HollowWallJoinTest, RepaintingAnyPartGivesWhatTheWholePaintGave)
+{
+    // The view repaints only a damaged area and skips objects whose painted extent misses it. A
+    // hollow wall paints the insides of the walls it joins, and walls draw their dimension lines
+    // outside their bands; both must count, or a partial repaint would differ from a full one.
+    const FillDescriptor grey = descriptor(0, 0, 0xFFC0C0C0, 2);
+    const Brush fill(0xFFC0C0C0);
+    const Pen outline(0xFF000000, 2.0f);
+    settings().HollowWallThickness = 20.0f;
+    // Far enough out that the dimension lines lie beyond what the pens reach.
+    settings().WallDistance = 40.0f;
+    fillDescriptor() = grey;
+    CHollowWall &first = add(makeWall<CHollowWall>({20, 60}, {220, 60}, 1, true, &outline, &fill));
+    // A wall of another style across the first one's inside, drawn before the joining wall.
+    fillDescriptor() = descriptor(0, 0, 0xFFFFFFFF, 1);
+    add(makeWall<CHollowWall>({60, 20}, {60, 110}), 1);
+    fillDescriptor() = grey;
+    CHollowWall &joining = add(makeWall<CHollowWall>({200, 40}, {200, 180}, 1, false, &outline, &fill), 2);
+    joining.SetShowDimension(true);
+    std::unique_ptr<CWall> solid = makeWall<CWall>({30, 150}, {150, 150}, 2, true);
+    solid->SetShowDimension(true);
+    CWall &solidWall = *solid;
+    layers().lists[3]->Append(solid.release());
+    first.Select(true);
+    (void)solidWall;
+
+    paintDrawing();
+    const QImage whole = canvas;
+    for (int ty = 0; ty < canvas.height(); ty += 20) {
+        for (int tx = 0; tx < canvas.width(); tx += 20) {
+            const RectF tile(float(tx), float(ty), 20, 20);
+            RectF area = tile;
+            area.Inflate(1, 1);
+            canvas.fill(Background);
+            {
+                Graphics g(&canvas);
+                g.SetClip(tile);
+                PaintLayers(g, layers(), &area);
+            }
+            int differing = 0;
+            for (int y = ty; y < ty + 20; ++y)
+                for (int x = tx; x < tx + 20; ++x)
+                    differing += canvas.pixel(x, y) != whole.pixel(x, y);
+            EXPECT_EQ(differing, 0) << "tile at " << tx << "," << ty;
+        }
+    }
+}
+
 TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
 {
     CHollowWall &open = add(wall({20, 100}, {220, 100}));
