@@ -306,6 +306,55 @@ TEST_F(BlindsTest, OnlyTheStudsArePaintedNeverTheOutline)
     EXPECT_EQ(canvas.pixel(70, 35), 0xFFD0D0D0u);
 }
 
+TEST_F(BlindsTest, EverythingPaintedLiesInThePaintedExtent)
+{
+    // The view skips objects by their painted extent, so no stud may reach beyond it, also on
+    // fractional and negative positions where the layout's whole pixels round outwards.
+    ScaleSetting = 1;
+    // A pen of width 0 draws no outline and adds nothing to the extent; the fill alone must fit.
+    const Pen pens[] = {Pen(0xFF000000, 3.0f), Pen(0xFF000000, 0.0f)};
+    const std::vector<PointF> shapes[] = {
+        {{-20.6f, -10.3f}, {60.4f, -10.3f}, {60.4f, 50.8f}, {-20.6f, 50.8f}},
+        {{-5.5f, 20.5f}, {70.25f, -15.75f}, {40.5f, 60.5f}},
+        // Single studs larger than the outline is wide near its point stick out of it.
+        {{20.0f, -40.0f}, {60.0f, 60.0f}, {-20.0f, 60.0f}},
+    };
+    int ink = 0;
+    for (const std::vector<PointF> &shape : shapes) {
+        for (int design : {0, 1, 2, 3}) {
+            const int size = design >= 2 ? 30 : 6;
+            std::unique_ptr<CBlinds> kinds[] = {
+                loaded<CBlinds>(shape, design, size, size, 3), loaded<CPolygonBlinds>(shape, design, size, size, 3),
+                loaded<CBlinds>(shape, design, size, size, 3), loaded<CPolygonBlinds>(shape, design, size, size, 3)};
+            for (size_t k = 0; k < std::size(kinds); ++k) {
+                std::unique_ptr<CBlinds> &blinds = kinds[k];
+                blinds->SetPenStyle(&pens[k / 2]);
+                blinds->Rotate(20.0f, nullptr);
+                canvas.fill(Background);
+                {
+                    Graphics g(&canvas);
+                    g.TranslateTransform(100, 100);
+                    blinds->Draw(&g, 1);
+                }
+                RectF e = blinds->PaintedExtent();
+                e.X += 100;
+                e.Y += 100;
+                const QRect reach = QRectF(e.X, e.Y, e.Width, e.Height).toAlignedRect().adjusted(-1, -1, 1, 1);
+                int stray = 0;
+                for (int y = 0; y < canvas.height(); ++y)
+                    for (int x = 0; x < canvas.width(); ++x) {
+                        if (canvas.pixel(x, y) == Background)
+                            continue;
+                        ++ink;
+                        stray += reach.contains(x, y) ? 0 : 1;
+                    }
+                EXPECT_EQ(stray, 0) << design << " " << blinds->GetType();
+            }
+        }
+    }
+    EXPECT_GT(ink, 1000);
+}
+
 TEST_F(BlindsTest, RecordsRoundTripByteForByteAndLayTheStudsOutOnLoading)
 {
     const QByteArray record = studRecord({{10, 10}, {110, 10}, {110, 70}, {10, 70}}, 0, 960, 960, 480);
