@@ -16,10 +16,12 @@
 #include "view/ViewState.h"
 
 #include <QApplication>
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -110,10 +112,15 @@ double bareQPainter(const CLayers &layers, float zoom, QImage &target)
     return secondsSince(start);
 }
 
+// Made on first use and destroyed in main while the application still exists: the view is a
+// widget, which must not outlive it.
+std::unique_ptr<Drawing> theDrawing;
+
 Drawing &drawing()
 {
-    static Drawing d;
-    return d;
+    if (!theDrawing)
+        theDrawing = std::make_unique<Drawing>();
+    return *theDrawing;
 }
 
 void FullRepaintAgainstBareQPainter(benchmark::State &state)
@@ -177,5 +184,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theDrawing.reset();
     return 0;
 }
