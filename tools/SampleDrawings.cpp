@@ -107,11 +107,15 @@ bool SampleDrawings::WriteHouse(const QString &path)
                                  {{324, 520}, {80, 520}},
                                  {{80, 520}, {80, 160}}};
     for (const auto &run : outside) {
-        auto wall = std::make_unique<CHollowWall>(&outline, &masonry, &dimensionFont, 0, false);
+        const bool east = run[0].X == 560 && run[1].X == 560;
+        // The east wall shows its own dimension line, on its outer (right-hand) side.
+        auto wall = std::make_unique<CHollowWall>(&outline, &masonry, &dimensionFont, 0, east);
         wall->SetThickness(10.0f);
         wall->AddPoint(run[0]);
         wall->TrackPoint(run[1]);
-        ok &= wall->FinishCreate(false) && place(layers, std::move(wall));
+        ok &= wall->FinishCreate(false);
+        wall->SetShowDimension(east);
+        ok &= place(layers, std::move(wall));
     }
 
     // Inside: solid walls, with a doorway between the living room and the bedroom.
