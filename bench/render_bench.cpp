@@ -150,7 +150,10 @@ void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
     QImage target(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     double zoomedSeconds = 0, fullSeconds = 0;
     for (auto _ : state) {
+        // Each zoom discards the ruler and grid images; the first paint after it rebuilds them,
+        // once. What is compared is the repaint that scrolling and editing then cause.
         d.view.OnWholeDrawing();
+        d.repaint(target);
         fullSeconds += d.repaint(target);
         d.view.OnRestore();
         for (int i = 0; i < 3; ++i)
@@ -162,6 +165,7 @@ void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
         v->setRange(0, int(float(drawingState().drawingHeight) * 8));
         h->setValue(int(float(drawingState().drawingWidth) * 4));
         v->setValue(int(float(drawingState().drawingHeight) * 4));
+        d.repaint(target);
         const double t = d.repaint(target);
         zoomedSeconds += t;
         state.SetIterationTime(t);

@@ -42,8 +42,8 @@ void visitWalls(CDrawObject &object, const std::function<void(CHollowWall &)> &v
 }
 } // namespace
 
-CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers)
-    : m_index(std::make_unique<CHollowWallJoins>(layers)), m_outer(g_openIndex)
+CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers, const RectF *area)
+    : m_index(std::make_unique<CHollowWallJoins>(layers, area)), m_outer(g_openIndex)
 {
     g_openIndex = m_index.get();
 }
@@ -84,9 +84,12 @@ bool CHollowWallJoins::InsidesMeet(const CHollowWall &a, const CHollowWall &b)
     return platform::Region(a.InnerPath()).Intersects(platform::Region(b.InnerPath()));
 }
 
-CHollowWallJoins::CHollowWallJoins(const CLayers &layers)
+CHollowWallJoins::CHollowWallJoins(const CLayers &layers, const RectF *area)
 {
-    ForEachWall(layers, [this](CHollowWall &wall) { m_entries.push_back({&wall, wall.InnerBounds()}); });
+    ForEachWall(layers, [this, area](CHollowWall &wall) {
+        if (!area || overlaps(wall.InnerBounds(), *area))
+            m_entries.push_back({&wall, wall.InnerBounds()});
+    });
     if (m_entries.empty())
         return;
     // Cells about the size of a typical inside keep each wall in a few cells and each cell short;

@@ -23,11 +23,13 @@ class CHollowWallJoins
 public:
     // An index of `layers` that serves every lookup while the scope lives. Painting the drawing
     // opens one, so the index is built once per repaint rather than a walk over the whole store for
-    // each wall; nothing may change the walls while it is open. Scopes nest.
+    // each wall; nothing may change the walls while it is open. Scopes nest. A repaint of an area
+    // indexes only the walls whose inside reaches into it: a joining wall whose inside lies wholly
+    // outside adds no pixel inside the area, whichever wall paints the joint.
     class PaintScope
     {
     public:
-        explicit PaintScope(const CLayers &layers);
+        explicit PaintScope(const CLayers &layers, const platform::RectF *area = nullptr);
         ~PaintScope();
         PaintScope(const PaintScope &) = delete;
         PaintScope &operator=(const PaintScope &) = delete;
@@ -37,7 +39,7 @@ public:
         const CHollowWallJoins *m_outer;
     };
 
-    explicit CHollowWallJoins(const CLayers &layers);
+    explicit CHollowWallJoins(const CLayers &layers, const platform::RectF *area = nullptr);
 
     // The walls that join `wall`, in the order of the layer walk: from the open scope's index, or
     // else from a walk over the live drawing.

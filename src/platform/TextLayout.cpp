@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -38,6 +39,43 @@ struct Block {
     double pad = 0;                                            // world units at each end of a line
     double underlinePos = 0, strikePos = 0, lineThickness = 0; // world units below the baseline
 };
+
+// Outlines of glyphs at the shaping size, by font and glyph. FreeType runs a glyph's hinting
+// program every time it is asked for an outline, which made every repaint of a drawing with
+// labels cost more than all its shapes together; a label's glyphs never change.
+class GlyphOutlines
+{
+public:
+    const QPainterPath &Get(const QRawFont &raw, const QString &fontKey, quint32 glyph)
+    {
+        const Key key{fontKey, glyph};
+        auto found = m_paths.constFind(key);
+        if (found != m_paths.constEnd())
+            return *found;
+        // Many fonts and long texts must not grow the cache without end.
+        if (m_paths.size() >= MaxGlyphs)
+            m_paths.clear();
+        return *m_paths.insert(key, raw.pathForGlyph(glyph));
+    }
+
+    static QString FontKey(const QRawFont &raw)
+    {
+        return raw.familyName() + QLatin1Char('|') + raw.styleName() + QLatin1Char('|') +
+               QString::number(raw.pixelSize()) + QLatin1Char('|') + QString::number(raw.weight()) + QLatin1Char('|') +
+               QString::number(int(raw.style()));
+    }
+
+private:
+    static constexpr qsizetype MaxGlyphs = 8192;
+    using Key = std::pair<QString, quint32>;
+    QHash<Key, QPainterPath> m_paths;
+};
+
+GlyphOutlines &glyphOutlines()
+{
+    thread_local GlyphOutlines outlines;
+    return outlines;
+}
 
 Block layoutBlock(const QString &text, const Font &font, const StringFormat &format, double wrapWidth)
 {
@@ -83,10 +121,11 @@ Block layoutBlock(const QString &text, const Font &font, const StringFormat &for
             const double baseline = l.y() + l.ascent();
             for (const QGlyphRun &run : l.glyphRuns()) {
                 const QRawFont raw = run.rawFont();
+                const QString fontKey = GlyphOutlines::FontKey(raw);
                 const auto indexes = run.glyphIndexes();
                 const auto positions = run.positions();
                 for (qsizetype i = 0; i < indexes.size(); ++i) {
-                    QPainterPath g = raw.pathForGlyph(indexes[i]);
+                    QPainterPath g = glyphOutlines().Get(raw, fontKey, indexes[i]);
                     g.translate(positions[i].x() - l.x(), positions[i].y() - baseline);
                     out.glyphs.addPath(g);
                 }

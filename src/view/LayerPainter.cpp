@@ -8,7 +8,7 @@
 void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area)
 {
     // Hollow walls look up their joining walls while they paint; one index serves the whole pass.
-    const CHollowWallJoins::PaintScope joins(layers);
+    const CHollowWallJoins::PaintScope joins(layers, area);
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!layers.InUse(slot) || !layers.Displayed(slot))
             continue;
