@@ -422,40 +422,7 @@ void CAbstractLine::ScaleEnds(PointF d, const RectF &r)
 {
     // As a box corner is dragged, but without the guard against a box of no extent: a group
     // hands its members a box that always has one.
-    constexpr float k = 1.00001f;
-    const float w = r.Width;
-    const float h = r.Height;
-    float sx = 1.0f;
-    float sy = 1.0f;
-    int next = m_currentHandle;
-    switch (m_currentHandle) {
-    case 1:
-        sx = k - d.X / w;
-        sy = k - d.Y / h;
-        next = w < d.X ? 4 : h < d.Y ? 2 : 1;
-        break;
-    case 2:
-        sx = k - d.X / w;
-        sy = k + d.Y / h;
-        next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
-        break;
-    case 3:
-        sx = k + d.X / w;
-        sy = k + d.Y / h;
-        next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-        break;
-    default:
-        sx = k + d.X / w;
-        sy = k - d.Y / h;
-        next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
-        break;
-    }
-    const PointF c = r.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
-    m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    const int next = SetCornerDragMatrix(m_currentHandle, d, r, 1.00001f, 0.0f);
     m_workMatrix.TransformPoints(m_points.data(), 2);
     m_currentHandle = next;
 }

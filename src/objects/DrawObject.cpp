@@ -492,50 +492,44 @@ void CDrawObject::MovePathPoint(int index, PointF delta)
 
 void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
 {
-    // The small offsets keep the factors finite for a box without extent; the opposite corner
-    // stays where it is.
-    constexpr float e = 0.0001f;
-    constexpr float k = 1.0001f;
+    if (m_currentHandle < 1 || m_currentHandle > 4)
+        return;
+    // The small offsets keep the factors finite for a box without extent.
+    const int next = SetCornerDragMatrix(m_currentHandle, d, r, 1.0001f, 0.0001f);
+    TransformPath(m_workMatrix);
+    RefreshBounds();
+    m_currentHandle = next;
+}
+
+int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float unit, float slack)
+{
     const float w = r.Width;
     const float h = r.Height;
+    const float k = unit;
     float sx = 1.0f;
     float sy = 1.0f;
-    int next = m_currentHandle;
-    switch (m_currentHandle) {
+    int next = handle;
+    switch (handle) {
     case 1:
-        sx = k - d.X / (w + e);
-        sy = k - d.Y / (h + e);
-        if (w < d.X)
-            next = 4;
-        else if (h < d.Y)
-            next = 2;
+        sx = k - d.X / (w + slack);
+        sy = k - d.Y / (h + slack);
+        next = w < d.X ? 4 : h < d.Y ? 2 : 1;
         break;
     case 2:
-        sx = k - d.X / (w + e);
-        sy = k + d.Y / (h + e);
-        if (w < d.X)
-            next = 3;
-        else if (h < -d.Y)
-            next = 1;
+        sx = k - d.X / (w + slack);
+        sy = k + d.Y / (h + slack);
+        next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
         break;
     case 3:
-        sx = k + d.X / (w + e);
-        sy = k + d.Y / (h + e);
-        if (w < -d.X)
-            next = 2;
-        else if (h < -d.Y)
-            next = 4;
-        break;
-    case 4:
-        sx = k + d.X / (w + e);
-        sy = k - d.Y / (h + e);
-        if (w < -d.X)
-            next = 1;
-        else if (h < d.Y)
-            next = 3;
+        sx = k + d.X / (w + slack);
+        sy = k + d.Y / (h + slack);
+        next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
         break;
     default:
-        return;
+        sx = k + d.X / (w + slack);
+        sy = k - d.Y / (h + slack);
+        next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
+        break;
     }
     const float cx = r.X + w / 2;
     const float cy = r.Y + h / 2;
@@ -544,9 +538,7 @@ void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
     m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
     m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
     m_workMatrix.Translate(cx, cy, MatrixOrderAppend);
-    TransformPath(m_workMatrix);
-    RefreshBounds();
-    m_currentHandle = next;
+    return next;
 }
 
 void CDrawObject::UpdateResizeReadouts()

@@ -195,6 +195,13 @@ protected:
     Pen m_ghostPen;
     bool m_visible = true;
 
+    // Puts into m_workMatrix the scaling that drags corner handle `handle` of `box` by `delta` with
+    // the opposite corner staying put (any handle but 1..3 counts as 4), and answers the handle
+    // being dragged afterwards: a drag across the opposite edge turns it into its neighbour.
+    // `unit` is the factor the scaling starts from; `slack`, added to the box's sides, keeps the
+    // factors finite for a box without extent.
+    int SetCornerDragMatrix(int handle, PointF delta, const RectF &box, float unit, float slack);
+
 private:
     void MoveBy(PointF delta);
     void ScaleByHandle(PointF delta, const RectF &box);

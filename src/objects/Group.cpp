@@ -260,40 +260,7 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
     if (handle >= 1 && handle <= 4) {
         // The members scale by the same factors about the same box, each taking the group's
         // handle, so they keep their places inside it.
-        constexpr float k = 1.00001f;
-        const float w = r.Width;
-        const float h = r.Height;
-        float sx = 1.0f;
-        float sy = 1.0f;
-        int next = handle;
-        switch (handle) {
-        case 1:
-            sx = k - d.X / w;
-            sy = k - d.Y / h;
-            next = w < d.X ? 4 : h < d.Y ? 2 : 1;
-            break;
-        case 2:
-            sx = k - d.X / w;
-            sy = k + d.Y / h;
-            next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
-            break;
-        case 3:
-            sx = k + d.X / w;
-            sy = k + d.Y / h;
-            next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-            break;
-        default:
-            sx = k + d.X / w;
-            sy = k - d.Y / h;
-            next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
-            break;
-        }
-        const PointF c = r.GetCenter();
-        m_workMatrix.Reset();
-        m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-        m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
-        m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
-        m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+        const int next = SetCornerDragMatrix(handle, d, r, 1.00001f, 0.0f);
         TransformPath(m_workMatrix);
         for (const std::unique_ptr<CDrawObject> &member : m_members) {
             member->SetHandle(handle);
