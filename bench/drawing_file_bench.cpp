@@ -1,6 +1,7 @@
 // Opening and saving a large drawing of every kind, against reading and writing the same number
 // of bytes with plain file I/O on the same disk in the same run.
 
+#include "BenchMain.h"
 #include "GenerateDrawing.h"
 
 #include "app/RecordingUi.h"
@@ -102,13 +103,5 @@ BENCHMARK(OpenAndSaveAgainstPlainIO)->UseManualTime()->Iterations(3)->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

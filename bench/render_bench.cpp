@@ -3,6 +3,7 @@
 // at Whole Drawing zoom), and the full repaint itself (a small scrolled area at zoom 8, where
 // every object outside the area must cost next to nothing).
 
+#include "BenchMain.h"
 #include "GenerateDrawing.h"
 
 #include "app/Settings.h"
@@ -180,14 +181,5 @@ BENCHMARK(ZoomedRepaintAgainstFullRepaint)->UseManualTime()->Iterations(3)->Unit
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theDrawing.reset();
-    return 0;
+    return RunBenchmarks<QApplication>(argc, argv, [] { theDrawing.reset(); });
 }

@@ -1,6 +1,7 @@
 // What an undo snapshot costs on a large drawing, against the baselines a user already waits
 // for: reading the same drawing back from memory (time), and the live drawing itself (memory).
 
+#include "BenchMain.h"
 #include "GenerateDrawing.h"
 
 #include "document/BinaryFile.h"
@@ -127,13 +128,5 @@ BENCHMARK(TenSnapshotsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // the same band paths bare in the same run. A join search that compared every wall with every
 // other would show here as a ratio that grows with the plan.
 
+#include "BenchMain.h"
 #include "document/FillDescriptor.h"
 #include "document/Layers.h"
 #include "objects/HollowWall.h"
@@ -120,13 +121,5 @@ BENCHMARK(JoinedHollowWallsAgainstBarePaths)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks<QGuiApplication>(argc, argv);
 }
