@@ -25,18 +25,6 @@ constexpr ARGB LabelBoxColor = 0xFFFFFFFF;
 // While dragging, the bounds grow by this many pen widths so the caps are repainted too.
 constexpr float CapMargin = 4.4f;
 
-const Font &readoutFont()
-{
-    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
-    return font;
-}
-
-const Brush &blackBrush()
-{
-    static const Brush brush(0xFF000000);
-    return brush;
-}
-
 float zoomFactor()
 {
     return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
@@ -138,7 +126,7 @@ Pen CAbstractLine::FinishWideningPen() const
 
 Brush CAbstractLine::PlacedLabelBrush() const
 {
-    return blackBrush();
+    return ReadoutBrush();
 }
 
 Pen CAbstractLine::ToleranceWidenedPen() const
@@ -193,8 +181,8 @@ void CAbstractLine::UpdateTrackReadouts(PointF point)
     m_heightText = AngleReadout();
     RectF label;
     if (IsDimension()) {
-        const float fontSize = m_font ? m_font->GetSize() : readoutFont().GetSize();
-        const float fontHeight = m_font ? m_font->GetHeight(96.0f) : readoutFont().GetHeight(96.0f);
+        const float fontSize = m_font ? m_font->GetSize() : ReadoutFont().GetSize();
+        const float fontHeight = m_font ? m_font->GetHeight(96.0f) : ReadoutFont().GetHeight(96.0f);
         const PointF m = midpoint(Start(), End());
         const float chars = float(m_widthText.size());
         label = RectF(m.X - fontSize * chars / 4, m.Y - fontHeight / 2, fontSize * chars / 2, fontHeight);
@@ -234,7 +222,7 @@ void CAbstractLine::DrawPreview(Graphics &g)
     if (m_pen)
         g.DrawLine(*m_pen, Start(), End());
     if (IsDimension())
-        DrawLabel(g, m_brush ? *m_brush : blackBrush());
+        DrawLabel(g, m_brush ? *m_brush : ReadoutBrush());
     else if (settings().ShowDimensions)
         DrawReadoutAtMiddle(g);
 }
@@ -277,7 +265,7 @@ void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 
 void CAbstractLine::DrawReadoutAtMiddle(Graphics &g, const QString &text) const
 {
-    g.DrawString(text, readoutFont(), midpoint(Start(), End()), nullptr, blackBrush());
+    g.DrawString(text, ReadoutFont(), midpoint(Start(), End()), nullptr, ReadoutBrush());
 }
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
@@ -291,7 +279,7 @@ void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font
     // Without read-outs a line being drawn has no text yet, and an empty box would leave a dot.
     if (text.isEmpty())
         return;
-    const Font &face = font ? *font : readoutFont();
+    const Font &face = font ? *font : ReadoutFont();
     // The box is sized to the ink of the text, not to the font's line height, and the text is
     // placed so that its ink falls inside the box.
     const RectF ib = inkBounds(text, face);
@@ -305,7 +293,7 @@ CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const F
 {
     if (text.isEmpty())
         return RectF();
-    const RectF ib = inkBounds(text, font ? *font : readoutFont());
+    const RectF ib = inkBounds(text, font ? *font : ReadoutFont());
     const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
     const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
     // The text starts one unit right of its box.

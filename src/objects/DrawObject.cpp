@@ -33,18 +33,19 @@ constexpr int ReadoutFormat = 16;
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 constexpr float HandleOutlineWidth = 0.01f;
 
-const Font &readoutFont()
+} // namespace
+
+const CDrawObject::Font &CDrawObject::ReadoutFont()
 {
     static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
     return font;
 }
 
-const Brush &readoutBrush()
+const CDrawObject::Brush &CDrawObject::ReadoutBrush()
 {
     static const Brush brush(0xFF000000);
     return brush;
 }
-} // namespace
 
 CDrawObject::CDrawObject() : m_points(2), m_ghostPen(GhostColor, 1.0f)
 {
@@ -219,13 +220,13 @@ void CDrawObject::DrawCreationReadouts(Graphics &g) const
         return;
     const PointF a = m_points[0];
     const PointF b = m_points[1];
-    const Font &font = readoutFont();
+    const Font &font = ReadoutFont();
     const float fontSize = font.GetSize();
     const float fontHeight = font.GetHeight(96.0f);
     const float widthX = a.X + ((b.X - a.X) - fontSize * float(m_widthText.size()) / 2) / 2;
-    g.DrawString(m_widthText, font, PointF(widthX, b.Y + 1), nullptr, readoutBrush());
+    g.DrawString(m_widthText, font, PointF(widthX, b.Y + 1), nullptr, ReadoutBrush());
     const float heightY = a.Y + ((b.Y - a.Y) - fontHeight) / 2;
-    g.DrawString(m_heightText, font, PointF(b.X + 1, heightY), nullptr, readoutBrush());
+    g.DrawString(m_heightText, font, PointF(b.X + 1, heightY), nullptr, ReadoutBrush());
 }
 
 void CDrawObject::DrawGhost(Graphics &g)
@@ -266,14 +267,14 @@ void CDrawObject::DrawResizeReadouts(Graphics &g) const
 {
     if (!viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
         return;
-    const Font &font = readoutFont();
+    const Font &font = ReadoutFont();
     const float fontSize = font.GetSize();
     const float fontHeight = font.GetHeight(96.0f);
     const RectF &b = m_bounds;
     const PointF widthAt(b.X + b.Width / 2 - fontSize / 4 * float(m_widthText.size()), b.Y + b.Height + 1);
-    g.DrawString(m_widthText, font, widthAt, nullptr, readoutBrush());
+    g.DrawString(m_widthText, font, widthAt, nullptr, ReadoutBrush());
     const PointF heightAt(b.X + b.Width + 1, b.Y + b.Height / 2 - fontHeight / 2);
-    g.DrawString(m_heightText, font, heightAt, nullptr, readoutBrush());
+    g.DrawString(m_heightText, font, heightAt, nullptr, ReadoutBrush());
 }
 
 void CDrawObject::DrawHandles(Graphics &g)

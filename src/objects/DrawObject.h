@@ -131,6 +131,9 @@ public:
     static int liveCount();
 
 protected:
+    // The font and the (black) brush of the size and length read-outs.
+    static const Font &ReadoutFont();
+    static const Brush &ReadoutBrush();
     // Parts of the base state that Clone copies beyond the ones every kind copies.
     enum CloneExtra : unsigned {
         CloneLockAndSelect = 0x1,
