@@ -25,11 +25,6 @@ constexpr ARGB LabelBoxColor = 0xFFFFFFFF;
 // While dragging, the bounds grow by this many pen widths so the caps are repainted too.
 constexpr float CapMargin = 4.4f;
 
-float zoomFactor()
-{
-    return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
-}
-
 // Bounds of the glyph outlines of a label at the origin. Outlining text is costly and every
 // repaint asks for the labels' extents, while drawings repeat the same few lengths: the answers
 // are kept, and forgotten wholesale when too many pile up.
@@ -188,7 +183,7 @@ void CAbstractLine::UpdateTrackReadouts(PointF point)
         label = RectF(m.X - fontSize * chars / 4, m.Y - fontHeight / 2, fontSize * chars / 2, fontHeight);
     } else {
         const float chars = float(m_widthText.size() + m_heightText.size());
-        label = RectF(point.X, point.Y, 8.0f * chars / zoomFactor(), 12.0f / zoomFactor());
+        label = RectF(point.X, point.Y, 8.0f * chars / ViewZoom(), 12.0f / ViewZoom());
     }
     RectF::Union(m_bounds, m_bounds, label);
 }

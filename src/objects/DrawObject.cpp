@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace platform;
 using ObjectGeometry::RectFromPoints;
@@ -37,8 +38,21 @@ constexpr float HandleOutlineWidth = 0.01f;
 
 const CDrawObject::Font &CDrawObject::ReadoutFont()
 {
-    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
-    return font;
+    // Ten window pixels high at every zoom, like the label rectangles the bounds make room for;
+    // made again when the zoom has changed.
+    thread_local std::optional<Font> font;
+    thread_local float madeFor = 0.0f;
+    const float zoom = ViewZoom();
+    if (!font || madeFor != zoom) {
+        font.emplace(QStringLiteral("Arial"), 10.0f / zoom, FontStyleRegular, platform::UnitPixel);
+        madeFor = zoom;
+    }
+    return *font;
+}
+
+float CDrawObject::ViewZoom()
+{
+    return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
 }
 
 const CDrawObject::Brush &CDrawObject::ReadoutBrush()
@@ -120,7 +134,7 @@ void CDrawObject::TrackPoint(PointF point)
     m_widthText = FormatLength(std::fabs(m_points[0].X - m_points[1].X), ReadoutFormat);
     m_heightText = FormatLength(std::fabs(m_points[0].Y - m_points[1].Y), ReadoutFormat);
     // Widened only for repainting: the height read-out is drawn beside point 1.
-    const float zoom = viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+    const float zoom = ViewZoom();
     const RectF label(m_points[1].X, m_points[1].Y, 4.84f * float(m_heightText.size()) / zoom, 11.5f / zoom);
     RectF::Union(m_bounds, m_bounds, label);
 }
@@ -627,8 +641,7 @@ float CDrawObject::PenReach(const Pen &pen)
 
 float CDrawObject::HandleExtent()
 {
-    const float zoom = viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
-    return float(settings().HandleSize) / zoom;
+    return float(settings().HandleSize) / ViewZoom();
 }
 
 std::span<const CDrawObject::RectF> CDrawObject::GetHandleRects()

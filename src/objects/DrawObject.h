@@ -134,6 +134,8 @@ protected:
     // The font and the (black) brush of the size and length read-outs.
     static const Font &ReadoutFont();
     static const Brush &ReadoutBrush();
+    // Window pixels per drawing unit, never zero.
+    static float ViewZoom();
     // Parts of the base state that Clone copies beyond the ones every kind copies.
     enum CloneExtra : unsigned {
         CloneLockAndSelect = 0x1,

@@ -193,3 +193,20 @@ TEST_F(DrawObjectDrawTest, TexturesStartAtTheTopLeftCorner)
 }
 
 } // namespace
+
+// Read-outs stay ten window pixels high at every zoom: the font is made again in drawing units.
+TEST(DrawObjectReadouts, FontFollowsTheZoom)
+{
+    struct Probe : CTestBox {
+        using CDrawObject::ReadoutFont;
+    };
+    const float kept = viewState().ZoomFactor;
+    const struct {
+        float zoom, size;
+    } cases[] = {{1.0f, 10.0f}, {2.0f, 5.0f}, {0.125f, 80.0f}, {8.0f, 1.25f}, {0.0f, 10.0f}};
+    for (const auto &c : cases) {
+        viewState().ZoomFactor = c.zoom;
+        EXPECT_FLOAT_EQ(Probe::ReadoutFont().GetSize(), c.size) << "zoom " << c.zoom;
+    }
+    viewState().ZoomFactor = kept;
+}
