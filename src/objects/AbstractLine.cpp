@@ -151,8 +151,13 @@ bool CAbstractLine::FinishCreate(bool interactive)
     EnsureTwoPoints();
     m_points.resize(2);
     m_pointCount = 2;
-    Rebuild(FinishWideningPen());
+    FinishShape();
     return CompleteIfNotEmpty();
+}
+
+void CAbstractLine::FinishShape()
+{
+    Rebuild(FinishWideningPen());
 }
 
 void CAbstractLine::TrackPoint(PointF point)
@@ -432,11 +437,7 @@ void CAbstractLine::Flip(int sx, int sy, const RectF *about)
         m_bounds = *about;
     else
         RefreshBounds();
-    const PointF c = m_bounds.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Scale(float(sx), float(sy), MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    SetScalingAbout(m_bounds.GetCenter(), float(sx), float(sy));
     TransformEnds(m_workMatrix);
 }
 

@@ -48,6 +48,9 @@ protected:
     virtual QString AngleReadout() const;
     // The pen whose stroke becomes the path when the line is finished.
     virtual Pen FinishWideningPen() const;
+    // What finishing builds once the two points are set: the path widened by that pen; kinds
+    // that draw a band of their own build the band.
+    virtual void FinishShape();
     // Text colour of the label of a placed dimension line.
     virtual Brush PlacedLabelBrush() const;
 

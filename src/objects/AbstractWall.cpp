@@ -57,18 +57,11 @@ void CAbstractWall::ApplyWallEnd()
         m_pen->SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
 }
 
-bool CAbstractWall::FinishCreate(bool interactive)
+void CAbstractWall::FinishShape()
 {
-    (void)interactive;
-    if (IsComplete())
-        return true;
-    EnsureTwoPoints();
-    m_points.resize(2);
-    m_pointCount = 2;
     RebuildShape();
     if (KeepsDirectionAsAngle())
         m_angle = Direction();
-    return CompleteIfNotEmpty();
 }
 
 void CAbstractWall::SetLineCaps(int startKind, int endKind)

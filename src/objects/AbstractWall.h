@@ -8,7 +8,6 @@
 class CAbstractWall : public CAbstractLine
 {
 public:
-    bool FinishCreate(bool interactive) override;
     // The wall ends stay what the wall was made with.
     void SetLineCaps(int startKind, int endKind) override;
     void SetPenStyle(const Pen *pen) override;
@@ -43,7 +42,9 @@ protected:
     // Payload after the common wall fields.
     virtual bool SaveMore(CFile &file) const;
     virtual bool LoadMore(CFile &file);
-    // Whether FinishCreate records the direction as the angle.
+    // A wall is finished as its band, not as a widened line.
+    void FinishShape() override;
+    // Whether finishing records the direction as the angle.
     virtual bool KeepsDirectionAsAngle() const { return false; }
 
     qint32 m_wallEnd = 0;

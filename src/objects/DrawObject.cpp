@@ -459,12 +459,16 @@ bool CDrawObject::PrepareRotation(float degrees, const RectF *about)
         m_bounds = *about;
     else
         RefreshBounds();
-    const PointF c = m_bounds.GetCenter();
+    SetRotationAbout(m_bounds.GetCenter(), degrees);
+    return true;
+}
+
+void CDrawObject::SetRotationAbout(PointF c, float degrees)
+{
     m_workMatrix.Reset();
     m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
     m_workMatrix.Rotate(degrees, MatrixOrderAppend);
     m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
-    return true;
 }
 
 void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)
@@ -546,14 +550,17 @@ int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float
         next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
         break;
     }
-    const float cx = r.X + w / 2;
-    const float cy = r.Y + h / 2;
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-cx, -cy, MatrixOrderAppend);
-    m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
+    SetScalingAbout(r.GetCenter(), sx, sy);
     m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
-    m_workMatrix.Translate(cx, cy, MatrixOrderAppend);
     return next;
+}
+
+void CDrawObject::SetScalingAbout(PointF c, float sx, float sy)
+{
+    m_workMatrix.Reset();
+    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
+    m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
+    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
 }
 
 void CDrawObject::UpdateResizeReadouts()
@@ -568,11 +575,7 @@ void CDrawObject::Flip(int sx, int sy, const RectF *about)
 {
     if (IsLocked() || IsGhost())
         return;
-    const PointF c = about ? about->GetCenter() : m_bounds.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Scale(float(sx), float(sy), MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    SetScalingAbout(about ? about->GetCenter() : m_bounds.GetCenter(), float(sx), float(sy));
     TransformPath(m_workMatrix);
 }
 

@@ -206,6 +206,10 @@ protected:
     // `unit` is the factor the scaling starts from; `slack`, added to the box's sides, keeps the
     // factors finite for a box without extent.
     int SetCornerDragMatrix(int handle, PointF delta, const RectF &box, float unit, float slack);
+    // Puts into m_workMatrix the scaling by (sx, sy) about `centre`: a flip with factors of -1.
+    void SetScalingAbout(PointF centre, float sx, float sy);
+    // Puts into m_workMatrix the turn by `degrees` about `centre`.
+    void SetRotationAbout(PointF centre, float degrees);
 
 private:
     void MoveBy(PointF delta);

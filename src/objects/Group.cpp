@@ -236,11 +236,7 @@ void CGroup::Flip(int sx, int sy, const RectF *about)
     const RectF box = m_bounds;
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->Flip(sx, sy, &box);
-    const PointF c = box.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Scale(float(sx), float(sy), MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    SetScalingAbout(box.GetCenter(), float(sx), float(sy));
     TransformPath(m_workMatrix);
     // Hit tests go through the bounds first: a group flipped about someone else's box must find
     // its members where they went.

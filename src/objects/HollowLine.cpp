@@ -58,16 +58,9 @@ void CHollowLine::TrackPoint(PointF point)
     m_angle = Direction();
 }
 
-bool CHollowLine::FinishCreate(bool interactive)
+void CHollowLine::FinishShape()
 {
-    (void)interactive;
-    if (IsComplete())
-        return true;
-    EnsureTwoPoints();
-    m_points.resize(2);
-    m_pointCount = 2;
     RebuildShape();
-    return CompleteIfNotEmpty();
 }
 
 void CHollowLine::Draw(Graphics *g, int mode)

@@ -12,7 +12,6 @@ public:
     int GetType() const override { return 19; }
     QString GetTypeName() const override;
     std::unique_ptr<CDrawObject> Clone() const override;
-    bool FinishCreate(bool interactive) override;
     void TrackPoint(PointF point) override;
     void Draw(Graphics *g, int mode) override;
     bool HitTest(PointF point, int mode) override;
@@ -25,6 +24,7 @@ public:
 
 protected:
     void RebuildShape() override;
+    void FinishShape() override;
     void InflateTrackedBounds() override;
 
 private:

@@ -45,11 +45,7 @@ void CTextVector::LayGlyphs(float emSize, const RectF &layout)
     // A turned text stays turned when its text, font or alignment changes: the angle it reports
     // (and that the properties dialog turns from) must keep describing its glyphs.
     if (m_angle != 0.0f) {
-        const PointF c = m_path.GetBounds().GetCenter();
-        m_workMatrix.Reset();
-        m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-        m_workMatrix.Rotate(m_angle, MatrixOrderAppend);
-        m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+        SetRotationAbout(m_path.GetBounds().GetCenter(), m_angle);
         TransformPath(m_workMatrix);
     }
 }
