@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -37,4 +39,15 @@ QSpinBox *MakeArrowSpin(QLineEdit *field, const QString &controlNumber, int mini
         spin->setValue(int(DialogNumber::leading(text)));
     });
     return spin;
+}
+
+void LayOutNumberQuestion(QDialog *dialog, const QString &prompt, QLineEdit *field, QSpinBox *spin)
+{
+    auto *label = new QLabel(prompt, dialog);
+    label->setBuddy(field);
+    auto *layout = new QGridLayout(dialog);
+    layout->addWidget(label, 0, 0, 1, 2);
+    layout->addWidget(field, 1, 0);
+    layout->addWidget(spin, 1, 1);
+    layout->addWidget(MakeOkCancelButtons(dialog), 2, 0, 1, 2);
 }

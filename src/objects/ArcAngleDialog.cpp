@@ -4,9 +4,6 @@
 #include "app/DialogNumber.h"
 #include "app/Ui.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,18 +22,8 @@ CArcAngleDialog::CArcAngleDialog(float sweep, QWidget *parent) : QDialog(parent)
     m_edit = new QLineEdit(QString::number(sweep), this);
     m_edit->setObjectName(QStringLiteral("1153"));
     m_edit->selectAll();
-    auto *label = new QLabel(QStringLiteral("Choose the Angle:"), this);
-    label->setBuddy(m_edit);
-
     m_spin = MakeArrowSpin(m_edit, QStringLiteral("1154"), SpinMinimum, SpinMaximum, int(sweep), this);
-
-    auto *buttons = MakeOkCancelButtons(this);
-
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0, 1, 2);
-    layout->addWidget(m_edit, 1, 0);
-    layout->addWidget(m_spin, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    LayOutNumberQuestion(this, QStringLiteral("Choose the Angle:"), m_edit, m_spin);
 }
 
 bool CArcAngleDialog::Ask(float &sweep, QWidget *parent)

@@ -4,9 +4,6 @@
 #include "app/DialogNumber.h"
 #include "app/Ui.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,18 +16,8 @@ CPolygonSidesDialog::CPolygonSidesDialog(int sides, QWidget *parent) : QDialog(p
     m_edit = new QLineEdit(QString::number(sides), this);
     m_edit->setObjectName(QStringLiteral("1119"));
     m_edit->selectAll();
-    auto *label = new QLabel(QStringLiteral("Choose the no of Sides:"), this);
-    label->setBuddy(m_edit);
-
     m_spin = MakeArrowSpin(m_edit, QStringLiteral("1120"), MinimumSides, MaximumSides, sides, this);
-
-    auto *buttons = MakeOkCancelButtons(this);
-
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0, 1, 2);
-    layout->addWidget(m_edit, 1, 0);
-    layout->addWidget(m_spin, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    LayOutNumberQuestion(this, QStringLiteral("Choose the no of Sides:"), m_edit, m_spin);
 }
 
 bool CPolygonSidesDialog::Ask(int &sides, QWidget *parent)
