@@ -20,7 +20,7 @@ constexpr long MaxCellsPerWall = 64;
 // A query over more cells than this compares bounds with every wall instead.
 constexpr long MaxCellsPerQuery = 256;
 
-const CHollowWallJoins *g_openIndex = nullptr;
+const CHollowWallJoins::PaintScope *g_openScope = nullptr;
 
 // Touching counts: the exact test decides.
 bool overlaps(const RectF &a, const RectF &b)
@@ -43,14 +43,21 @@ void visitWalls(CDrawObject &object, const std::function<void(CHollowWall &)> &v
 } // namespace
 
 CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers, const RectF *area)
-    : m_index(std::make_unique<CHollowWallJoins>(layers, area)), m_outer(g_openIndex)
+    : m_layers(layers), m_area(area), m_outer(g_openScope)
 {
-    g_openIndex = m_index.get();
+    g_openScope = this;
+}
+
+const CHollowWallJoins &CHollowWallJoins::PaintScope::Index() const
+{
+    if (!m_index)
+        m_index = std::make_unique<CHollowWallJoins>(m_layers, m_area);
+    return *m_index;
 }
 
 CHollowWallJoins::PaintScope::~PaintScope()
 {
-    g_openIndex = m_outer;
+    g_openScope = m_outer;
 }
 
 void CHollowWallJoins::ForEachMember(CDrawObject &object, const std::function<void(CDrawObject &)> &visit)
@@ -190,8 +197,8 @@ void CHollowWallJoins::Candidates(const CHollowWall &wall, const std::function<v
 
 void CHollowWallJoins::WalkCandidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit)
 {
-    if (g_openIndex) {
-        g_openIndex->Candidates(wall, visit);
+    if (g_openScope) {
+        g_openScope->Index().Candidates(wall, visit);
         return;
     }
     const CLayers *layers = drawingState().currentStore.get();

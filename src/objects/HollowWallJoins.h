@@ -34,9 +34,15 @@ public:
         PaintScope(const PaintScope &) = delete;
         PaintScope &operator=(const PaintScope &) = delete;
 
+        // The index, built at the first lookup: a repaint with no hollow wall to paint never
+        // walks the drawing for one.
+        const CHollowWallJoins &Index() const;
+
     private:
-        std::unique_ptr<CHollowWallJoins> m_index;
-        const CHollowWallJoins *m_outer;
+        const CLayers &m_layers;
+        const platform::RectF *m_area;
+        mutable std::unique_ptr<CHollowWallJoins> m_index;
+        const PaintScope *m_outer;
     };
 
     explicit CHollowWallJoins(const CLayers &layers, const platform::RectF *area = nullptr);
