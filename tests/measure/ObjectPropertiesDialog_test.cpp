@@ -1,3 +1,4 @@
+#include "support/DialogControlInput.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,16 +28,6 @@ template <class T = QWidget> T *control(QWidget &dialog, const char *number)
 QString text(QWidget &dialog, const char *number)
 {
     return control<QLineEdit>(dialog, number)->text();
-}
-
-void type(QWidget &dialog, const char *number, const QString &value)
-{
-    control<QLineEdit>(dialog, number)->setText(value);
-}
-
-void click(QWidget &dialog, const char *number)
-{
-    control<QAbstractButton>(dialog, number)->click();
 }
 
 // Removes the run hook and the texture chooser a test installs.
@@ -95,11 +86,11 @@ TEST_F(ObjectPropertiesDialogTest, SizesAreReadAndRewrittenAsPlainNumbersPerUnit
         const int result = runBox(dialog, QString::fromUtf8(c.h), QString::fromUtf8(c.v), [&c](auto &d) {
             EXPECT_EQ(text(d, "1081"), QString::fromUtf8(c.h));
             EXPECT_TRUE(control<QLineEdit>(d, "1081")->isReadOnly());
-            click(d, "5476");
+            clickControl(d, "5476");
             EXPECT_EQ(text(d, "1081"), QString::fromLatin1(c.plainH));
             EXPECT_EQ(text(d, "1082"), QString::fromLatin1(c.plainV));
             EXPECT_FALSE(control<QLineEdit>(d, "1081")->isReadOnly());
-            click(d, "1");
+            clickControl(d, "1");
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_NEAR(dialog.parsedHorizontal, c.parsedH, 1e-9);
@@ -115,7 +106,7 @@ TEST_F(ObjectPropertiesDialogTest, RatioFallsBackToOneWithoutAPositiveVertical)
     use(UnitInch, 1);
     for (const char *vertical : {"0.00\"", "-2.00\"", ""}) {
         CObjectPropertiesDialog dialog;
-        runBox(dialog, QStringLiteral("4.00\""), QString::fromUtf8(vertical), [](auto &d) { click(d, "2"); });
+        runBox(dialog, QStringLiteral("4.00\""), QString::fromUtf8(vertical), [](auto &d) { clickControl(d, "2"); });
         EXPECT_EQ(dialog.ratio, 1.0) << vertical;
     }
 }
@@ -150,7 +141,7 @@ TEST_F(ObjectPropertiesDialogTest, BoxAndLineLayoutsShowTheirOwnControls)
             EXPECT_TRUE(control(d, "1013")->isHidden());
             EXPECT_TRUE(control(d, "1022")->isHidden());
 
-            click(d, "5476");
+            clickControl(d, "5476");
             EXPECT_FALSE(control(d, "5476")->isEnabled());
             EXPECT_FALSE(control(d, "1022")->isHidden());
             EXPECT_FALSE(control<QLineEdit>(d, "1065")->isReadOnly());
@@ -159,9 +150,9 @@ TEST_F(ObjectPropertiesDialogTest, BoxAndLineLayoutsShowTheirOwnControls)
             // A line never offers to keep a ratio.
             EXPECT_EQ(control(d, "1013")->isHidden(), lineMode);
             EXPECT_EQ(control<QCheckBox>(d, "1013")->text(), LoadString(IDS_MAINTAIN_RATIO));
-            type(d, "1068", QStringLiteral("south"));
-            type(d, "1065", QStringLiteral("45"));
-            click(d, "1");
+            typeInto(d, "1068", QStringLiteral("south"));
+            typeInto(d, "1065", QStringLiteral("45"));
+            clickControl(d, "1");
         });
         EXPECT_EQ(dialog.name, QStringLiteral("south"));
         EXPECT_EQ(dialog.rotationText, QStringLiteral("45"));
@@ -191,12 +182,12 @@ TEST_F(ObjectPropertiesDialogTest, KeptRatioMakesOneSizeFollowTheOther)
         use(c.unit, 1);
         CObjectPropertiesDialog dialog;
         runBox(dialog, QString::fromUtf8(c.h), QString::fromUtf8(c.v), [&c](auto &d) {
-            click(d, "5476");
-            click(d, "1013");
-            type(d, c.edit, QString::fromLatin1(c.typed));
+            clickControl(d, "5476");
+            clickControl(d, "1013");
+            typeInto(d, c.edit, QString::fromLatin1(c.typed));
             const char *other = QByteArray(c.edit) == "1081" ? "1082" : "1081";
             EXPECT_EQ(text(d, other), QString::fromLatin1(c.follower));
-            click(d, "1");
+            clickControl(d, "1");
         });
         EXPECT_TRUE(dialog.maintainRatio);
     }
@@ -215,12 +206,12 @@ TEST_F(ObjectPropertiesDialogTest, TickingTheRatioRecomputesTheVertical)
         const QString h = c.unit == UnitMeter ? QStringLiteral("2 m") : QStringLiteral("200 mm");
         const QString v = c.unit == UnitMeter ? QStringLiteral("1 m") : QStringLiteral("100 mm");
         runBox(dialog, h, v, [&c](auto &d) {
-            click(d, "5476");
-            type(d, "1081", QString::fromLatin1(c.typedH));
+            clickControl(d, "5476");
+            typeInto(d, "1081", QString::fromLatin1(c.typedH));
             EXPECT_NE(text(d, "1082"), QString::fromLatin1(c.v)); // not kept yet
-            click(d, "1013");
+            clickControl(d, "1013");
             EXPECT_EQ(text(d, "1082"), QString::fromLatin1(c.v));
-            click(d, "2");
+            clickControl(d, "2");
         });
     }
 }
@@ -244,12 +235,12 @@ TEST_F(ObjectPropertiesDialogTest, WholeNumberSystemsRefuseOtherText)
                                                            : QStringLiteral("100 mm");
         CObjectPropertiesDialog dialog;
         runBox(dialog, initial, initial, [&c](auto &d) {
-            click(d, "5476");
-            type(d, "1081", QString::fromLatin1(c.typed));
+            clickControl(d, "5476");
+            typeInto(d, "1081", QString::fromLatin1(c.typed));
             auto *edit = control<QLineEdit>(d, "1081");
             EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(edit->cursorPosition(), edit->text().size());
-            click(d, "2");
+            clickControl(d, "2");
         });
     }
 }
@@ -279,16 +270,16 @@ TEST_F(ObjectPropertiesDialogTest, PercentagesAreClampedSharedAndAppliedToTheIni
         CObjectPropertiesDialog dialog;
         runBox(dialog, feet ? QStringLiteral("5' 6\"") : QStringLiteral("100 mm"),
                feet ? QStringLiteral("2' 6\"") : QStringLiteral("50 mm"), [&c](auto &d) {
-                   click(d, "5476");
+                   clickControl(d, "5476");
                    if (c.keepRatio)
-                       click(d, "1013");
-                   click(d, "1022");
+                       clickControl(d, "1013");
+                   clickControl(d, "1022");
                    EXPECT_EQ(text(d, "1081"), QStringLiteral("100"));
                    EXPECT_EQ(text(d, "1082"), QStringLiteral("100"));
-                   type(d, "1081", QString::fromLatin1(c.typed));
+                   typeInto(d, "1081", QString::fromLatin1(c.typed));
                    EXPECT_EQ(text(d, "1081"), QString::fromLatin1(c.shownH));
                    EXPECT_EQ(text(d, "1082"), QString::fromLatin1(c.shownV));
-                   click(d, "1");
+                   clickControl(d, "1");
                });
         EXPECT_TRUE(dialog.scaleByPercent);
         EXPECT_EQ(dialog.horizontalText, QString::fromLatin1(c.okH));
@@ -307,13 +298,13 @@ TEST_F(ObjectPropertiesDialogTest, ClearingScaleByPercentPutsThePlainSizesBack)
         use(c.unit, 1);
         CObjectPropertiesDialog dialog;
         runBox(dialog, QString::fromUtf8(c.h), QString::fromUtf8(c.h), [&c](auto &d) {
-            click(d, "5476");
-            click(d, "1022");
-            type(d, "1081", QStringLiteral("300"));
-            click(d, "1022");
+            clickControl(d, "5476");
+            clickControl(d, "1022");
+            typeInto(d, "1081", QStringLiteral("300"));
+            clickControl(d, "1022");
             EXPECT_EQ(text(d, "1081"), QString::fromLatin1(c.plain));
             EXPECT_EQ(text(d, "1082"), QString::fromLatin1(c.plain));
-            click(d, "1");
+            clickControl(d, "1");
         });
         EXPECT_FALSE(dialog.scaleByPercent);
     }
@@ -340,11 +331,11 @@ TEST_F(ObjectPropertiesDialogTest, ZeroSizesBecomeFourHundredthsOfAUnit)
         use(c.unit, 1);
         CObjectPropertiesDialog dialog;
         runBox(dialog, QString::fromUtf8(c.initial), QString::fromUtf8(c.initial), [&c](auto &d) {
-            click(d, "5476");
+            clickControl(d, "5476");
             if (c.percent)
-                click(d, "1022");
-            type(d, "1081", QString::fromLatin1(c.typed));
-            click(d, "1");
+                clickControl(d, "1022");
+            typeInto(d, "1081", QString::fromLatin1(c.typed));
+            clickControl(d, "1");
         });
         EXPECT_EQ(dialog.horizontalText, QString::fromLatin1(c.okH));
     }
@@ -357,9 +348,9 @@ TEST_F(ObjectPropertiesDialogTest, LineLengthIsNormalisedLikeTheSizes)
     dialog.lineMode = true;
     dialog.lengthText = QStringLiteral("10' 3\"");
     CObjectPropertiesDialog::setRunHook([](CObjectPropertiesDialog &d) {
-        click(d, "5476");
+        clickControl(d, "5476");
         EXPECT_EQ(text(d, "1080"), QStringLiteral("10.25"));
-        click(d, "1");
+        clickControl(d, "1");
         return d.result();
     });
     ASSERT_EQ(dialog.run(), QDialog::Accepted);
@@ -372,8 +363,8 @@ TEST_F(ObjectPropertiesDialogTest, WithoutChangeDimensionsNothingIsReportedChang
     CObjectPropertiesDialog dialog;
     EXPECT_EQ(runBox(dialog, QStringLiteral("2.00\""), QStringLiteral("1.00\""),
                      [](auto &d) {
-                         type(d, "1068", QStringLiteral("kept"));
-                         click(d, "1");
+                         typeInto(d, "1068", QStringLiteral("kept"));
+                         clickControl(d, "1");
                      }),
               QDialog::Accepted);
     EXPECT_FALSE(dialog.dimensionsChanged);
@@ -408,8 +399,8 @@ TEST_F(ObjectPropertiesDialogTest, ChosenTextureReportsTheShownSizes)
             EXPECT_EQ(chosen, c.chosen);
         });
         runBox(dialog, QStringLiteral("5' 6\""), QStringLiteral("2' 9\""), [](auto &d) {
-            click(d, "1014");
-            click(d, "1");
+            clickControl(d, "1014");
+            clickControl(d, "1");
         });
         EXPECT_TRUE(signalled);
         EXPECT_EQ(seen, handedIn);
@@ -435,9 +426,9 @@ TEST_F(ObjectPropertiesDialogTest, RunsModallyUntilOkOrCancel)
         QTimer::singleShot(0, [button] {
             auto *shown = qobject_cast<CObjectPropertiesDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
-            click(*shown, "5476");
-            type(*shown, "1081", QStringLiteral("3"));
-            click(*shown, button);
+            clickControl(*shown, "5476");
+            typeInto(*shown, "1081", QStringLiteral("3"));
+            clickControl(*shown, button);
         });
         const bool ok = QByteArray(button) == "1";
         EXPECT_EQ(dialog.run(), ok ? QDialog::Accepted : QDialog::Rejected);

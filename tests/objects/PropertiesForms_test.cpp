@@ -1,4 +1,5 @@
 #include "TestBox.h"
+#include "support/DialogControlInput.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -79,21 +80,14 @@ QLineEdit *edit(QWidget &dialog, const char *number)
     return dialog.findChild<QLineEdit *>(QString::fromLatin1(number));
 }
 
-void click(QWidget &dialog, const char *number)
-{
-    auto *button = dialog.findChild<QAbstractButton *>(QString::fromLatin1(number));
-    ASSERT_NE(button, nullptr) << number;
-    button->click();
-}
-
 // Types the texts into the edits after "Change Dimensions" and presses OK.
 Drive changeTo(std::vector<std::pair<const char *, QString>> typed)
 {
     return [typed](CObjectPropertiesDialog &d) {
-        click(d, "5476");
+        clickControl(d, "5476");
         for (const auto &[number, text] : typed)
             edit(d, number)->setText(text);
-        click(d, "1");
+        clickControl(d, "1");
     };
 }
 
@@ -216,7 +210,7 @@ TEST_F(PropertiesFormsTest, BoxFormShowsTheObjectInTheCurrentUnits)
         EXPECT_EQ(d.areaText, FormatArea(2.0f));
         EXPECT_FALSE(d.lineMode);
         EXPECT_FALSE(d.textureAllowed); // no fill
-        click(d, "2");
+        clickControl(d, "2");
     });
     ShowBoxProperties(*box, QStringLiteral("Rectangle"), true);
     EXPECT_NE(seen, nullptr);
@@ -242,11 +236,11 @@ TEST_F(PropertiesFormsTest, BoxFormAppliesTypedSizesAboutTheTopLeftCorner)
          1,
          {0, 0, 400, 200},
          [](CObjectPropertiesDialog &d) {
-             click(d, "5476");
-             click(d, "1013");
-             click(d, "1022");
+             clickControl(d, "5476");
+             clickControl(d, "1013");
+             clickControl(d, "1022");
              edit(d, "1081")->setText(QStringLiteral("50"));
-             click(d, "1");
+             clickControl(d, "1");
          },
          {0, 0, 53 / 25.4f * 96, 26.5f / 25.4f * 96}},
     };
@@ -275,11 +269,11 @@ TEST_F(PropertiesFormsTest, BoxFormLeavesLockedAndCancelledObjectsAlone)
         box->SetLocked(c.locked);
         const std::vector<PointF> before = box->GetPath().Points();
         driveWith([&c](CObjectPropertiesDialog &d) {
-            click(d, "5476");
+            clickControl(d, "5476");
             edit(d, "1068")->setText(QStringLiteral("renamed"));
             edit(d, "1081")->setText(QStringLiteral("5"));
             edit(d, "1065")->setText(QStringLiteral("90"));
-            click(d, c.button);
+            clickControl(d, c.button);
         });
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
         EXPECT_EQ(box->GetName(), QString::fromLatin1(c.name));
@@ -306,10 +300,10 @@ TEST_F(PropertiesFormsTest, BoxFormRotatesByTheTypedChangeOnly)
         auto box = makeBox(10, 20, 96, 48);
         box->SetAngle(c.angle);
         driveWith([&c](CObjectPropertiesDialog &d) {
-            click(d, "5476");
+            clickControl(d, "5476");
             if (c.typed)
                 edit(d, "1065")->setText(QString::fromLatin1(c.typed));
-            click(d, "1");
+            clickControl(d, "1");
         });
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
         EXPECT_NEAR(box->GetAngle(), c.expectedAngle, 1e-4);
@@ -352,7 +346,7 @@ TEST_F(PropertiesFormsTest, BoxFormOffersTexturesToFilledObjectsAndPlacesTheChoi
             offered = !button->isHidden();
             if (offered)
                 button->click();
-            click(d, "1");
+            clickControl(d, "1");
         });
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), c.allow);
         EXPECT_EQ(offered, c.offered);
@@ -382,7 +376,7 @@ TEST_F(PropertiesFormsTest, LineFormShowsDirectionAndLength)
         EXPECT_EQ(d.angleText, QStringLiteral("135 deg"));
         EXPECT_EQ(d.lengthText, QStringLiteral("1.47\""));
         EXPECT_EQ(d.layerText, QStringLiteral("Base"));
-        click(d, "2");
+        clickControl(d, "2");
     });
     line.ShowProperties();
     EXPECT_TRUE(shown);

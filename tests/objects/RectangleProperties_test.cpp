@@ -1,4 +1,5 @@
 #include "ShapeKinds.h"
+#include "support/DialogControlInput.h"
 
 #include "measure/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
@@ -43,20 +44,6 @@ protected:
         object.ShowProperties();
         CObjectPropertiesDialog::setRunHook({});
         return shown;
-    }
-
-    static void type(QWidget &dialog, const char *number, const QString &text)
-    {
-        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(number));
-        ASSERT_NE(edit, nullptr) << number;
-        edit->setText(text);
-    }
-
-    static void click(QWidget &dialog, const char *number)
-    {
-        auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(number));
-        ASSERT_NE(button, nullptr) << number;
-        button->click();
     }
 
     int m_unit = UnitSetting;
@@ -118,11 +105,11 @@ TEST_F(ShapePropertiesTest, NewSizesScaleTheShapeAboutItsTopLeftCorner)
     for (Case &c : cases) {
         ASSERT_TRUE(createInBox(*c.object)) << c.label;
         show(*c.object, [](CObjectPropertiesDialog &d) {
-            click(d, "5476");
-            type(d, "1081", QStringLiteral("2"));
-            type(d, "1082", QStringLiteral("1"));
+            clickControl(d, "5476");
+            typeInto(d, "1081", QStringLiteral("2"));
+            typeInto(d, "1082", QStringLiteral("1"));
             d.setResult(0);
-            click(d, "1");
+            clickControl(d, "1");
             return d.result();
         });
         expectRect(c.object->GetBounds(), {20, 30, 192, 96}, 0.05f, c.label);
@@ -140,11 +127,11 @@ TEST_F(ShapePropertiesTest, ATurnedShapeShowsAndTakesTheSizesOfItsUprightBounds)
     // 96 x 48 turned by 45 degrees stands in a square of (96 + 48) / sqrt 2 a side.
     ASSERT_NEAR(upright.Width, 144 / std::sqrt(2.0f), 0.01f);
     const Shown shown = show(turned, [](CObjectPropertiesDialog &d) {
-        click(d, "5476");
-        type(d, "1081", QStringLiteral("2"));
-        type(d, "1082", QStringLiteral("1"));
+        clickControl(d, "5476");
+        typeInto(d, "1081", QStringLiteral("2"));
+        typeInto(d, "1082", QStringLiteral("1"));
         d.setResult(0);
-        click(d, "1");
+        clickControl(d, "1");
         return d.result();
     });
     EXPECT_EQ(shown.horizontal, FormatLength(upright.Width, 32));
@@ -160,11 +147,11 @@ TEST_F(ShapePropertiesTest, ANameIsTakenBackWithoutTouchingALockedShape)
     pie.SetLocked(true);
     const Path before = pie.GetPath();
     show(pie, [](CObjectPropertiesDialog &d) {
-        type(d, "1068", QStringLiteral("slice"));
-        click(d, "5476");
-        type(d, "1081", QStringLiteral("500"));
+        typeInto(d, "1068", QStringLiteral("slice"));
+        clickControl(d, "5476");
+        typeInto(d, "1081", QStringLiteral("500"));
         d.setResult(0);
-        click(d, "1");
+        clickControl(d, "1");
         return d.result();
     });
     EXPECT_EQ(pie.GetName(), QStringLiteral("slice"));

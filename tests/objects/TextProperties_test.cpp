@@ -1,4 +1,5 @@
 #include "TextFixture.h"
+#include "support/DialogControlInput.h"
 
 #include "measure/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
@@ -33,30 +34,17 @@ protected:
         QString shownType;
         CObjectPropertiesDialog::setRunHook([&](CObjectPropertiesDialog &d) {
             shownType = d.typeText;
-            click(d, "5476");
-            type(d, "1081", width);
-            type(d, "1082", height);
-            type(d, "1065", degrees);
+            clickControl(d, "5476");
+            typeInto(d, "1081", width);
+            typeInto(d, "1082", height);
+            typeInto(d, "1065", degrees);
             d.setResult(0);
-            click(d, "1");
+            clickControl(d, "1");
             return d.result();
         });
         object.ShowProperties();
         CObjectPropertiesDialog::setRunHook({});
         return shownType;
-    }
-
-    static void type(QWidget &dialog, const char *number, const QString &text)
-    {
-        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(number));
-        ASSERT_NE(edit, nullptr) << number;
-        edit->setText(text);
-    }
-    static void click(QWidget &dialog, const char *number)
-    {
-        auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(number));
-        ASSERT_NE(button, nullptr) << number;
-        button->click();
     }
 
     int m_unit = UnitSetting;
