@@ -291,20 +291,23 @@ bool CImageLib::CornerMap(Matrix &map) const
 CDrawObject::RectF CImageLib::PaintedExtent() const
 {
     RectF extent = CDrawObject::PaintedExtent();
-    Matrix map;
-    if (extent == Unbounded() || !IsVisible() || !CornerMap(map))
+    const std::vector<PointF> &p = m_path.Points();
+    if (extent == Unbounded() || !IsVisible() || !hasSize(m_image.get()) || p.size() < 3 || m_image->GetWidth() < 2 ||
+        m_image->GetHeight() < 2)
         return extent;
-    PointF corners[4] = {{0, 0},
-                         {float(m_image->GetWidth()), 0},
-                         {float(m_image->GetWidth()), float(m_image->GetHeight())},
-                         {0, float(m_image->GetHeight())}};
-    map.TransformPoints(corners, 4);
-    float left = corners[0].X, top = corners[0].Y, right = left, bottom = top;
-    for (const PointF &p : corners) {
-        left = std::min(left, p.X);
-        top = std::min(top, p.Y);
-        right = std::max(right, p.X);
-        bottom = std::max(bottom, p.Y);
+    // The corner map sends pixel (x, y) to p0 + x * across + y * down; asked at every repaint, so
+    // worked out directly rather than by solving the map.
+    const float w = float(m_image->GetWidth());
+    const float h = float(m_image->GetHeight());
+    const PointF across((p[1].X - p[0].X) / (w - 1), (p[1].Y - p[0].Y) / (w - 1));
+    const PointF down((p[2].X - p[1].X) / (h - 1), (p[2].Y - p[1].Y) / (h - 1));
+    float left = p[0].X, top = p[0].Y, right = left, bottom = top;
+    for (const auto &[x, y] : {std::pair{w, 0.0f}, std::pair{w, h}, std::pair{0.0f, h}}) {
+        const PointF c(p[0].X + x * across.X + y * down.X, p[0].Y + x * across.Y + y * down.Y);
+        left = std::min(left, c.X);
+        top = std::min(top, c.Y);
+        right = std::max(right, c.X);
+        bottom = std::max(bottom, c.Y);
     }
     RectF::Union(extent, extent, RectF(left, top, right - left, bottom - top));
     return extent;
