@@ -6,14 +6,11 @@
 
 #include "app/RecordingUi.h"
 #include "app/UiScope.h"
-#include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
-#include "document/PageSetupRecord.h"
 #include "document/TarnDoc.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,16 +26,6 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-CTarnDoc::Hooks a4Page()
-{
-    CTarnDoc::Hooks hooks;
-    hooks.queryDefaultPage = [](PageSetupRecord &record) {
-        FallbackPageSetup(record, QLocale(QLocale::German, QLocale::Germany));
-        return true;
-    };
-    return hooks;
 }
 
 // What the disk costs for the same bytes: one write through a buffered file and one read back.
@@ -63,7 +50,7 @@ void OpenAndSaveAgainstPlainIO(benchmark::State &state)
     QTemporaryDir dir;
     const QString drawingPath = dir.filePath(QStringLiteral("plan.vdw"));
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
-    CTarnDoc doc(a4Page());
+    CTarnDoc doc(A4PageHooks());
     doc.OnNewDocument();
     GenerateDrawing(*drawingState().currentStore, DrawingObjects);
     if (!doc.OnSaveDocument(drawingPath)) {

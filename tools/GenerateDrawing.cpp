@@ -2,8 +2,12 @@
 
 #include "ObjectMakers.h"
 
+#include "document/DefaultPageSetup.h"
 #include "document/Layers.h"
+#include "document/PageSetupRecord.h"
 #include "objects/DrawObject.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -37,4 +41,14 @@ QSize GenerateDrawing(CLayers &layers, int count, unsigned seed)
     }
     const int rows = (count + columns - 1) / columns;
     return {columns * Cell, std::max(rows, 1) * Cell};
+}
+
+CTarnDoc::Hooks A4PageHooks()
+{
+    CTarnDoc::Hooks hooks;
+    hooks.queryDefaultPage = [](PageSetupRecord &record) {
+        FallbackPageSetup(record, QLocale(QLocale::German, QLocale::Germany));
+        return true;
+    };
+    return hooks;
 }

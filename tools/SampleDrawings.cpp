@@ -1,11 +1,10 @@
 #include "SampleDrawings.h"
 
+#include "GenerateDrawing.h"
 #include "ObjectMakers.h"
 
-#include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
-#include "document/PageSetupRecord.h"
 #include "document/TarnDoc.h"
 #include "objects/Blinds.h"
 #include "objects/DrawObject.h"
@@ -16,20 +15,8 @@
 #include "objects/TextVector.h"
 #include "objects/Wall.h"
 
-#include <QLocale>
-
 namespace
 {
-// A new drawing on an A4 page with the usual margins, whatever printer this machine has.
-CTarnDoc::Hooks a4Page()
-{
-    CTarnDoc::Hooks hooks;
-    hooks.queryDefaultPage = [](PageSetupRecord &record) {
-        FallbackPageSetup(record, QLocale(QLocale::German, QLocale::Germany));
-        return true;
-    };
-    return hooks;
-}
 using platform::PointF;
 using platform::RectF;
 
@@ -66,7 +53,7 @@ std::unique_ptr<CDrawObject> label(const RectF &box, const QString &text, float 
 
 bool SampleDrawings::WriteShapes(const QString &path)
 {
-    CTarnDoc doc(a4Page());
+    CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return false;
     CLayers &layers = *drawingState().currentStore;
@@ -89,7 +76,7 @@ bool SampleDrawings::WriteShapes(const QString &path)
 
 bool SampleDrawings::WriteHouse(const QString &path)
 {
-    CTarnDoc doc(a4Page());
+    CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return false;
     CLayers &layers = *drawingState().currentStore;

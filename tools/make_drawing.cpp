@@ -7,14 +7,11 @@
 
 #include "app/RecordingUi.h"
 #include "app/UiScope.h"
-#include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
-#include "document/PageSetupRecord.h"
 #include "document/TarnDoc.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <cstdio>
 
@@ -27,12 +24,7 @@ int generate(const QStringList &args)
     const unsigned seed = args.size() > 2 ? args[2].toUInt(&seedOk) : 1u;
     if (args.size() < 2 || !countOk || count < 0 || !seedOk)
         return 2;
-    CTarnDoc::Hooks hooks;
-    hooks.queryDefaultPage = [](PageSetupRecord &record) {
-        FallbackPageSetup(record, QLocale(QLocale::German, QLocale::Germany));
-        return true;
-    };
-    CTarnDoc doc(hooks);
+    CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return 1;
     const QSize sheet = GenerateDrawing(*drawingState().currentStore, count, seed);
