@@ -113,9 +113,7 @@ bool ExportPicture(const CLayers &layers, int width, int height, const QString &
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const bool written = format == PictureFormat::Pdf
-                             ? writePdf(image, file)
-                             : image.convertToFormat(QImage::Format_ARGB32).save(&file, encoderName(format));
+    const bool written = format == PictureFormat::Pdf ? writePdf(image, file) : image.save(&file, encoderName(format));
     if (!written) {
         file.cancelWriting();
         return false;
