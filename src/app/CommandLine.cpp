@@ -26,7 +26,7 @@ namespace
 enum ExitStatus { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
 
 const char UsageText[] = "usage: vellumet [FILE]\n"
-                         "       vellumet convert IN.vdw OUT.vdw\n"
+                         "       vellumet convert IN.vdw OUT.{vdw,png,bmp,jpg,tif,gif,pdf}\n"
                          "       vellumet info FILE [--json]\n";
 
 int usageError(const QString &problem)
