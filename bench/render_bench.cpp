@@ -1,7 +1,8 @@
 // What a repaint of the view costs on a large drawing, against what the user would wait for
 // anyway: QPainter drawing the same outlines bare into an image of the same size (full repaint
 // at Whole Drawing zoom), and the full repaint itself (a small scrolled area at zoom 8, where
-// every object outside the area must cost next to nothing).
+// every object outside the area must cost next to nothing), and that repaint again right after
+// an edit, when the view's index of where objects paint is rebuilt.
 
 #include "BenchMain.h"
 #include "GenerateDrawing.h"
@@ -149,7 +150,7 @@ void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
 {
     Drawing &d = drawing();
     QImage target(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    double zoomedSeconds = 0, fullSeconds = 0;
+    double zoomedSeconds = 0, fullSeconds = 0, afterEditSeconds = 0;
     for (auto _ : state) {
         // Each zoom discards the ruler and grid images; the first paint after it rebuilds them,
         // once. What is compared is the repaint that scrolling and editing then cause.
@@ -170,10 +171,16 @@ void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
         const double t = d.repaint(target);
         zoomedSeconds += t;
         state.SetIterationTime(t);
+        // After an edit the view's index of where objects paint is built again by the next
+        // repaint, which therefore walks the whole drawing once.
+        NoteDrawingChanged();
+        afterEditSeconds += d.repaint(target);
     }
     state.counters["zoomed_ms"] = benchmark::Counter(zoomedSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["full_ms"] = benchmark::Counter(fullSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["zoomed_to_full_ratio"] = fullSeconds > 0 ? zoomedSeconds / fullSeconds : 0.0;
+    state.counters["after_edit_ms"] = benchmark::Counter(afterEditSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["after_edit_to_full_ratio"] = fullSeconds > 0 ? afterEditSeconds / fullSeconds : 0.0;
 }
 BENCHMARK(ZoomedRepaintAgainstFullRepaint)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -329,6 +329,14 @@ bool CMainFrame::OnCommand(int command)
 {
     if (!IsEnabled(command))
         return false;
+    const bool done = RunCommand(command);
+    // Commands and the dialogs they open are where objects change outside the view's input.
+    NoteDrawingChanged();
+    return done;
+}
+
+bool CMainFrame::RunCommand(int command)
+{
     if (command >= RecentFirst && command < RecentFirst + RecentCount)
         return OpenRecent(command - RecentFirst);
     switch (command) {

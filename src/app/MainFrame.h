@@ -76,6 +76,7 @@ private:
     void RefreshRecentFiles();
     bool OpenRecent(int index);
     bool SaveTo(const QString &path);
+    bool RunCommand(int command);
     bool RunLayerCommand(int command);
     bool RunUndoCommand(int command);
     bool RunFrameCommand(int command);

@@ -5,3 +5,8 @@ DrawingState &drawingState()
     static DrawingState s;
     return s;
 }
+
+void NoteDrawingChanged()
+{
+    ++drawingState().revision;
+}

@@ -27,8 +27,18 @@ struct DrawingState {
     // Changes not saved yet.
     bool modified = false;
 
+    // Counts the changes to what the objects paint: caches of the drawing (the view's paint
+    // index) are rebuilt when it has moved on. NoteDrawingChanged advances it.
+    std::uint64_t revision = 0;
+
     // The live layer store (the current store); none only while a drawing is being replaced.
     std::unique_ptr<CLayers> currentStore;
 };
 
 DrawingState &drawingState();
+
+// Everything that changes objects of the live drawing says so here: the document when it reads,
+// clears or swaps the store, the undo brackets, the frame after every command and the view after
+// every input that can edit. Only a repaint with nothing changed in between reuses the view's
+// index of where objects paint.
+void NoteDrawingChanged();

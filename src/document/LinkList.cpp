@@ -58,6 +58,31 @@ void CLinkList::Prev()
         m_cursor = m_cursor->prev;
 }
 
+int CLinkList::RemoveEmptyNodes(const std::function<void(CDrawObject *)> &visit)
+{
+    int removed = 0;
+    CLLNode *node = m_head.get();
+    while (node) {
+        CLLNode *following = node->next.get();
+        if (!node->object) {
+            // Empty nodes before this one are gone already; later ones are skipped here.
+            CLLNode *successor = node->prev;
+            for (CLLNode *n = following; !successor && n; n = n->next.get())
+                successor = n->object ? n : nullptr;
+            if (m_cursor == node)
+                m_cursor = successor;
+            if (m_bookmark == node)
+                m_bookmark = successor;
+            Unlink(node);
+            ++removed;
+        } else if (visit) {
+            visit(node->object);
+        }
+        node = following;
+    }
+    return removed;
+}
+
 void CLinkList::DeleteObjects()
 {
     ResetToTail();

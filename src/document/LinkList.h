@@ -2,6 +2,7 @@
 
 #include "document/LLNode.h"
 
+#include <functional>
 #include <memory>
 
 class CDrawObject;
@@ -44,6 +45,11 @@ public:
     CDrawObject *FirstObject() const { return m_head ? m_head->object : nullptr; }
     CDrawObject *LastObject() const { return m_tail ? m_tail->object : nullptr; }
     int count() const { return m_count; }
+
+    // Unlinks every node that holds no object; a cursor or bookmark on one moves as Remove moves
+    // the cursor. `visit`, when given, sees every object that stays, head to tail, in the same
+    // pass. Answers how many nodes went.
+    int RemoveEmptyNodes(const std::function<void(CDrawObject *)> &visit = {});
 
     // Removes every node and deletes each object: the owner's way to discard a whole layer.
     void DeleteObjects();

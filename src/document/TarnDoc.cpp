@@ -61,6 +61,7 @@ void CTarnDoc::ClearDrawing()
     drawingAttributes().Reset();
     // The selection referred to objects that are gone; forget them without touching them.
     selection().Clear();
+    NoteDrawingChanged();
 }
 
 void CTarnDoc::InitDrawing()
@@ -68,6 +69,7 @@ void CTarnDoc::InitDrawing()
     DrawingState &state = drawingState();
     state.currentStore = std::make_unique<CLayers>();
     state.currentStore->lists[0] = std::make_unique<CLinkList>();
+    NoteDrawingChanged();
 
     drawingAttributes().Reset();
     state.modified = false;

@@ -38,6 +38,7 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
     if (!state.currentStore->InUse(0))
         state.currentStore->lists[0] = std::make_unique<CLinkList>();
     state.modified = false;
+    NoteDrawingChanged();
     return ok ? CDrawingFile::Status::Ok : CDrawingFile::Status::Corrupt;
 }
 

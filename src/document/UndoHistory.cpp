@@ -34,6 +34,8 @@ void CUndoHistory::EditStart(bool immediate)
         m_redo.clear();
     TakeSnapshot();
     m_inEdit = !immediate;
+    // An immediate edit changes the drawing right after this returns.
+    NoteDrawingChanged();
     qCDebug(lcUndo).noquote() << QString::asprintf("EditStart( %s ), %s UndoCount = %d", immediate ? "Shurely" : "",
                                                    editState(m_inEdit), UndoCount());
 }
@@ -49,6 +51,7 @@ void CUndoHistory::EditFinished(bool done)
         m_undo.pop_back();
     }
     m_inEdit = false;
+    NoteDrawingChanged();
     qCDebug(lcUndo).noquote() << QString::asprintf("EditFinished( %s ), %s UndoCount = %d",
                                                    done ? "EditDone" : "Edit NOT Done", editState(false), UndoCount());
 }
@@ -83,6 +86,7 @@ bool CUndoHistory::Undo()
     state.modified = true;
     state.currentStore = std::move(snapshot);
     RebuildSelection();
+    NoteDrawingChanged();
     return true;
 }
 
@@ -99,6 +103,7 @@ bool CUndoHistory::Redo()
     state.modified = true;
     state.currentStore = std::move(store);
     RebuildSelection();
+    NoteDrawingChanged();
     return true;
 }
 

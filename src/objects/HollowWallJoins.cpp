@@ -43,7 +43,12 @@ void visitWalls(CDrawObject &object, const std::function<void(CHollowWall &)> &v
 } // namespace
 
 CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers, const RectF *area)
-    : m_layers(layers), m_area(area), m_outer(g_openScope)
+    : PaintScope(area, WholeStore(layers))
+{
+}
+
+CHollowWallJoins::PaintScope::PaintScope(const RectF *area, ObjectWalk walk)
+    : m_area(area), m_walk(std::move(walk)), m_outer(g_openScope)
 {
     g_openScope = this;
 }
@@ -51,7 +56,7 @@ CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers, const RectF *are
 const CHollowWallJoins &CHollowWallJoins::PaintScope::Index() const
 {
     if (!m_index)
-        m_index = std::make_unique<CHollowWallJoins>(m_layers, m_area);
+        m_index = std::make_unique<CHollowWallJoins>(m_walk, m_area);
     return *m_index;
 }
 
@@ -72,16 +77,23 @@ void CHollowWallJoins::ForEachMember(CDrawObject &object, const std::function<vo
     }
 }
 
+CHollowWallJoins::ObjectWalk CHollowWallJoins::WholeStore(const CLayers &layers)
+{
+    return [&layers](const std::function<void(CDrawObject &)> &visit) {
+        for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
+            if (!layers.InUse(slot) || !layers.Displayed(slot) || !layers.Enabled(slot))
+                continue;
+            for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
+                if (node->object)
+                    visit(*node->object);
+            }
+        }
+    };
+}
+
 void CHollowWallJoins::ForEachWall(const CLayers &layers, const std::function<void(CHollowWall &)> &visit)
 {
-    for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
-        if (!layers.InUse(slot) || !layers.Displayed(slot) || !layers.Enabled(slot))
-            continue;
-        for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-            if (node->object)
-                visitWalls(*node->object, visit);
-        }
-    }
+    WholeStore(layers)([&](CDrawObject &object) { visitWalls(object, visit); });
 }
 
 bool CHollowWallJoins::InsidesMeet(const CHollowWall &a, const CHollowWall &b)
@@ -91,11 +103,17 @@ bool CHollowWallJoins::InsidesMeet(const CHollowWall &a, const CHollowWall &b)
     return platform::Region(a.InnerPath()).Intersects(platform::Region(b.InnerPath()));
 }
 
-CHollowWallJoins::CHollowWallJoins(const CLayers &layers, const RectF *area)
+CHollowWallJoins::CHollowWallJoins(const CLayers &layers, const RectF *area) : CHollowWallJoins(WholeStore(layers), area)
 {
-    ForEachWall(layers, [this, area](CHollowWall &wall) {
-        if (!area || overlaps(wall.InnerBounds(), *area))
-            m_entries.push_back({&wall, wall.InnerBounds()});
+}
+
+CHollowWallJoins::CHollowWallJoins(const ObjectWalk &walk, const RectF *area)
+{
+    walk([this, area](CDrawObject &object) {
+        visitWalls(object, [this, area](CHollowWall &wall) {
+            if (!area || overlaps(wall.InnerBounds(), *area))
+                m_entries.push_back({&wall, wall.InnerBounds()});
+        });
     });
     if (m_entries.empty())
         return;

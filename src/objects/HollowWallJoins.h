@@ -21,6 +21,10 @@ class CLayers;
 class CHollowWallJoins
 {
 public:
+    // Calls its argument for top-level objects of the displayed and enabled layers, slot 9 down to
+    // 0, each list from head to tail: every one whose walls may matter, and any others it likes.
+    using ObjectWalk = std::function<void(const std::function<void(CDrawObject &)> &visit)>;
+
     // An index of `layers` that serves every lookup while the scope lives. Painting the drawing
     // opens one, so the index is built once per repaint rather than a walk over the whole store for
     // each wall; nothing may change the walls while it is open. Scopes nest. A repaint of an area
@@ -30,6 +34,9 @@ public:
     {
     public:
         explicit PaintScope(const CLayers &layers, const platform::RectF *area = nullptr);
+        // The walls come from `walk` instead of the whole store: a painter that already knows
+        // which objects reach into the area hands them over.
+        PaintScope(const platform::RectF *area, ObjectWalk walk);
         ~PaintScope();
         PaintScope(const PaintScope &) = delete;
         PaintScope &operator=(const PaintScope &) = delete;
@@ -39,13 +46,15 @@ public:
         const CHollowWallJoins &Index() const;
 
     private:
-        const CLayers &m_layers;
         const platform::RectF *m_area;
+        ObjectWalk m_walk;
         mutable std::unique_ptr<CHollowWallJoins> m_index;
         const PaintScope *m_outer;
     };
 
     explicit CHollowWallJoins(const CLayers &layers, const platform::RectF *area = nullptr);
+    // Indexes the walls among the objects `walk` visits (and their group members).
+    CHollowWallJoins(const ObjectWalk &walk, const platform::RectF *area);
 
     // The walls that join `wall`, in the order of the layer walk: from the open scope's index, or
     // else from a walk over the live drawing.
@@ -60,6 +69,8 @@ public:
     // Every hollow wall with an inside on the displayed and enabled layers, slot 9 down to 0, each
     // list from head to tail, walking into groups.
     static void ForEachWall(const CLayers &layers, const std::function<void(CHollowWall &)> &visit);
+    // The walk ForEachWall makes: every top-level object of the displayed and enabled layers.
+    static ObjectWalk WholeStore(const CLayers &layers);
     // Calls visit for the members of a group; other objects have none.
     static void ForEachMember(CDrawObject &object, const std::function<void(CDrawObject &)> &visit);
     // Whether the insides of two walls of joining style meet: their bounds first, then their areas.

@@ -6,7 +6,6 @@
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
 #include "view/GridImage.h"
-#include "view/LayerPainter.h"
 #include "view/Selection.h"
 #include "view/ViewState.h"
 
@@ -269,6 +268,7 @@ void CTarnView::DiscardGridImage()
 void CTarnView::DiscardBuffers()
 {
     m_backBuffer = QImage();
+    m_paintIndex.Discard();
     DiscardRulerImages();
     DiscardGridImage();
 }
@@ -351,12 +351,12 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
         platform::Graphics g(&painter);
         g.ScaleTransform(zoom, zoom);
         PaintSheetLines(g);
-        if (const CLayers *layers = state.currentStore.get()) {
+        if (CLayers *layers = state.currentStore.get()) {
             const float fringe = RasterFringe / zoom;
             const RectF area((float(update.x() - r + ScrollX())) / zoom - fringe,
                              (float(update.y() - r + ScrollY())) / zoom - fringe,
                              float(update.width()) / zoom + 2 * fringe, float(update.height()) / zoom + 2 * fringe);
-            PaintLayers(g, *layers, &area);
+            m_paintIndex.Paint(g, *layers, area);
         }
         CDrawObject *active = selection().ActiveObject;
         if (TrackMoved && active)
@@ -460,9 +460,24 @@ void CTarnView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+void CTarnView::mousePressEvent(QMouseEvent *event)
+{
+    QAbstractScrollArea::mousePressEvent(event);
+    // Presses, drags and releases are where the tools edit the drawing.
+    NoteDrawingChanged();
+}
+
+void CTarnView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    NoteDrawingChanged();
+}
+
 void CTarnView::mouseMoveEvent(QMouseEvent *event)
 {
     m_lastMousePoint = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton)
+        NoteDrawingChanged();
     if (settings().ShowScale && event->buttons() == Qt::NoButton) {
         // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
         const QSize client = viewport()->size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "view/PaintIndex.h"
 #include "view/RulerImages.h"
 
 #include <QAbstractScrollArea>
@@ -78,6 +79,7 @@ public:
     // Identities of the cached pictures, so a rebuild can be told from a reuse.
     qint64 rulerImageKey() const { return m_rulers.horizontal.cacheKey(); }
     qint64 gridImageKey() const { return m_gridImage.cacheKey(); }
+    const CPaintIndex &paintIndex() const { return m_paintIndex; }
 
     // Paints the client area into `painter`, which is positioned at the viewport's corner.
     // `update` is the area that needs painting, in viewport pixels.
@@ -88,6 +90,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The common tail of Zoom, Unzoom, Whole Drawing and Restore.
@@ -107,4 +111,5 @@ private:
     RulerImages m_rulers;
     QImage m_backBuffer;
     QPoint m_lastMousePoint;
+    CPaintIndex m_paintIndex;
 };

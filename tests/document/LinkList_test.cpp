@@ -240,6 +240,64 @@ TEST_F(ListFixture, BookmarkOnRemovedNodeFollowsTheCursor)
     EXPECT_EQ(idOf(list.Current()), 2);
 }
 
+// Nodes without an object (-1 below) go; a cursor or bookmark on one moves to the live node
+// before it, else to the first live node after it, else to none.
+TEST_F(ListFixture, RemovingEmptyNodesKeepsTheRestAndMovesCursorAndBookmark)
+{
+    struct Case {
+        const char *label;
+        std::vector<int> nodes;
+        int cursorAt;   // position in `nodes`
+        int bookmarkAt; // position in `nodes`
+        int cursorAfter; // id, -1 for none
+        int bookmarkAfter;
+    };
+    const Case cases[] = {
+        {"empty in the middle", {0, -1, 1}, 1, 2, 0, 1},
+        {"empty run at the head", {-1, -1, 2, 3}, 0, 1, 2, 2},
+        {"empty run at the tail", {0, 1, -1, -1}, 3, 2, 1, 1},
+        {"only empty nodes", {-1, -1}, 0, 1, -1, -1},
+        {"cursor on a live node", {-1, 1, -1}, 1, 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        CLinkList l;
+        std::vector<std::unique_ptr<TestObject>> owned;
+        std::vector<int> live;
+        for (int id : c.nodes) {
+            if (id < 0) {
+                l.Append(nullptr);
+                continue;
+            }
+            owned.push_back(std::make_unique<TestObject>(id));
+            l.Append(owned.back().get());
+            live.push_back(id);
+        }
+        l.Reset();
+        for (int i = 0; i < c.bookmarkAt; ++i)
+            l.Next();
+        l.SaveBookmark();
+        l.Reset();
+        for (int i = 0; i < c.cursorAt; ++i)
+            l.Next();
+
+        EXPECT_EQ(l.RemoveEmptyNodes(), int(c.nodes.size() - live.size())) << c.label;
+        EXPECT_EQ(l.HasCurrent() ? idOf(l.Current()) : -1, c.cursorAfter) << c.label;
+        l.RestoreBookmark();
+        EXPECT_EQ(l.HasCurrent() ? idOf(l.Current()) : -1, c.bookmarkAfter) << c.label;
+        std::vector<int> ids;
+        int n = 0;
+        const CLLNode *previous = nullptr;
+        for (const CLLNode *node = l.head(); node; node = node->next.get(), ++n) {
+            EXPECT_EQ(node->prev, previous) << c.label;
+            previous = node;
+            ids.push_back(idOf(node->object));
+        }
+        EXPECT_EQ(l.tail(), previous) << c.label;
+        EXPECT_EQ(l.count(), n) << c.label;
+        EXPECT_EQ(ids, live) << c.label;
+    }
+}
+
 TEST(LinkList, DestroyingListLeavesObjectsAlive)
 {
     const int before = CDrawObject::liveCount();

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CDrawObject;
+class CLayers;
+class CLinkList;
+class CLLNode;
+namespace platform
+{
+class Graphics;
+}
+
+// Where every object of the live drawing paints, kept from one repaint to the next so that
+// repainting a small area (a scroll at a high zoom, the ruler marks following the mouse) visits
+// only the objects that may paint into it instead of the whole store.
+//
+// The index holds each complete object of the displayed layers with its painted extent, in a grid
+// of cells per layer. It is built at the first repaint after anything changed: the drawing's
+// revision (NoteDrawingChanged), the store, a list's length or ends, a layer's display or enabled
+// flag, or the zoom (handles and read-outs keep their screen size). While an edit is open objects
+// change between repaints without notice, so painting then walks the store as PaintLayers does.
+class CPaintIndex
+{
+public:
+    // Paints the displayed layers into `area` (drawing units, already widened by the raster's
+    // fringe) exactly as PaintLayers would: the same objects in the same order, minus only those
+    // whose painted extent misses the area. A repaint from an index also drops the list nodes that
+    // hold no object, since building it walks every list anyway.
+    void Paint(platform::Graphics &g, CLayers &layers, const platform::RectF &area);
+
+    // Forgets the index; the next repaint builds it again.
+    void Discard();
+
+    // Whether the next repaint of `layers` would use the index as it stands.
+    bool IsCurrent(const CLayers &layers) const;
+    // Whether an index is held at all.
+    bool IsBuilt() const { return m_built; }
+
+private:
+    struct Entry {
+        CDrawObject *object;
+        platform::RectF extent;
+    };
+    // One layer's objects in list order, and for each cell of the grid the positions of the
+    // objects whose extent reaches into it (one array for all cells, cellStart[c] to
+    // cellStart[c + 1]). Objects that would fill too many cells, or have no finite extent, are
+    // looked at by every query.
+    struct SlotIndex {
+        std::vector<Entry> entries;
+        std::vector<std::uint32_t> cellStart;
+        std::vector<std::uint32_t> cellEntries;
+        std::vector<std::uint32_t> spanning;
+        float originX = 0.0f;
+        float originY = 0.0f;
+        float cell = 1.0f;
+        int columns = 0;
+        int rows = 0;
+    };
+    // What must be unchanged for the index to stand.
+    struct ListKey {
+        const CLinkList *list = nullptr;
+        const CLLNode *head = nullptr;
+        const CLLNode *tail = nullptr;
+        int count = 0;
+        bool displayed = false;
+        bool enabled = false;
+        bool operator==(const ListKey &) const = default;
+    };
+    struct Key {
+        std::uint64_t revision = 0;
+        const CLayers *store = nullptr;
+        float zoom = 0.0f;
+        std::array<ListKey, 10> lists{};
+        bool operator==(const Key &) const = default;
+    };
+
+    static Key KeyOf(const CLayers &layers);
+    void Build(CLayers &layers);
+    static void BuildGrid(SlotIndex &slot);
+    // Positions in `slot`, ascending, of the objects whose extent meets `area`.
+    void Query(const SlotIndex &slot, const platform::RectF &area, std::vector<std::uint32_t> &hits) const;
+
+    bool m_built = false;
+    Key m_key;
+    std::array<SlotIndex, 10> m_slots;
+    mutable std::vector<std::uint32_t> m_seen;
+    mutable std::uint32_t m_stamp = 0;
+};

@@ -1,0 +1,317 @@
+// The view's index of where objects paint: a repaint from it shows exactly what walking the whole
+// store shows, and it is rebuilt whenever the drawing may have changed.
+
+#include "view/PaintIndex.h"
+
+#include "TestPaths.h"
+
+#include "app/RecordingUi.h"
+#include "app/Settings.h"
+#include "app/UiScope.h"
+#include "document/DrawingState.h"
+#include "document/Layers.h"
+#include "document/LinkList.h"
+#include "document/TarnDoc.h"
+#include "document/TestObject.h"
+#include "document/UndoHistory.h"
+#include "measure/UnitUtils.h"
+#include "objects/Rectangle.h"
+#include "platform/Graphics.h"
+#include "view/LayerPainter.h"
+#include "view/Selection.h"
+#include "view/ViewState.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using platform::PointF;
+using platform::RectF;
+
+// What the view adds around a repainted area for anti-aliased edges, in window pixels.
+constexpr float Fringe = 2.0f;
+
+// Repaints the window rectangle `window` of the drawing at `zoom` into `target` (the whole
+// sheet), as the view repaints part of its window: the rectangle cleared to white, then the
+// objects that reach it, either all walked (index null) or taken from the index. Only the
+// rectangle is meant to be looked at. The target is always the same size because Qt rounds the
+// ends of clipped hair lines differently on devices of other sizes.
+QImage repaint(QImage &target, CLayers &layers, float zoom, const QRect &window, CPaintIndex *index)
+{
+    viewState().ZoomFactor = zoom;
+    {
+        QPainter clear(&target);
+        clear.fillRect(window, Qt::white);
+    }
+    platform::Graphics g(&target);
+    g.ScaleTransform(zoom, zoom);
+    const float f = Fringe / zoom;
+    const RectF area(window.x() / zoom - f, window.y() / zoom - f, window.width() / zoom + 2 * f,
+                     window.height() / zoom + 2 * f);
+    if (index)
+        index->Paint(g, layers, area);
+    else
+        PaintLayers(g, layers, &area);
+    return target.copy(window);
+}
+
+// The first pixel where the two pictures differ, as text; empty when they agree.
+std::string firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+
+struct ProcessStateGuard {
+    AppSettings savedSettings = settings();
+    ViewState savedView = viewState();
+    ~ProcessStateGuard()
+    {
+        undoHistory().Clear();
+        selection().Clear();
+        drawingState() = DrawingState{};
+        settings() = savedSettings;
+        viewState() = savedView;
+    }
+};
+
+// The shipped drawings hold every kind of object, joined hollow walls, groups and pictures: every
+// tile repainted from the index matches the same tile of a whole paint.
+class PaintIndexSamples : public ::testing::TestWithParam<const char *>
+{
+protected:
+    ProcessStateGuard guard;
+    RecordingUi recorder;
+    UiScope scope{recorder};
+    CTarnDoc doc;
+};
+
+TEST_P(PaintIndexSamples, EveryTileMatchesTheWholePaint)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral(VELLUMET_SAMPLES "/") + QString::fromLatin1(GetParam())));
+    CLayers &layers = *drawingState().currentStore;
+    const int w = drawingState().drawingWidth;
+    const int h = drawingState().drawingHeight;
+    for (const float zoom : {1.0f, 2.5f}) {
+        CPaintIndex index;
+        const QRect sheet(0, 0, int(w * zoom), int(h * zoom));
+        QImage whole(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            viewState().ZoomFactor = zoom;
+            whole.fill(Qt::white);
+            platform::Graphics g(&whole);
+            g.ScaleTransform(zoom, zoom);
+            PaintLayers(g, layers);
+        }
+        QImage target(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+        const int tile = int(48 * zoom);
+        for (int y = 0; y < sheet.height(); y += tile) {
+            for (int x = 0; x < sheet.width(); x += tile) {
+                const QRect window = QRect(x, y, tile, tile).intersected(sheet);
+                const QImage part = repaint(target, layers, zoom, window, &index);
+                const std::string diff = firstDifference(part, whole.copy(window));
+                ASSERT_EQ(diff, "") << GetParam() << " at zoom " << zoom << ", tile at (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_TRUE(index.IsCurrent(layers)) << "the index served every tile without being rebuilt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PaintIndexSamples, ::testing::Values("house.vdw", "shapes.vdw"));
+
+// A box that counts how often it is drawn and asked for its extent; an unbounded one answers
+// that it may paint anywhere.
+class CountingBox : public TestObject
+{
+public:
+    explicit CountingBox(RectF bounds, bool unbounded = false) : m_unbounded(unbounded)
+    {
+        m_bounds = bounds;
+        m_flags |= ObjectFlags::Complete;
+    }
+    void Draw(Graphics *, int) override { ++draws; }
+    RectF PaintedExtent() const override
+    {
+        ++extents;
+        return m_unbounded ? Unbounded() : m_bounds;
+    }
+    int draws = 0;
+    mutable int extents = 0;
+
+private:
+    bool m_unbounded;
+};
+
+TEST(PaintIndex, LaterRepaintsVisitOnlyWhatReachesTheirArea)
+{
+    ProcessStateGuard guard;
+    DrawingState &state = drawingState();
+    state.currentStore = std::make_unique<CLayers>();
+    CLayers &layers = *state.currentStore;
+    layers.displayFlags.fill(1);
+    layers.lists[0] = std::make_unique<CLinkList>();
+    layers.lists[4] = std::make_unique<CLinkList>();
+    std::vector<std::unique_ptr<CountingBox>> boxes;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j) {
+            boxes.push_back(std::make_unique<CountingBox>(RectF(i * 20.0f, j * 20.0f, 10, 10)));
+            layers.lists[(i + j) % 2 == 0 ? 0 : 4]->Append(boxes.back().get());
+        }
+    boxes.push_back(std::make_unique<CountingBox>(RectF(5000, 5000, 1, 1), true));
+    layers.lists[4]->Append(boxes.back().get());
+    // A node without an object goes on the way.
+    layers.lists[0]->Append(nullptr);
+    const int before = layers.lists[0]->count();
+
+    CPaintIndex index;
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    platform::Graphics g(&image);
+    const RectF area(195, 195, 30, 30); // the boxes at (200, 200), (200, 220), (220, 200), (220, 220)
+    index.Paint(g, layers, area);
+    EXPECT_EQ(layers.lists[0]->count(), before - 1);
+    for (auto &box : boxes) {
+        EXPECT_EQ(box->extents, 1);
+        box->extents = box->draws = 0;
+    }
+
+    index.Paint(g, layers, area);
+    int drawn = 0;
+    for (auto &box : boxes) {
+        EXPECT_EQ(box->extents, 0) << "the second repaint asks no object for its extent";
+        drawn += box->draws;
+    }
+    EXPECT_EQ(drawn, 5) << "four boxes in the area and the one that may paint anywhere";
+    EXPECT_EQ(boxes.back()->draws, 1);
+    EXPECT_EQ(boxes[10 * 40 + 10]->draws, 1);
+    EXPECT_EQ(boxes[11 * 40 + 11]->draws, 1);
+
+    for (auto &list : layers.lists)
+        if (list)
+            while (list->count() > 0) {
+                list->ResetToTail();
+                list->Remove();
+            }
+}
+
+// After each kind of change a repaint shows the drawing as it now is.
+class PaintIndexChanges : public ::testing::Test
+{
+protected:
+    static constexpr int Size = 400;
+
+    PaintIndexChanges()
+    {
+        settings().HandleSize = 16;
+        UnitSetting = UnitPixel;
+        ScaleSetting = 1;
+        DrawingState &state = drawingState();
+        state.currentStore = std::make_unique<CLayers>();
+        state.currentStore->displayFlags.fill(1);
+        state.currentStore->enabledFlags.fill(1);
+        state.currentStore->lists[0] = std::make_unique<CLinkList>();
+        state.currentStore->lists[2] = std::make_unique<CLinkList>();
+        far = addBox(0, {300, 300}, {360, 360}, 0xFF2080C0);
+        near = addBox(2, {20, 20}, {80, 80}, 0xFFC08020);
+    }
+    ~PaintIndexChanges() override
+    {
+        UnitSetting = savedUnit;
+        ScaleSetting = savedScale;
+    }
+
+    CRectangle *addBox(int slot, PointF a, PointF b, platform::ARGB color)
+    {
+        const platform::Brush fill(color);
+        const platform::Pen pen(0xFF000000, 2.0f);
+        auto box = std::make_unique<CRectangle>(&pen, &fill);
+        box->AddPoint(a);
+        box->TrackPoint(b);
+        EXPECT_TRUE(box->FinishCreate(true));
+        box->SetLayer(slot);
+        CRectangle *raw = box.release();
+        drawingState().currentStore->lists[slot]->Append(raw);
+        return raw;
+    }
+    CLayers &layers() { return *drawingState().currentStore; }
+
+    // A repaint of `region` (drawing units; by default the top-left quarter, where `near` is and
+    // `far` is not) from the index, against one that walks the store.
+    void expectIndexShowsTheDrawing(const char *label, float zoom = 1.0f, QRectF region = QRectF(0, 0, Size / 2, Size / 2))
+    {
+        QImage target(int(Size * zoom), int(Size * zoom), QImage::Format_ARGB32_Premultiplied);
+        const QRect window = QRectF(region.topLeft() * zoom, region.size() * zoom).toRect();
+        const QImage fromIndex = repaint(target, layers(), zoom, window, &index);
+        const QImage walked = repaint(target, layers(), zoom, window, nullptr);
+        EXPECT_EQ(firstDifference(fromIndex, walked), "") << label;
+    }
+
+    ProcessStateGuard guard;
+    int savedUnit = UnitSetting;
+    int savedScale = ScaleSetting;
+    CPaintIndex index;
+    CRectangle *far = nullptr;
+    CRectangle *near = nullptr;
+};
+
+TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
+{
+    // Between (300, 300) and (40, 40), the corner of the quarter that is repainted.
+    bool farIsFar = true;
+    const auto moveFar = [&] {
+        far->SetHandle(0);
+        const float d = farIsFar ? -260.0f : 260.0f;
+        far->MoveHandle(PointF(d, d), nullptr, false);
+        farIsFar = !farIsFar;
+    };
+    struct Case {
+        const char *label;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved by an immediate edit",
+         [&] {
+             EditStart(true);
+             moveFar();
+         }},
+        {"appended without a word", [&] { addBox(0, {120, 10}, {150, 30}, 0xFF40A040); }},
+        {"selected, so its handles show",
+         [&] {
+             near->Select(true);
+             NoteDrawingChanged();
+         }},
+        {"its layer hidden", [&] { layers().displayFlags[2] = 0; }},
+        {"moved while an edit is open",
+         [&] {
+             EditStart(false);
+             moveFar();
+         }},
+        // A drag moves the object at every step of one open edit, with repaints in between.
+        {"moved again in the same edit", moveFar},
+        {"and back", moveFar},
+        {"the edit closed", [&] { EditFinished(true); }},
+        {"undone", [&] { undoHistory().Undo(); }},
+    };
+    expectIndexShowsTheDrawing("before any change");
+    for (const Case &c : cases) {
+        c.change();
+        expectIndexShowsTheDrawing(c.label);
+    }
+    // Handles keep their size on screen, so their extent in drawing units follows the zoom.
+    layers().displayFlags[2] = 1;
+    layers().lists[2]->FirstObject()->Select(true);
+    NoteDrawingChanged();
+    // Right of the box, where only its handles reach, and further at a smaller zoom.
+    const QRectF besideTheBox(110, 0, 30, 100);
+    expectIndexShowsTheDrawing("handles at zoom 1", 1.0f, besideTheBox);
+    expectIndexShowsTheDrawing("handles at a quarter", 0.25f, besideTheBox);
+}
+
+} // namespace
