@@ -49,6 +49,8 @@ CTarnView::CTarnView(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     viewport()->setMouseTracking(true);
+    // Fingers and pens reach the view as touch events rather than as a mouse.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     setFrameShape(QFrame::NoFrame);
     UpdateScrollSizes();
 }
