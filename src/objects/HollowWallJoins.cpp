@@ -103,7 +103,8 @@ bool CHollowWallJoins::InsidesMeet(const CHollowWall &a, const CHollowWall &b)
     return platform::Region(a.InnerPath()).Intersects(platform::Region(b.InnerPath()));
 }
 
-CHollowWallJoins::CHollowWallJoins(const CLayers &layers, const RectF *area) : CHollowWallJoins(WholeStore(layers), area)
+CHollowWallJoins::CHollowWallJoins(const CLayers &layers, const RectF *area)
+    : CHollowWallJoins(WholeStore(layers), area)
 {
 }
 

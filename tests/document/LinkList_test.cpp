@@ -247,16 +247,14 @@ TEST_F(ListFixture, RemovingEmptyNodesKeepsTheRestAndMovesCursorAndBookmark)
     struct Case {
         const char *label;
         std::vector<int> nodes;
-        int cursorAt;   // position in `nodes`
-        int bookmarkAt; // position in `nodes`
+        int cursorAt;    // position in `nodes`
+        int bookmarkAt;  // position in `nodes`
         int cursorAfter; // id, -1 for none
         int bookmarkAfter;
     };
     const Case cases[] = {
-        {"empty in the middle", {0, -1, 1}, 1, 2, 0, 1},
-        {"empty run at the head", {-1, -1, 2, 3}, 0, 1, 2, 2},
-        {"empty run at the tail", {0, 1, -1, -1}, 3, 2, 1, 1},
-        {"only empty nodes", {-1, -1}, 0, 1, -1, -1},
+        {"empty in the middle", {0, -1, 1}, 1, 2, 0, 1},       {"empty run at the head", {-1, -1, 2, 3}, 0, 1, 2, 2},
+        {"empty run at the tail", {0, 1, -1, -1}, 3, 2, 1, 1}, {"only empty nodes", {-1, -1}, 0, 1, -1, -1},
         {"cursor on a live node", {-1, 1, -1}, 1, 0, 1, 1},
     };
     for (const Case &c : cases) {

@@ -244,7 +244,8 @@ protected:
 
     // A repaint of `region` (drawing units; by default the top-left quarter, where `near` is and
     // `far` is not) from the index, against one that walks the store.
-    void expectIndexShowsTheDrawing(const char *label, float zoom = 1.0f, QRectF region = QRectF(0, 0, Size / 2, Size / 2))
+    void expectIndexShowsTheDrawing(const char *label, float zoom = 1.0f,
+                                    QRectF region = QRectF(0, 0, Size / 2, Size / 2))
     {
         QImage target(int(Size * zoom), int(Size * zoom), QImage::Format_ARGB32_Premultiplied);
         const QRect window = QRectF(region.topLeft() * zoom, region.size() * zoom).toRect();
@@ -281,7 +282,10 @@ TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
              EditStart(true);
              moveFar();
          }},
-        {"appended without a word", [&] { addBox(0, {120, 10}, {150, 30}, 0xFF40A040); }},
+        {"appended without a word",
+         [&] {
+             addBox(0, {120, 10}, {150, 30}, 0xFF40A040);
+         }},
         {"selected, so its handles show",
          [&] {
              near->Select(true);
