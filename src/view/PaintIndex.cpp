@@ -215,8 +215,10 @@ void CPaintIndex::Query(const SlotIndex &index, const RectF &area, std::vector<s
             take(i);
         return;
     }
-    const int x0 = int(std::max(fx0, 0.0)), y0 = int(std::max(fy0, 0.0));
-    const int x1 = int(std::min(fx1, double(index.columns - 1))), y1 = int(std::min(fy1, double(index.rows - 1)));
+    // Clamped before the conversion: an area far off the grid must not overflow an int.
+    const int x0 = int(std::clamp(fx0, 0.0, double(index.columns))), y0 = int(std::clamp(fy0, 0.0, double(index.rows)));
+    const int x1 = int(std::clamp(fx1, -1.0, double(index.columns - 1)));
+    const int y1 = int(std::clamp(fy1, -1.0, double(index.rows - 1)));
     const double cellsAsked = x1 < x0 || y1 < y0 ? 0.0 : double(x1 - x0 + 1) * double(y1 - y0 + 1);
     // A large area is quicker to answer by testing every extent in order than by sorting what
     // its many cells hold.

@@ -193,6 +193,18 @@ TEST(PaintIndex, LaterRepaintsVisitOnlyWhatReachesTheirArea)
     EXPECT_EQ(boxes[10 * 40 + 10]->draws, 1);
     EXPECT_EQ(boxes[11 * 40 + 11]->draws, 1);
 
+    // Areas beside the grid, or far beyond it, hold only the box that may paint anywhere.
+    for (const RectF &off : {RectF(-500, -500, 100, 100), RectF(900, 0, 50, 50), RectF(3e9f, 3e9f, 10, 10)}) {
+        for (auto &box : boxes)
+            box->draws = 0;
+        index.Paint(g, layers, off);
+        int offDrawn = 0;
+        for (auto &box : boxes)
+            offDrawn += box->draws;
+        EXPECT_EQ(offDrawn, 1) << off.X;
+        EXPECT_EQ(boxes.back()->draws, 1) << off.X;
+    }
+
     for (auto &list : layers.lists)
         if (list)
             while (list->count() > 0) {
