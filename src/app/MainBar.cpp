@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
 
 #include <algorithm>
 
@@ -39,58 +41,76 @@ CMainBar::CMainBar(bool large, QWidget *parent) : QToolBar(parent), m_large(larg
     auto *host = new QWidget(this);
     host->setFixedHeight(height);
     host->setMinimumWidth(std::min(width, 400));
-    // A disabled static control fills the bar behind the controls.
+    // A disabled static control fills the bar behind the controls, and follows its size.
+    auto *layers = new QStackedLayout(host);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    layers->setContentsMargins(0, 0, 0, 0);
     auto *backdrop = new QFrame(host);
+    backdrop->setObjectName(QStringLiteral("Backdrop"));
     backdrop->setEnabled(false);
-    backdrop->setGeometry(0, 0, width, height);
+    auto *controls = new QWidget(host);
+    layers->addWidget(backdrop);
+    layers->addWidget(controls);
+    layers->setCurrentWidget(controls);
 
-    auto *row = new QHBoxLayout(host);
+    auto *row = new QHBoxLayout(controls);
     row->setContentsMargins(PreviewInset, PreviewInset, PreviewInset, PreviewInset);
     row->setSpacing(large ? 6 : 3);
     // The colour preview is only placed here; the colour palette paints it.
-    auto *preview = new QFrame(host);
+    auto *preview = new QFrame(controls);
     preview->setObjectName(QStringLiteral("ColorPreview"));
     preview->setFrameShape(QFrame::Box);
     preview->setFixedSize(large ? LargePreviewWidth : SmallPreviewWidth, std::max(1, height - 2 * PreviewInset));
     row->addWidget(preview);
 
-    row->addWidget(addButton(host, ColorPalette, QStringLiteral("Color Palette"), true));
-    row->addWidget(addButton(host, PatternPalette, QStringLiteral("Pattern Palette"), true));
-    row->addWidget(addButton(host, ToolPalette, QStringLiteral("Tool Palette"), true));
-    row->addWidget(addButton(host, LinesPalette, QStringLiteral("Lines Palette"), true));
-    row->addWidget(addButton(host, LibraryPalette, QStringLiteral("Library Palette"), true));
+    row->addWidget(addButton(controls, ColorPalette, QStringLiteral("Color Palette"), Check));
+    row->addWidget(addButton(controls, PatternPalette, QStringLiteral("Pattern Palette"), Check));
+    row->addWidget(addButton(controls, ToolPalette, QStringLiteral("Tool Palette"), Check));
+    row->addWidget(addButton(controls, LinesPalette, QStringLiteral("Lines Palette"), Check));
+    row->addWidget(addButton(controls, LibraryPalette, QStringLiteral("Library Palette"), Check));
     row->addSpacing(large ? 12 : 6);
-    row->addWidget(addButton(host, LayerCommand::Base, QStringLiteral("B"), true));
+    row->addWidget(addButton(controls, LayerCommand::Base, QStringLiteral("B"), Radio));
     for (int n = 1; n <= 9; ++n)
-        row->addWidget(addButton(host, LayerCommand::Layer1 + n - 1, QString::number(n), true));
-    m_layerLabel = new QLabel(QStringLiteral("Base"), host);
+        row->addWidget(addButton(controls, LayerCommand::Layer1 + n - 1, QString::number(n), Radio));
+    m_layerLabel = new QLabel(QStringLiteral("Base"), controls);
     m_layerLabel->setObjectName(QStringLiteral("1033"));
     m_layerLabel->setMinimumWidth(metrics.averageCharWidth() * 16);
     row->addWidget(m_layerLabel);
     if (large) {
         row->addSpacing(12);
-        row->addWidget(addButton(host, ShiftKey, QStringLiteral("Shift Key"), true));
-        row->addWidget(addButton(host, CtrlKey, QStringLiteral("Ctrl Key"), true));
-        row->addWidget(addButton(host, DeleteKey, QStringLiteral("Delete Key"), false));
+        row->addWidget(addButton(controls, ShiftKey, QStringLiteral("Shift Key"), Check));
+        row->addWidget(addButton(controls, CtrlKey, QStringLiteral("Ctrl Key"), Check));
+        row->addWidget(addButton(controls, DeleteKey, QStringLiteral("Delete Key"), Push));
     }
     row->addStretch(1);
     addWidget(host);
 }
 
-QAbstractButton *CMainBar::addButton(QWidget *host, int command, const QString &text, bool checkable)
+QAbstractButton *CMainBar::addButton(QWidget *host, int command, const QString &text, ButtonKind kind)
 {
-    auto *button = new QPushButton(text, host);
+    QAbstractButton *button = nullptr;
+    if (kind == Radio) {
+        // Several layers can be displayed at once, so the layer buttons do not exclude each other.
+        auto *radio = new QRadioButton(text, host);
+        radio->setAutoExclusive(false);
+        button = radio;
+    } else {
+        button = new QPushButton(text, host);
+        button->setCheckable(kind == Check);
+    }
     button->setObjectName(QString::number(command));
-    button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus);
-    if (text.size() <= 1) {
+    if (kind == Radio) {
+        if (m_large)
+            button->setMinimumHeight(36);
+    } else if (text.size() <= 1) {
         const int side = m_large ? 36 : 24;
         button->setFixedSize(side, side);
     } else if (m_large) {
         button->setMinimumHeight(36);
     }
     // The frame decides the check mark from the state the command leaves behind.
-    connect(button, &QPushButton::clicked, this, [this, button, command] {
+    connect(button, &QAbstractButton::clicked, this, [this, button, command] {
         if (button->isCheckable())
             button->setChecked(!button->isChecked());
         if (onCommand)

@@ -31,7 +31,10 @@ protected:
     CMainBar(bool large, QWidget *parent);
 
 private:
-    QAbstractButton *addButton(QWidget *host, int command, const QString &text, bool checkable);
+    // Palette and key buttons are push-like check buttons (the Delete key a plain push button);
+    // the layer buttons are radio buttons.
+    enum ButtonKind { Push, Check, Radio };
+    QAbstractButton *addButton(QWidget *host, int command, const QString &text, ButtonKind kind);
 
     bool m_large;
     QLabel *m_layerLabel = nullptr;

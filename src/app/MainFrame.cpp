@@ -446,9 +446,16 @@ bool CMainFrame::NewDocument()
 
 bool CMainFrame::LoadDocument(const QString &path)
 {
+    const std::uint64_t before = drawingState().revision;
     const bool opened = m_doc.OnOpenDocument(path);
-    // A corrupt file may have replaced the drawing with the part that could be read.
-    AfterDrawingReplaced();
+    // A corrupt file may have replaced the drawing with the part that could be read; a cancelled
+    // prompt or a refused file left the drawing, and so the view, as they were.
+    if (opened || drawingState().revision != before) {
+        AfterDrawingReplaced();
+    } else {
+        UpdateTitle();
+        UpdateCommandUi();
+    }
     return opened;
 }
 

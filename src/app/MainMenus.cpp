@@ -140,24 +140,27 @@ std::vector<Menu> buildMenuBar()
                    item(32848, QStringLiteral("Width 4")), separator(), item(32849, QStringLiteral("Dashed")),
                    item(32852, QStringLiteral("Dotted")), item(32850, QStringLiteral("Dash Dot")),
                    item(32851, QStringLiteral("Dash Dot Dot")), separator(),
-                   item(32902, QStringLiteral("Set Line Width..."))}),
+                   item(32902, QStringLiteral("Set Line Width"))}),
           submenu(QStringLiteral("Te&xt"),
                   {item(32788, QStringLiteral("&Font...")), item(32794, QStringLiteral("Align &Left")),
                    item(32795, QStringLiteral("Align &Center")), item(32796, QStringLiteral("Align &Right"))})}});
     bar.push_back({QStringLiteral("Li&brary"),
-                   {item(225, QStringLiteral("Manage Library...")),
-                    item(231, QStringLiteral("Add Object to Library...")), item(40017, QStringLiteral("Preview")),
+                   {item(225, QStringLiteral("Manage Library...")), item(231, QStringLiteral("Create New Library...")),
+                    item(224, QStringLiteral("Add Object to Library...")), item(40017, QStringLiteral("Preview")),
                     separator(), item(40001, QStringLiteral("Doors")), item(40002, QStringLiteral("Windows")),
                     item(40003, QStringLiteral("Kitchen")), item(40004, QStringLiteral("Bathroom")),
                     item(40005, QStringLiteral("Bedroom")), item(40006, QStringLiteral("Furniture")),
                     item(40007, QStringLiteral("Stairs")), item(40008, QStringLiteral("Cars")),
                     item(40009, QStringLiteral("Trees")), item(40010, QStringLiteral("Other Libraries"))}});
-    bar.push_back({QStringLiteral("&Options"),
-                   {item(Preferences, QStringLiteral("&Preferences...")), item(32800, QStringLiteral("Reports...")),
-                    item(ObjectProperties, QStringLiteral("Object Properties...")), separator(),
-                    item(32820, QStringLiteral("&Load Color Palette")), item(32821, QStringLiteral("Edit Color...")),
-                    item(207, QStringLiteral("Load Pattern Palette")),
-                    item(208, QStringLiteral("Set current palette as default"))}});
+    bar.push_back(
+        {QStringLiteral("&Options"),
+         {item(Preferences, QStringLiteral("&Preferences...")), item(32800, QStringLiteral("Reports...")),
+          item(ObjectProperties, QStringLiteral("Object Properties...")), separator(),
+          item(32820, QStringLiteral("S&ave Color Palette")), item(32821, QStringLiteral("&Load Color Palette")),
+          item(32797, QStringLiteral("Edit Color...")), separator(), item(207, QStringLiteral("Save Pattern Palette")),
+          item(208, QStringLiteral("Load Pattern Palette")),
+          item(40018, QStringLiteral("Set current palette as default")),
+          item(7155, QStringLiteral("Edit Pattern..."))}});
     bar.push_back({QStringLiteral("&Key Assist"),
                    {item(ShiftAssist, QStringLiteral("Shift")), item(CtrlAssist, QStringLiteral("Contrl")),
                     item(DeleteAssist, QStringLiteral("Delete"))}});

@@ -251,6 +251,10 @@ void CPaintIndex::Paint(platform::Graphics &g, CLayers &layers, const RectF &are
 {
     if (undoHistory().InEdit()) {
         Discard();
+        for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+            if (layers.InUse(slot) && layers.Displayed(slot))
+                layers.lists[size_t(slot)]->RemoveEmptyNodes();
+        }
         PaintLayers(g, layers, &area);
         return;
     }

@@ -277,7 +277,8 @@ void CTarnView::DiscardBuffers()
 
 void CTarnView::EnsureGridImage()
 {
-    if (!m_gridImage.isNull())
+    // A window moved to a screen of another pixel density needs its dots drawn again.
+    if (!m_gridImage.isNull() && m_gridImage.devicePixelRatio() == viewport()->devicePixelRatioF())
         return;
     const DrawingState &state = drawingState();
     const float zoom = viewState().ZoomFactor;
@@ -292,7 +293,7 @@ void CTarnView::EnsureGridImage()
 
 void CTarnView::EnsureRulerImages()
 {
-    if (!m_rulers.isNull())
+    if (!m_rulers.isNull() && m_rulers.corner.devicePixelRatio() == viewport()->devicePixelRatioF())
         return;
     const DrawingState &state = drawingState();
     const WaitCursor wait;
@@ -303,9 +304,13 @@ void CTarnView::EnsureRulerImages()
 void CTarnView::paintEvent(QPaintEvent *event)
 {
     QPainter window(viewport());
+    // The parts of the update one by one: the two ruler strips a mouse move asks for are not
+    // the whole window their bounding rectangle would be.
+    const QRegion &update = event->region();
     if (!settings().FlickerFree) {
         m_backBuffer = QImage();
-        Paint(window, event->rect());
+        for (const QRect &part : update)
+            Paint(window, part);
         return;
     }
     const qreal ratio = viewport()->devicePixelRatioF();
@@ -318,10 +323,11 @@ void CTarnView::paintEvent(QPaintEvent *event)
     }
     {
         QPainter buffer(&m_backBuffer);
-        Paint(buffer, event->rect());
+        for (const QRect &part : update)
+            Paint(buffer, part);
     }
-    window.drawImage(event->rect(), m_backBuffer,
-                     QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    for (const QRect &part : update)
+        window.drawImage(part, m_backBuffer, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 void CTarnView::Paint(QPainter &painter, const QRect &update)
@@ -351,6 +357,9 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
     painter.translate(r - ScrollX(), r - ScrollY());
     {
         platform::Graphics g(&painter);
+        // The off-screen picture is drawn without smoothing: pictures stretch pixel by pixel.
+        if (s.FlickerFree)
+            g.SetInterpolationMode(platform::InterpolationModeNearestNeighbor);
         g.ScaleTransform(zoom, zoom);
         PaintSheetLines(g);
         if (CLayers *layers = state.currentStore.get()) {

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFrame>
 #include <QScrollBar>
 #include <QTest>
 
@@ -331,6 +332,14 @@ TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
         {"missing", path("missing.vdw"), IDS_FILE_NOT_OPENED},
         {"not a drawing", junk, IDS_CORRUPTED},
     };
+    // The view stays where the user left it.
+    frame->resize(500, 400);
+    frame->show();
+    frame->OnCommand(ViewCommand::Zoom);
+    frame->OnCommand(ViewCommand::Zoom);
+    QScrollBar *across = frame->view()->horizontalScrollBar();
+    across->setValue(40);
+    ASSERT_EQ(across->value(), 40);
     for (const Case &c : cases) {
         recorder.clear();
         openAnswer = c.file;
@@ -338,6 +347,8 @@ TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
         EXPECT_TRUE(told(c.message)) << c.label;
         EXPECT_EQ(objectCount(), 1) << c.label;
         EXPECT_TRUE(frame->recentFiles().files().isEmpty()) << c.label;
+        EXPECT_EQ(across->value(), 40) << c.label;
+        EXPECT_FLOAT_EQ(viewState().ZoomFactor, 4.0f) << c.label;
     }
     openAnswer.clear();
     EXPECT_FALSE(frame->OnCommand(FileOpen)) << "a cancelled dialog";
@@ -422,6 +433,15 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_TRUE(frame->smallBar()->isVisibleTo(frame.get()));
     frame->OnPaletteSizeChange(1, 1);
     EXPECT_TRUE(frame->smallBar()->isVisibleTo(frame.get())) << "no change, nothing happens";
+
+    // The disabled backdrop covers the whole bar at any size.
+    frame->OnPaletteSizeChange(1, 2);
+    frame->resize(1300, 700);
+    frame->show();
+    const QFrame *backdrop = frame->largeBar()->findChild<QFrame *>(QStringLiteral("Backdrop"));
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FALSE(backdrop->isEnabled());
+    EXPECT_EQ(backdrop->geometry(), backdrop->parentWidget()->rect());
 
     EXPECT_EQ(frame->statusPaneTexts(), (QStringList{QStringLiteral("Ready"), QStringLiteral("CAP"),
                                                      QStringLiteral("NUM"), QStringLiteral("SCRL")}));

@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 
+#include "objects/ImageLib.h"
+#include "platform/Image.h"
 #include "view/GridImage.h"
 #include "view/RulerImages.h"
 
@@ -309,6 +311,26 @@ TEST_F(ViewFixture, OffScreenBufferGivesTheSamePicture)
     EXPECT_EQ(direct, buffered);
     view->resize(500, 400);
     EXPECT_FALSE(view->hasBackBuffer()) << "a resize drops the buffer";
+}
+
+TEST_F(ViewFixture, OffScreenPicturesStretchWithoutSmoothing)
+{
+    // A black and a white column stretched over 200 x 100.
+    QImage pixels(2, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y) {
+        pixels.setPixel(0, y, qRgb(0, 0, 0));
+        pixels.setPixel(1, y, qRgb(255, 255, 255));
+    }
+    auto picture = std::make_unique<CImageLib>();
+    ASSERT_TRUE(picture->Place(std::shared_ptr<const platform::Image>(platform::Image::FromQImage(pixels)),
+                               platform::RectF(0, 0, 200, 100)));
+    drawingState().currentStore->lists[0]->Append(picture.release());
+    settings().FlickerFree = true;
+    const QImage shown = grab();
+    for (int x = 5; x < 195; ++x) {
+        const QRgb pixel = shown.pixel(x, 50);
+        ASSERT_TRUE(pixel == Black || pixel == White) << "x " << x << ": " << std::hex << pixel;
+    }
 }
 
 TEST(RulerImages, StepsAndSubdivisionsFollowTheUnitAndScale)
