@@ -18,7 +18,6 @@ namespace
 {
 constexpr float HitToleranceWidth = 3.0f;
 constexpr float Flatness = 0.25f;
-constexpr int ReadoutFormat = 16;
 constexpr float Pi = 3.1415927f;
 constexpr ARGB GhostLabelColor = 0xFFD0D0D0;
 constexpr ARGB LabelBoxColor = 0xFFFFFFFF;
@@ -177,7 +176,7 @@ void CAbstractLine::UpdateTrackReadouts(PointF point)
 {
     if (!settings().ShowDimensions)
         return;
-    m_widthText = FormatLength(Length(), ReadoutFormat);
+    m_widthText = FormatLength(Length(), LengthModeLabel);
     m_heightText = AngleReadout();
     RectF label;
     if (IsDimension()) {
@@ -236,7 +235,7 @@ void CAbstractLine::DrawGhost(Graphics &g)
         m_pen->SetColor(own);
     }
     if (IsDimension()) {
-        m_widthText = FormatLength(Length(), ReadoutFormat);
+        m_widthText = FormatLength(Length(), LengthModeLabel);
         DrawLabel(g, Brush(GhostLabelColor));
     }
 }
@@ -247,11 +246,11 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
         g.DrawLine(*m_pen, Start(), End());
     if (IsDimension()) {
         if (mode != 0) {
-            m_widthText = FormatLength(Length(), ReadoutFormat);
+            m_widthText = FormatLength(Length(), LengthModeLabel);
             DrawLabel(g, PlacedLabelBrush());
         }
     } else if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), ReadoutFormat);
+        m_widthText = FormatLength(Length(), LengthModeLabel);
         DrawReadoutAtMiddle(g);
     }
     if (IsSelected())
@@ -306,7 +305,7 @@ CDrawObject::RectF CAbstractLine::PaintedExtent() const
     if (!IsDimension() || !m_visible || !IsComplete() || m_points.size() < 2)
         return extent;
     // Placed and ghost dimension lines print their current length whenever they are drawn.
-    const RectF label = LengthLabelExtent(FormatLength(Length(), ReadoutFormat), m_font.get(), Start(), End());
+    const RectF label = LengthLabelExtent(FormatLength(Length(), LengthModeLabel), m_font.get(), Start(), End());
     if (!label.IsEmptyArea())
         RectF::Union(extent, extent, label);
     return extent;
@@ -375,13 +374,9 @@ CDrawObject::PointF CAbstractLine::GetHandlePoint()
 void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
 {
     (void)flag;
-    if (IsLocked() || IsGhost())
+    if (!TakeWorkBox(box))
         return;
     EnsureTwoPoints();
-    if (box)
-        m_bounds = *box;
-    else
-        RefreshBounds();
     const RectF work = m_bounds;
     const bool grouped = HasFlag(ObjectFlags::Grouped);
     if (m_currentHandle == 1 && !grouped)
@@ -402,7 +397,7 @@ void CAbstractLine::UpdateDragReadouts()
         return;
     if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
         return;
-    m_widthText = FormatLength(Length(), ReadoutFormat);
+    m_widthText = FormatLength(Length(), LengthModeLabel);
     m_heightText = DirectionReadout(Direction());
 }
 
@@ -431,12 +426,8 @@ void CAbstractLine::Rotate(float degrees, const RectF *about)
 
 void CAbstractLine::Flip(int sx, int sy, const RectF *about)
 {
-    if (IsLocked() || IsGhost())
+    if (!TakeWorkBox(about))
         return;
-    if (about)
-        m_bounds = *about;
-    else
-        RefreshBounds();
     SetScalingAbout(m_bounds.GetCenter(), float(sx), float(sy));
     TransformEnds(m_workMatrix);
 }

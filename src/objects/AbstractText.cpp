@@ -16,8 +16,6 @@ using namespace platform;
 
 namespace
 {
-// Length read-outs: "FormatLength" mode for labels.
-constexpr int ReadoutFormat = 16;
 constexpr ARGB GhostBoxColor = 0xFFFFFFFF;
 
 // The dashed hairline that shows the box being dragged: the text has no outline of its own.
@@ -171,8 +169,8 @@ void CAbstractText::DrawTextNormal(Graphics &g)
     if (!IsSelected())
         return;
     if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(m_bounds.Width, ReadoutFormat);
-        m_heightText = FormatLength(m_bounds.Height, ReadoutFormat);
+        m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
+        m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
         DrawResizeReadouts(g);
     }
     DrawHandles(g);

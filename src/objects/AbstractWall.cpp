@@ -14,7 +14,6 @@ using namespace platform;
 
 namespace
 {
-constexpr int ReadoutFormat = 16;
 constexpr ARGB GhostLabelColor = 0xFFD0D0D0;
 
 const Pen &dimensionPen()
@@ -112,7 +111,7 @@ void CAbstractWall::DrawWallDimension(Graphics &g, bool ghost)
     PointF from, to;
     if (!DimensionLine(&from, &to))
         return;
-    m_widthText = FormatLength(Length(), ReadoutFormat);
+    m_widthText = FormatLength(Length(), LengthModeLabel);
     g.DrawLine(dimensionPen(), from, to);
     DrawLengthLabel(g, m_widthText, m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
 }
@@ -127,7 +126,7 @@ CDrawObject::RectF CAbstractWall::PaintedExtent() const
     const float reach = PenReach(dimensionPen());
     line.Inflate(reach, reach);
     RectF::Union(extent, extent, line);
-    const RectF label = LengthLabelExtent(FormatLength(Length(), ReadoutFormat), m_font.get(), from, to);
+    const RectF label = LengthLabelExtent(FormatLength(Length(), LengthModeLabel), m_font.get(), from, to);
     if (!label.IsEmptyArea())
         RectF::Union(extent, extent, label);
     return extent;
@@ -138,7 +137,7 @@ void CAbstractWall::DrawSelectionMarks(Graphics &g)
     if (!IsSelected())
         return;
     if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), ReadoutFormat);
+        m_widthText = FormatLength(Length(), LengthModeLabel);
         DrawReadoutAtMiddle(g);
     }
     DrawHandles(g);

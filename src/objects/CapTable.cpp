@@ -13,7 +13,6 @@ using platform::PointF;
 
 namespace
 {
-
 // Cap space: the line ends at (0, 0) and arrives from negative y; one unit is one pen width.
 constexpr float U = 6.0f;
 

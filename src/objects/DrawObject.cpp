@@ -29,8 +29,6 @@ constexpr ARGB GhostColor = 0xFF808080;
 constexpr float NoPenGhostWidth = 0.01f;
 // Added to the pen width for outline hit tests, so thin lines can be picked.
 constexpr float HitToleranceWidth = 3.0f;
-// Length read-outs: "FormatLength" mode for labels.
-constexpr int ReadoutFormat = 16;
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 constexpr float HandleOutlineWidth = 0.01f;
 
@@ -110,8 +108,8 @@ QString CDrawObject::GetPositionText()
 {
     if (m_points.empty())
         return QString();
-    return FormatLength(m_points[0].X, ReadoutFormat) + QStringLiteral(", ") +
-           FormatLength(m_points[0].Y, ReadoutFormat);
+    return FormatLength(m_points[0].X, LengthModeLabel) + QStringLiteral(", ") +
+           FormatLength(m_points[0].Y, LengthModeLabel);
 }
 
 void CDrawObject::ClearPoints()
@@ -131,8 +129,8 @@ void CDrawObject::TrackPoint(PointF point)
     m_bounds = RectFromPoints(anchor, point);
     if (!settings().ShowDimensions)
         return;
-    m_widthText = FormatLength(std::fabs(m_points[0].X - m_points[1].X), ReadoutFormat);
-    m_heightText = FormatLength(std::fabs(m_points[0].Y - m_points[1].Y), ReadoutFormat);
+    m_widthText = FormatLength(std::fabs(m_points[0].X - m_points[1].X), LengthModeLabel);
+    m_heightText = FormatLength(std::fabs(m_points[0].Y - m_points[1].Y), LengthModeLabel);
     // Widened only for repainting: the height read-out is drawn beside point 1.
     const float zoom = ViewZoom();
     const RectF label(m_points[1].X, m_points[1].Y, 4.84f * float(m_heightText.size()) / zoom, 11.5f / zoom);
@@ -446,19 +444,26 @@ void CDrawObject::Rotate(float degrees, const RectF *about)
     RefreshBounds();
 }
 
-bool CDrawObject::PrepareRotation(float degrees, const RectF *about)
+bool CDrawObject::TakeWorkBox(const RectF *box)
 {
     if (IsLocked() || IsGhost())
+        return false;
+    if (box)
+        m_bounds = *box;
+    else
+        RefreshBounds();
+    return true;
+}
+
+bool CDrawObject::PrepareRotation(float degrees, const RectF *about)
+{
+    if (!TakeWorkBox(about))
         return false;
     m_angle += degrees;
     if (m_angle >= 360.0f)
         m_angle -= 360.0f;
     else if (m_angle <= -360.0f)
         m_angle += 360.0f;
-    if (about)
-        m_bounds = *about;
-    else
-        RefreshBounds();
     SetRotationAbout(m_bounds.GetCenter(), degrees);
     return true;
 }
@@ -567,8 +572,8 @@ void CDrawObject::UpdateResizeReadouts()
 {
     if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
         return;
-    m_widthText = FormatLength(m_bounds.Width, ReadoutFormat);
-    m_heightText = FormatLength(m_bounds.Height, ReadoutFormat);
+    m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
+    m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
 }
 
 void CDrawObject::Flip(int sx, int sy, const RectF *about)

@@ -172,6 +172,9 @@ protected:
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
     // the bounds); false for locked and ghost objects, which keep their geometry.
     bool PrepareRotation(float degrees, const RectF *about);
+    // The start of every transform about a box: false for locked and ghost objects, which keep
+    // their geometry; otherwise the bounds become *box, or are refreshed from the path without one.
+    bool TakeWorkBox(const RectF *box);
     // Size of a handle square in drawing units: it keeps its screen size at every zoom.
     static float HandleExtent();
     // How far a stroke of `pen` (width above 0) can paint away from its path: joins and line ends.

@@ -30,7 +30,6 @@ public:
 // Code and length of a member record: the smallest thing a member can take in the file.
 constexpr qint64 MemberFramingBytes = 4 + 8;
 constexpr float FlatExtent = 0.1f;
-constexpr int ReadoutFormat = 16;
 
 // The type code, then a length known only once the member has written its record.
 bool WriteMember(CFile &file, CDrawObject &member)
@@ -227,12 +226,8 @@ void CGroup::Rotate(float degrees, const RectF *about)
 
 void CGroup::Flip(int sx, int sy, const RectF *about)
 {
-    if (IsLocked() || IsGhost())
+    if (!TakeWorkBox(about))
         return;
-    if (about)
-        m_bounds = *about;
-    else
-        RefreshBounds();
     const RectF box = m_bounds;
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->Flip(sx, sy, &box);
@@ -245,12 +240,8 @@ void CGroup::Flip(int sx, int sy, const RectF *about)
 
 void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
 {
-    if (IsLocked() || IsGhost())
+    if (!TakeWorkBox(box))
         return;
-    if (box)
-        m_bounds = *box;
-    else
-        RefreshBounds();
     const RectF r = m_bounds;
     const int handle = m_currentHandle;
     if (handle >= 1 && handle <= 4) {
@@ -276,8 +267,8 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
     if (!box && !quiet)
         GrowBackIfFlat();
     if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(m_bounds.Width, ReadoutFormat);
-        m_heightText = FormatLength(m_bounds.Height, ReadoutFormat);
+        m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
+        m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
     }
 }
 

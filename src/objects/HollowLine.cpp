@@ -12,7 +12,6 @@ using namespace platform;
 namespace
 {
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
-constexpr int ReadoutFormat = 16;
 } // namespace
 
 CHollowLine::CHollowLine(const Pen *pen, const Brush *brush)
@@ -87,7 +86,7 @@ void CHollowLine::Draw(Graphics *g, int mode)
     if (!IsSelected())
         return;
     if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), ReadoutFormat);
+        m_widthText = FormatLength(Length(), LengthModeLabel);
         DrawReadoutAtMiddle(*g, m_widthText);
     }
     DrawHandles(*g);

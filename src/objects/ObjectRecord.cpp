@@ -18,7 +18,6 @@ using namespace platform;
 
 namespace
 {
-
 constexpr int FamilyUnits = 32;
 constexpr qint64 MaxPaletteBytes = 8 + 4 * 256;
 

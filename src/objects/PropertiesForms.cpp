@@ -16,7 +16,6 @@
 
 namespace
 {
-
 using platform::PointF;
 
 // "%d %s" of whole degrees and the degree word.

@@ -12,8 +12,6 @@ using namespace platform;
 
 namespace
 {
-constexpr int ReadoutFormat = 16;
-
 // Solid black, one unit wide, with round anchors so both ends of the measure stand out.
 const Pen &measuringPen()
 {
@@ -42,7 +40,7 @@ void CScale::TrackPoint(PointF point)
         return;
     const PointF a = m_points[0];
     const PointF b = m_points[1];
-    m_widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), ReadoutFormat);
+    m_widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), LengthModeLabel);
     m_heightText = CAbstractLine::DirectionReadout(CAbstractLine::DirectionOf(a, b));
     const float zoom = viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
     const float chars = float(m_widthText.size() + m_heightText.size());

@@ -7,11 +7,7 @@
 class CText : public CAbstractText
 {
 public:
-    CText() = default;
-    CText(const Pen *pen, const Brush *brush, const Font *font, int alignment, bool vertical)
-        : CAbstractText(pen, brush, font, alignment, vertical)
-    {
-    }
+    using CAbstractText::CAbstractText;
 
     int GetType() const override { return 2; }
     std::unique_ptr<CDrawObject> Clone() const override;

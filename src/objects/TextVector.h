@@ -7,11 +7,7 @@
 class CTextVector : public CAbstractText
 {
 public:
-    CTextVector() = default;
-    CTextVector(const Pen *pen, const Brush *brush, const Font *font, int alignment, bool vertical)
-        : CAbstractText(pen, brush, font, alignment, vertical)
-    {
-    }
+    using CAbstractText::CAbstractText;
 
     int GetType() const override { return 3; }
     std::unique_ptr<CDrawObject> Clone() const override;
