@@ -29,7 +29,7 @@ public:
     std::unique_ptr<CDrawObject> Clone() const override
     {
         auto copy = std::make_unique<CFuzzBox>();
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+        CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
         return copy;
     }
     void ShowProperties() override {}

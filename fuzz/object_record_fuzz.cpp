@@ -33,7 +33,7 @@ public:
     std::unique_ptr<CDrawObject> Clone() const override
     {
         auto copy = std::make_unique<CFuzzBox>(m_flags & ObjectFlags::KindMask);
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+        CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
         return copy;
     }
     void ShowProperties() override {}

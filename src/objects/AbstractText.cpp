@@ -261,7 +261,7 @@ void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)
 void CAbstractText::CloneTextInto(CAbstractText &copy) const
 {
     copy.m_text = m_text;
-    CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
+    CloneBaseInto(copy, CloneLockAndSelect | ClonePoints | CloneCaps);
 }
 
 bool CAbstractText::SaveText(CFile &file) const

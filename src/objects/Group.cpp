@@ -77,7 +77,7 @@ CGroup::CGroup()
 std::unique_ptr<CDrawObject> CGroup::Clone() const
 {
     auto copy = std::make_unique<CGroup>();
-    CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds);
+    CloneBaseInto(*copy, CloneLockAndSelect);
     const int layer = CurrentLayer();
     for (const std::unique_ptr<CDrawObject> &member : m_members) {
         std::unique_ptr<CDrawObject> memberCopy = member->Clone();
