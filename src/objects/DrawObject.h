@@ -166,6 +166,8 @@ protected:
     // handle; kinds with previews of their own draw the same ones.
     void DrawCreationReadouts(Graphics &g) const;
     void DrawResizeReadouts(Graphics &g) const;
+    // Measures the bounds for the resize read-outs while a selected object's handle is dragged.
+    void UpdateResizeReadouts();
     void DrawHandles(Graphics &g);
     void TransformPath(const Matrix &matrix);
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
@@ -217,7 +219,6 @@ private:
     void MoveBy(PointF delta);
     void ScaleByHandle(PointF delta, const RectF &box);
     void MovePathPoint(int index, PointF delta);
-    void UpdateResizeReadouts();
     void DrawPreview(Graphics &g);
     void DrawGhost(Graphics &g);
     void DrawNormal(Graphics &g);
