@@ -99,7 +99,7 @@ private:
     void ToggleSetting(bool &value);
     void EnsureGridImage();
     void EnsureRulerImages();
-    void PaintSheetLines(platform::Graphics &g) const;
+    void PaintSheetLines(platform::Graphics &g, const platform::RectF &area) const;
     void PaintRulers(QPainter &painter) const;
     void PaintOutside(QPainter &painter) const;
     void SetScrollSizes(int totalWidth, int totalHeight, int pageWidth, int pageHeight);
