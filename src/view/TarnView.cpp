@@ -476,24 +476,9 @@ void CTarnView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void CTarnView::mousePressEvent(QMouseEvent *event)
-{
-    QAbstractScrollArea::mousePressEvent(event);
-    // Presses, drags and releases are where the tools edit the drawing.
-    NoteDrawingChanged();
-}
-
-void CTarnView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QAbstractScrollArea::mouseReleaseEvent(event);
-    NoteDrawingChanged();
-}
-
 void CTarnView::mouseMoveEvent(QMouseEvent *event)
 {
     m_lastMousePoint = event->position().toPoint();
-    if (event->buttons() != Qt::NoButton)
-        NoteDrawingChanged();
     if (settings().ShowScale && event->buttons() == Qt::NoButton) {
         // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
         const QSize client = viewport()->size();
