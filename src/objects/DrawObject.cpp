@@ -527,37 +527,35 @@ void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
 
 int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float unit, float slack)
 {
-    const float w = r.Width;
-    const float h = r.Height;
-    const float k = unit;
-    float sx = 1.0f;
-    float sy = 1.0f;
-    int next = handle;
-    switch (handle) {
-    case 1:
-        sx = k - d.X / (w + slack);
-        sy = k - d.Y / (h + slack);
-        next = w < d.X ? 4 : h < d.Y ? 2 : 1;
-        break;
-    case 2:
-        sx = k - d.X / (w + slack);
-        sy = k + d.Y / (h + slack);
-        next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
-        break;
-    case 3:
-        sx = k + d.X / (w + slack);
-        sy = k + d.Y / (h + slack);
-        next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-        break;
-    default:
-        sx = k + d.X / (w + slack);
-        sy = k - d.Y / (h + slack);
-        next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
-        break;
-    }
+    const int corner = handle >= 1 && handle <= 3 ? handle : 4;
+    // The edges that move follow the mouse; the opposite ones stay put.
+    const float dx = d.X / (r.Width + slack);
+    const float dy = d.Y / (r.Height + slack);
+    const bool leftMoves = corner == 1 || corner == 2;
+    const bool topMoves = corner == 1 || corner == 4;
+    const float sx = leftMoves ? unit - dx : unit + dx;
+    const float sy = topMoves ? unit - dy : unit + dy;
     SetScalingAbout(r.GetCenter(), sx, sy);
     m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
-    return next;
+    return HandleAfterDrag(corner, d, r);
+}
+
+int CDrawObject::HandleAfterDrag(int handle, PointF d, const RectF &box)
+{
+    const float w = box.Width;
+    const float h = box.Height;
+    switch (handle) {
+    case 1:
+        return w < d.X ? 4 : h < d.Y ? 2 : 1;
+    case 2:
+        return w < d.X ? 3 : h < -d.Y ? 1 : 2;
+    case 3:
+        return w < -d.X ? 2 : h < -d.Y ? 4 : 3;
+    case 4:
+        return w < -d.X ? 1 : h < d.Y ? 3 : 4;
+    default:
+        return handle;
+    }
 }
 
 void CDrawObject::SetScalingAbout(PointF c, float sx, float sy)

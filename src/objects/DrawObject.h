@@ -210,6 +210,9 @@ protected:
     // `unit` is the factor the scaling starts from; `slack`, added to the box's sides, keeps the
     // factors finite for a box without extent.
     int SetCornerDragMatrix(int handle, PointF delta, const RectF &box, float unit, float slack);
+    // The corner handle under the mouse after corner `handle` (1..4) of `box` is dragged by `delta`:
+    // a drag across the opposite edge turns it into its neighbour. Other handles stay as they are.
+    static int HandleAfterDrag(int handle, PointF delta, const RectF &box);
     // Puts into m_workMatrix the scaling by (sx, sy) about `centre`: a flip with factors of -1.
     void SetScalingAbout(PointF centre, float sx, float sy);
     // Puts into m_workMatrix the turn by `degrees` about `centre`.
