@@ -31,6 +31,8 @@ constexpr float NoPenGhostWidth = 0.01f;
 constexpr float HitToleranceWidth = 3.0f;
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 constexpr float HandleOutlineWidth = 0.01f;
+// Below this a box could no longer be picked or typed into.
+constexpr float FlatExtent = 0.1f;
 
 } // namespace
 
@@ -572,6 +574,16 @@ void CDrawObject::UpdateResizeReadouts()
         return;
     m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
     m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
+}
+
+void CDrawObject::GrowBackIfFlat()
+{
+    const bool narrow = m_bounds.Width < FlatExtent;
+    const bool low = m_bounds.Height < FlatExtent;
+    if (!narrow && !low)
+        return;
+    SetHandle(3);
+    MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
 }
 
 void CDrawObject::Flip(int sx, int sy, const RectF *about)

@@ -168,6 +168,9 @@ protected:
     void DrawResizeReadouts(Graphics &g) const;
     // Measures the bounds for the resize read-outs while a selected object's handle is dragged.
     void UpdateResizeReadouts();
+    // A box squeezed narrower or lower than a tenth of a unit is given one unit back by a quiet drag
+    // of its bottom-right corner, so it stays visible and keeps a handle the user can grab.
+    void GrowBackIfFlat();
     void DrawHandles(Graphics &g);
     void TransformPath(const Matrix &matrix);
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
