@@ -245,14 +245,22 @@ void CDrawObject::DrawCreationReadouts(Graphics &g) const
 
 void CDrawObject::DrawGhost(Graphics &g)
 {
-    if (!HasFlag(ObjectFlags::NoFill) && m_brush)
-        g.FillPath(Brush(GhostFillColor), m_path);
+    // The outline keeps the pen's own width, dashes and line ends in the ghost colour.
+    DrawGhostPath(g, m_path, !HasFlag(ObjectFlags::NoFill) && m_brush, false);
     if (!HasFlag(ObjectFlags::NoOutline) && m_pen && m_pen->GetWidth() != 0.0f) {
         const ARGB own = m_pen->GetColor();
         m_pen->SetColor(m_ghostPen.GetColor());
         g.DrawPath(*m_pen, m_path);
         m_pen->SetColor(own);
     }
+}
+
+void CDrawObject::DrawGhostPath(Graphics &g, const Path &path, bool fill, bool outline) const
+{
+    if (fill)
+        g.FillPath(Brush(GhostFillColor), path);
+    if (outline)
+        g.DrawPath(m_ghostPen, path);
 }
 
 void CDrawObject::DrawNormal(Graphics &g)

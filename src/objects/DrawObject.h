@@ -172,6 +172,9 @@ protected:
     // of its bottom-right corner, so it stays visible and keeps a handle the user can grab.
     void GrowBackIfFlat();
     void DrawHandles(Graphics &g);
+    // How a ghost shows a path: filled in light grey when `fill`, then outlined with the ghost pen
+    // when `outline`.
+    void DrawGhostPath(Graphics &g, const Path &path, bool fill, bool outline = true) const;
     void TransformPath(const Matrix &matrix);
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
     // the bounds); false for locked and ghost objects, which keep their geometry.
