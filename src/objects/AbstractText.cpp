@@ -151,18 +151,8 @@ void CAbstractText::DrawTextNormal(Graphics &g)
 {
     if (m_pen)
         g.FillRectangle(Brush(m_pen->GetColor()), m_bounds);
-    if (m_brush) {
-        if (m_brush->GetType() == BrushTypeTextureFill) {
-            const SmoothingMode smoothing = g.GetSmoothingMode();
-            g.SetSmoothingMode(SmoothingModeHighSpeed);
-            RefreshBounds();
-            AlignTextureToBounds();
-            DrawGlyphs(g, *m_brush);
-            g.SetSmoothingMode(smoothing);
-        } else {
-            DrawGlyphs(g, *m_brush);
-        }
-    }
+    if (m_brush)
+        PaintWithBrush(g, [&] { DrawGlyphs(g, *m_brush); });
     if (!IsSelected())
         return;
     DrawResizeReadouts(g);

@@ -265,18 +265,8 @@ void CDrawObject::DrawGhostPath(Graphics &g, const Path &path, bool fill, bool o
 
 void CDrawObject::DrawNormal(Graphics &g)
 {
-    if (!HasFlag(ObjectFlags::NoFill) && m_brush) {
-        if (m_brush->GetType() == BrushTypeTextureFill) {
-            const SmoothingMode smoothing = g.GetSmoothingMode();
-            g.SetSmoothingMode(SmoothingModeHighSpeed);
-            RefreshBounds();
-            AlignTextureToBounds();
-            g.FillPath(*m_brush, m_path);
-            g.SetSmoothingMode(smoothing);
-        } else {
-            g.FillPath(*m_brush, m_path);
-        }
-    }
+    if (!HasFlag(ObjectFlags::NoFill) && m_brush)
+        PaintWithBrush(g, [&] { g.FillPath(*m_brush, m_path); });
     if (!HasFlag(ObjectFlags::NoOutline) && m_pen && m_pen->GetWidth() != 0.0f)
         g.DrawPath(*m_pen, m_path);
     if (!IsSelected())
@@ -773,6 +763,20 @@ void CDrawObject::AlignTextureToBounds()
 {
     if (m_brush && m_brush->GetType() == BrushTypeTextureFill)
         m_brush->SetTransformOffset(m_bounds.X, m_bounds.Y);
+}
+
+void CDrawObject::PaintWithBrush(Graphics &g, const std::function<void()> &paint)
+{
+    if (!m_brush || m_brush->GetType() != BrushTypeTextureFill) {
+        paint();
+        return;
+    }
+    const SmoothingMode smoothing = g.GetSmoothingMode();
+    g.SetSmoothingMode(SmoothingModeHighSpeed);
+    RefreshBounds();
+    AlignTextureToBounds();
+    paint();
+    g.SetSmoothingMode(smoothing);
 }
 
 void CDrawObject::SetKindFlags(quint32 kindFlags)

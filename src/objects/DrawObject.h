@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -160,6 +161,9 @@ protected:
     bool CompleteIfNotEmpty();
     // Moves the texture of a texture brush so the pattern starts at the bounds' top-left corner.
     void AlignTextureToBounds();
+    // Runs `paint`, which fills with the object's brush. A texture is first aligned to the bounds
+    // and painted without smoothing, which would blur its pixels.
+    void PaintWithBrush(Graphics &g, const std::function<void()> &paint);
     void SetKindFlags(quint32 kindFlags);
     void SetFlag(quint32 flag, bool on);
     // Width and height read-outs beside a drag in progress, and beside a box being resized by a
