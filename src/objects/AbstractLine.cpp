@@ -58,6 +58,7 @@ PointF midpoint(PointF a, PointF b)
 {
     return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2);
 }
+
 } // namespace
 
 CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush)
@@ -249,21 +250,23 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
             m_widthText = FormatLength(Length(), LengthModeLabel);
             DrawLabel(g, PlacedLabelBrush());
         }
-    } else if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), LengthModeLabel);
-        DrawReadoutAtMiddle(g);
     }
-    if (IsSelected())
-        DrawHandles(g);
+    DrawSelectionMarks(g);
+}
+
+void CAbstractLine::DrawSelectionMarks(Graphics &g)
+{
+    if (!IsSelected())
+        return;
+    // Dimension lines show their length on their label instead.
+    if (!IsDimension() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0)
+        DrawReadoutAtMiddle(g);
+    DrawHandles(g);
 }
 
 void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 {
-    DrawReadoutAtMiddle(g, m_widthText + m_heightText);
-}
-
-void CAbstractLine::DrawReadoutAtMiddle(Graphics &g, const QString &text) const
-{
+    const QString text = ReadoutShowsAngle() ? m_widthText + m_heightText : m_widthText;
     g.DrawString(text, ReadoutFont(), midpoint(Start(), End()), nullptr, ReadoutBrush());
 }
 
@@ -365,6 +368,13 @@ bool CAbstractLine::HitTestHandle(PointF point)
     return m_currentHandle != 0;
 }
 
+void CAbstractLine::SetHandle(int handle)
+{
+    CDrawObject::SetHandle(handle);
+    // A press on an end may paint before the first move does.
+    UpdateDragReadouts();
+}
+
 CDrawObject::PointF CAbstractLine::GetHandlePoint()
 {
     EnsureTwoPoints();
@@ -393,9 +403,9 @@ void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
 
 void CAbstractLine::UpdateDragReadouts()
 {
-    if (IsDimension())
-        return;
-    if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
+    // Kept current whenever an end is held, whatever moved it, so that the read-out painted then
+    // never shows a length from before. Moving the whole line changes neither number.
+    if (IsDimension() || m_currentHandle == 0)
         return;
     m_widthText = FormatLength(Length(), LengthModeLabel);
     m_heightText = DirectionReadout(Direction());
