@@ -59,6 +59,21 @@ PointF midpoint(PointF a, PointF b)
     return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2);
 }
 
+struct LabelPlace {
+    RectF box;
+    PointF textOrigin;
+};
+
+// The white box of a length label centred between a and b, sized to the ink of the text rather
+// than to the font's line height, and where the text goes for its ink to fall inside the box.
+LabelPlace placeLabel(const QString &text, const Font &face, PointF a, PointF b)
+{
+    const RectF ib = inkBounds(text, face);
+    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
+    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
+    // The text starts one unit right of its box.
+    return {RectF(x, y, ib.Width, ib.Height), PointF(x - ib.X + 1, y - ib.Y)};
+}
 } // namespace
 
 CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush)
@@ -282,24 +297,18 @@ void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font
     if (text.isEmpty())
         return;
     const Font &face = font ? *font : ReadoutFont();
-    // The box is sized to the ink of the text, not to the font's line height, and the text is
-    // placed so that its ink falls inside the box.
-    const RectF ib = inkBounds(text, face);
-    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
-    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
-    g.FillRectangle(Brush(LabelBoxColor), RectF(x, y, ib.Width, ib.Height));
-    g.DrawString(text, face, PointF(x - ib.X + 1, y - ib.Y), nullptr, textBrush);
+    const LabelPlace place = placeLabel(text, face, a, b);
+    g.FillRectangle(Brush(LabelBoxColor), place.box);
+    g.DrawString(text, face, place.textOrigin, nullptr, textBrush);
 }
 
 CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b)
 {
     if (text.isEmpty())
         return RectF();
-    const RectF ib = inkBounds(text, font ? *font : ReadoutFont());
-    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
-    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
-    // The text starts one unit right of its box.
-    return RectF(x, y, ib.Width + 1, ib.Height);
+    const RectF box = placeLabel(text, font ? *font : ReadoutFont(), a, b).box;
+    // The ink reaches one unit past the box on the right.
+    return RectF(box.X, box.Y, box.Width + 1, box.Height);
 }
 
 CDrawObject::RectF CAbstractLine::PaintedExtent() const
