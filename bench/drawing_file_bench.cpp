@@ -2,6 +2,7 @@
 // of bytes with plain file I/O on the same disk in the same run.
 
 #include "BenchMain.h"
+#include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
 #include "app/RecordingUi.h"
@@ -15,18 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace
 {
 constexpr int DrawingObjects = 100000;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // What the disk costs for the same bytes: one write through a buffered file and one read back.
 double plainFileSeconds(const QString &path, const QByteArray &bytes)

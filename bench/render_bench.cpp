@@ -4,16 +4,15 @@
 // every object outside the area must cost next to nothing), and that repaint again right after
 // an edit, when the view's index of where objects paint is rebuilt.
 
+#include "BareShapes.h"
 #include "BenchMain.h"
+#include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
 #include "app/Settings.h"
 #include "document/DrawingState.h"
-#include "document/LLNode.h"
 #include "document/Layers.h"
-#include "document/LinkList.h"
 #include "objects/DrawObject.h"
-#include "platform/QtConvert.h"
 #include "view/TarnView.h"
 #include "view/ViewState.h"
 
@@ -21,13 +20,11 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace
@@ -35,13 +32,6 @@ namespace
 constexpr int DrawingObjects = 100000;
 constexpr int ClientWidth = 1200;
 constexpr int ClientHeight = 900;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct Drawing {
     Drawing()
@@ -77,43 +67,6 @@ struct Drawing {
     CTarnView view;
 };
 
-// The baseline: every object's fill and outline drawn by QPainter into an image of the same
-// size at the same zoom, from outlines converted beforehand.
-double bareQPainter(const CLayers &layers, float zoom, QImage &target)
-{
-    struct Shape {
-        QPainterPath path;
-        QColor fill;
-        QPen pen;
-        bool filled;
-    };
-    std::vector<Shape> shapes;
-    shapes.reserve(DrawingObjects);
-    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-        if (!layers.InUse(slot) || !layers.Displayed(slot))
-            continue;
-        for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-            const CDrawObject *o = node->object;
-            const platform::Brush *brush = o->GetBrush();
-            const platform::Pen *pen = o->GetPen();
-            shapes.push_back(
-                {platform::toQt(o->GetPath()), brush ? platform::toQColor(brush->GetColor()) : QColor(Qt::lightGray),
-                 pen ? QPen(platform::toQColor(pen->GetColor()), pen->GetWidth()) : QPen(Qt::NoPen), brush != nullptr});
-        }
-    }
-    const auto start = Clock::now();
-    QPainter painter(&target);
-    painter.fillRect(target.rect(), Qt::white);
-    painter.scale(zoom, zoom);
-    for (const Shape &s : shapes) {
-        if (s.filled)
-            painter.fillPath(s.path, s.fill);
-        painter.strokePath(s.path, s.pen);
-    }
-    painter.end();
-    return secondsSince(start);
-}
-
 // Made on first use and destroyed in main while the application still exists: the view is a
 // widget, which must not outlive it.
 std::unique_ptr<Drawing> theDrawing;
@@ -132,11 +85,12 @@ void FullRepaintAgainstBareQPainter(benchmark::State &state)
     const float zoom = viewState().ZoomFactor;
     QImage ours(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     QImage bare(ours.size(), ours.format());
+    const std::vector<BareShape> shapes = BareShapes(*drawingState().currentStore);
     double oursSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         const double t = d.repaint(ours);
         oursSeconds += t;
-        bareSeconds += bareQPainter(*drawingState().currentStore, zoom, bare);
+        bareSeconds += PaintBare(shapes, zoom, bare);
         state.SetIterationTime(t);
     }
     state.counters["zoom"] = zoom;

@@ -2,6 +2,7 @@
 // for: reading the same drawing back from memory (time), and the live drawing itself (memory).
 
 #include "BenchMain.h"
+#include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
 #include "document/BinaryFile.h"
@@ -15,19 +16,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
-
 namespace
 {
 constexpr int DrawingObjects = 100000;
 constexpr int SnapshotsKept = 10;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Bytes the heap hands out at the moment, including blocks mapped on their own.
 std::size_t heapInUse()

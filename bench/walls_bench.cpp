@@ -3,32 +3,23 @@
 // the same band paths bare in the same run. A join search that compared every wall with every
 // other would show here as a ratio that grows with the plan.
 
+#include "BareShapes.h"
 #include "BenchMain.h"
+#include "BenchTiming.h"
 #include "document/FillDescriptor.h"
 #include "document/Layers.h"
 #include "objects/HollowWall.h"
 #include "platform/Graphics.h"
-#include "platform/QtConvert.h"
 #include "view/LayerPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Rooms of 40 x 40 pixels in a square grid: a top and a left wall per room, so every wall meets
 // four others at its ends. Spread over the Base layer and two more.
@@ -60,39 +51,19 @@ std::unique_ptr<CLayers> makePlan(int walls)
     return layers;
 }
 
-void bareBands(QPainter &p, const CLayers &layers)
-{
-    const QBrush brush(QColor(0xE0, 0xE0, 0xE0));
-    const QPen pen(Qt::black, 1.0);
-    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-        if (!layers.InUse(slot))
-            continue;
-        for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-            const QPainterPath path = platform::toQt(node->object->GetPath());
-            p.fillPath(path, brush);
-            p.strokePath(path, pen);
-        }
-    }
-}
-
 void JoinedHollowWallsAgainstBarePaths(benchmark::State &state)
 {
     const int walls = int(state.range(0));
     std::unique_ptr<CLayers> plan = makePlan(walls);
     QImage canvas(1300, 1300, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<BareShape> shapes = BareShapes(*plan);
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {
-        canvas.fill(Qt::white);
-        Clock::time_point start = Clock::now();
-        {
-            QPainter p(&canvas);
-            bareBands(p, *plan);
-        }
-        const double baseline = secondsSince(start);
+        const double baseline = PaintBare(shapes, 1.0f, canvas);
 
         canvas.fill(Qt::white);
-        start = Clock::now();
+        const Clock::time_point start = Clock::now();
         {
             platform::Graphics g(&canvas);
             PaintLayers(g, *plan);

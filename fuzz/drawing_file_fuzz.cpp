@@ -1,20 +1,18 @@
 // Feeds arbitrary bytes to the drawing file reader as the editor opens a file: header check,
-// tear-down of the open drawing, document block, layer block, slot sections and object records.
-// A box kind is registered under the rectangle's code so that records reach a real payload
-// reader. Whatever is read must be a drawing that can be written again.
+// tear-down of the open drawing, document block, layer block, slot sections and the records of
+// every kind. Whatever is read must be a drawing that can be written again.
+#include "FuzzApp.h"
+
 #include "app/RecordingUi.h"
 #include "app/UiScope.h"
 #include "document/BinaryFile.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingPreview.h"
 #include "document/DrawingState.h"
-#include "document/ObjectFactory.h"
 #include "document/TarnDoc.h"
-#include "objects/DrawObject.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QLocale>
 #include <cstddef>
 #include <cstdint>
@@ -22,33 +20,10 @@
 namespace
 {
 
-class CFuzzBox : public CDrawObject
-{
-public:
-    int GetType() const override { return 9; }
-    std::unique_ptr<CDrawObject> Clone() const override
-    {
-        auto copy = std::make_unique<CFuzzBox>();
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
-        return copy;
-    }
-    void ShowProperties() override {}
-    bool Save(CFile *file) override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
-    bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
-};
-
 CTarnDoc &document()
 {
-    static int argc = 1;
-    static char name[] = "drawing_file_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    StartFuzzApp("drawing_file_fuzz");
     static CTarnDoc doc = [] {
-        CObjectFactory::Register(9, [] { return std::make_unique<CFuzzBox>(); });
         CTarnDoc::Hooks hooks;
         hooks.queryDefaultPage = [](PageSetupRecord &record) {
             FallbackPageSetup(record, QLocale(QLocale::English, QLocale::UnitedKingdom));

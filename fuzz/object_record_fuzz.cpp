@@ -4,6 +4,8 @@
 // set: version 12, which stores textures without their transform) and the kind that reads the
 // record (bits 4 and 5: a plain path box, a placed picture, a group whose members are made from
 // their codes, or a placed picture of a version 11 file, which keeps a box instead of corners).
+#include "FuzzApp.h"
+
 #include "app/RecordingUi.h"
 #include "app/UiScope.h"
 #include "document/BinaryFile.h"
@@ -16,7 +18,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -33,26 +34,13 @@ public:
     std::unique_ptr<CDrawObject> Clone() const override
     {
         auto copy = std::make_unique<CFuzzBox>(m_flags & ObjectFlags::KindMask);
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+        CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
         return copy;
     }
     void ShowProperties() override {}
     bool Save(CFile *file) override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
     bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
 };
-
-// Pictures and metafiles are drawn, and metafile text needs fonts.
-void startGui()
-{
-    static int argc = 1;
-    static char name[] = "object_record_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 std::unique_ptr<CDrawObject> readerFor(uint8_t selector)
 {
@@ -73,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    startGui();
+    // Pictures and metafiles are drawn, and metafile text needs fonts.
+    StartFuzzApp("object_record_fuzz");
     RecordingUi recorder;
     UiScope scope(recorder);
     LoadVersion = ((data[0] >> 4) & 0x3) == 3 ? 11 : (data[0] & 0x8) ? 12 : 13;

@@ -330,9 +330,18 @@ bool CMainFrame::OnCommand(int command)
     if (!IsEnabled(command))
         return false;
     const bool done = RunCommand(command);
-    // Commands and the dialogs they open are where objects change outside the view's input.
-    NoteDrawingChanged();
+    if (MayChangeObjects(command))
+        NoteDrawingChanged();
     return done;
+}
+
+bool CMainFrame::MayChangeObjects(int command)
+{
+    // The view's commands only look at the drawing; the file commands and the undo history note
+    // their own changes. Every other command, and the dialogs it opens, may change objects.
+    const bool fileCommand = (command >= RecentFirst && command < RecentFirst + RecentCount) || command == FileNew ||
+                             command == FileOpen || command == FileSave || command == FileSaveAs;
+    return !fileCommand && !CTarnView::Handles(command) && command != Undo && command != Redo && command != FlushUndo;
 }
 
 bool CMainFrame::RunCommand(int command)

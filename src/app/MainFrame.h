@@ -77,6 +77,7 @@ private:
     bool OpenRecent(int index);
     bool SaveTo(const QString &path);
     bool RunCommand(int command);
+    static bool MayChangeObjects(int command);
     bool RunLayerCommand(int command);
     bool RunUndoCommand(int command);
     bool RunFrameCommand(int command);

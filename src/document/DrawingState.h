@@ -38,7 +38,7 @@ struct DrawingState {
 DrawingState &drawingState();
 
 // Everything that changes objects of the live drawing says so here: the document when it reads,
-// clears or swaps the store, the undo brackets, the frame after every command and the view after
-// every input that can edit. Only a repaint with nothing changed in between reuses the view's
-// index of where objects paint.
+// clears or swaps the store, the undo brackets, the frame after every command that may change
+// objects, and the tools wherever they change objects or the selection. Only a repaint with
+// nothing changed in between reuses the view's index of where objects paint.
 void NoteDrawingChanged();

@@ -460,7 +460,7 @@ void CAbstractLine::CloneLineInto(CAbstractLine &target) const
 {
     // The bounds come along: undo snapshots and pasted copies are clones, and a copy without bounds
     // would be left out of repaints and caught by marquees around the origin until it next moved.
-    CloneBaseInto(target, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
+    CloneBaseInto(target, CloneLockAndSelect | ClonePoints | CloneCaps);
     target.m_points.resize(2);
 }
 

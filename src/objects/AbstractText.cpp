@@ -1,13 +1,10 @@
 #include "objects/AbstractText.h"
 
-#include "app/Settings.h"
 #include "app/Ui.h"
 #include "document/BinaryFile.h"
-#include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "platform/Graphics.h"
-#include "view/ViewState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,11 +165,7 @@ void CAbstractText::DrawTextNormal(Graphics &g)
     }
     if (!IsSelected())
         return;
-    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
-        m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
-        DrawResizeReadouts(g);
-    }
+    DrawResizeReadouts(g);
     DrawHandles(g);
 }
 
@@ -261,7 +254,7 @@ void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)
 void CAbstractText::CloneTextInto(CAbstractText &copy) const
 {
     copy.m_text = m_text;
-    CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | ClonePoints | CloneCaps);
+    CloneBaseInto(copy, CloneLockAndSelect | ClonePoints | CloneCaps);
 }
 
 bool CAbstractText::SaveText(CFile &file) const

@@ -788,12 +788,11 @@ void CDrawObject::CloneBaseInto(CDrawObject &target, unsigned extras) const
     target.m_pointCount = m_pointCount;
     target.m_flags = (target.m_flags & ~always) | (m_flags & always);
     target.m_path.AddPath(m_path, false);
+    target.m_bounds = m_bounds;
     if (extras & CloneLockAndSelect) {
         constexpr quint32 lockSelect = ObjectFlags::Locked | ObjectFlags::Selected;
         target.m_flags = (target.m_flags & ~lockSelect) | (m_flags & lockSelect);
     }
-    if (extras & CloneBounds)
-        target.m_bounds = m_bounds;
     if (extras & ClonePoints)
         target.m_points = m_points;
     if (extras & CloneHandle)

@@ -139,14 +139,13 @@ protected:
     // Parts of the base state that Clone copies beyond the ones every kind copies.
     enum CloneExtra : unsigned {
         CloneLockAndSelect = 0x1,
-        CloneBounds = 0x2,
         ClonePoints = 0x4,
         CloneHandle = 0x8,
         CloneCaps = 0x10,
     };
     // Copies into a freshly constructed object of the same kind: angle, read-out texts,
-    // pointCount, the complete and grouped flags and the path, plus the extras asked for. Name,
-    // layer and text alignment stay behind: the caller of Clone sets the layer.
+    // pointCount, the complete and grouped flags, the path and the bounds, plus the extras asked
+    // for. Name, layer and text alignment stay behind: the caller of Clone sets the layer.
     void CloneBaseInto(CDrawObject &target, unsigned extras) const;
 
     // Payload building blocks of the kinds.
@@ -167,6 +166,8 @@ protected:
     // handle; kinds with previews of their own draw the same ones.
     void DrawCreationReadouts(Graphics &g) const;
     void DrawResizeReadouts(Graphics &g) const;
+    // Measures the bounds for the resize read-outs while a selected object's handle is dragged.
+    void UpdateResizeReadouts();
     void DrawHandles(Graphics &g);
     void TransformPath(const Matrix &matrix);
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
@@ -218,7 +219,6 @@ private:
     void MoveBy(PointF delta);
     void ScaleByHandle(PointF delta, const RectF &box);
     void MovePathPoint(int index, PointF delta);
-    void UpdateResizeReadouts();
     void DrawPreview(Graphics &g);
     void DrawGhost(Graphics &g);
     void DrawNormal(Graphics &g);

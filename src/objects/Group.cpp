@@ -1,15 +1,12 @@
 #include "objects/Group.h"
 
-#include "app/Settings.h"
 #include "app/StringTable.h"
 #include "document/BinaryFile.h"
 #include "document/DrawingState.h"
 #include "document/ObjectFactory.h"
-#include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
-#include "view/ViewState.h"
 
 using namespace platform;
 
@@ -77,7 +74,7 @@ CGroup::CGroup()
 std::unique_ptr<CDrawObject> CGroup::Clone() const
 {
     auto copy = std::make_unique<CGroup>();
-    CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds);
+    CloneBaseInto(*copy, CloneLockAndSelect);
     const int layer = CurrentLayer();
     for (const std::unique_ptr<CDrawObject> &member : m_members) {
         std::unique_ptr<CDrawObject> memberCopy = member->Clone();
@@ -266,10 +263,7 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
     RefreshBounds();
     if (!box && !quiet)
         GrowBackIfFlat();
-    if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
-        m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
-    }
+    UpdateResizeReadouts();
 }
 
 void CGroup::GrowBackIfFlat()

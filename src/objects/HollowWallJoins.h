@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/RectGrid.h"
 
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CDrawObject;
@@ -52,50 +52,26 @@ public:
         const PaintScope *m_outer;
     };
 
-    explicit CHollowWallJoins(const CLayers &layers, const platform::RectF *area = nullptr);
     // Indexes the walls among the objects `walk` visits (and their group members).
     CHollowWallJoins(const ObjectWalk &walk, const platform::RectF *area);
 
     // The walls that join `wall`, in the order of the layer walk: from the open scope's index, or
     // else from a walk over the live drawing.
     static std::vector<CHollowWall *> Find(const CHollowWall &wall);
-    std::vector<CHollowWall *> Joining(const CHollowWall &wall) const;
     // Bounds of all that painting `wall` may cover because of its joins: the insides of the walls
     // that may join it (their areas are not compared, so this is never less) and the handles of
     // the selected ones (squares of handleSize centred on the ends). The wall's own inside bounds
     // when there are none.
     static platform::RectF ReachOfJoins(const CHollowWall &wall, float handleSize);
 
-    // Every hollow wall with an inside on the displayed and enabled layers, slot 9 down to 0, each
-    // list from head to tail, walking into groups.
-    static void ForEachWall(const CLayers &layers, const std::function<void(CHollowWall &)> &visit);
-    // The walk ForEachWall makes: every top-level object of the displayed and enabled layers.
-    static ObjectWalk WholeStore(const CLayers &layers);
-    // Calls visit for the members of a group; other objects have none.
-    static void ForEachMember(CDrawObject &object, const std::function<void(CDrawObject &)> &visit);
-    // Whether the insides of two walls of joining style meet: their bounds first, then their areas.
-    static bool InsidesMeet(const CHollowWall &a, const CHollowWall &b);
-
 private:
-    struct Entry {
-        CHollowWall *wall;
-        platform::RectF bounds;
-    };
-    using CellKey = quint64;
-
+    // Every top-level object of the displayed and enabled layers.
+    static ObjectWalk WholeStore(const CLayers &layers);
     // Calls visit for every wall of joining style whose inside's bounds meet the wall's.
     void Candidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit) const;
     static void WalkCandidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit);
-    bool CellRange(const platform::RectF &bounds, int *x0, int *y0, int *x1, int *y1) const;
-    static CellKey Key(int x, int y);
 
-    std::vector<Entry> m_entries;
-    float m_originX = 0.0f;
-    float m_originY = 0.0f;
-    float m_cell = 1.0f;
-    std::unordered_map<CellKey, std::vector<int>> m_cells;
-    // Walls that would cover too many cells sit here and are looked at for every query.
-    std::vector<int> m_spanning;
-    mutable std::vector<unsigned> m_seen;
-    mutable unsigned m_stamp = 0;
+    std::vector<CHollowWall *> m_walls;
+    std::vector<platform::RectF> m_insides;
+    platform::RectGrid m_grid;
 };

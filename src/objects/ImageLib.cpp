@@ -139,7 +139,7 @@ void CImageLib::SetLibraryOpener(LibraryOpener opener)
 std::unique_ptr<CDrawObject> CImageLib::Clone() const
 {
     auto copy = std::make_unique<CImageLib>();
-    CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+    CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
     copy->m_image = m_image;
     return copy;
 }

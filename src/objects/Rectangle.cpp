@@ -13,7 +13,7 @@ std::unique_ptr<CDrawObject> CRectangle::Clone() const
 
 void CRectangle::CloneShapeInto(CDrawObject &copy, unsigned extras) const
 {
-    CloneBaseInto(copy, CloneLockAndSelect | CloneBounds | extras);
+    CloneBaseInto(copy, CloneLockAndSelect | extras);
 }
 
 void CRectangle::ShowProperties()

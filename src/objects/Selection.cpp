@@ -22,7 +22,7 @@ CSelection::CSelection()
 std::unique_ptr<CDrawObject> CSelection::Clone() const
 {
     auto copy = std::make_unique<CSelection>();
-    CloneBaseInto(*copy, CloneBounds | ClonePoints);
+    CloneBaseInto(*copy, ClonePoints);
     return copy;
 }
 

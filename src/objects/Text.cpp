@@ -74,16 +74,17 @@ void CText::MoveHandle(PointF delta, const RectF *box, bool quiet)
     MoveBoxPoints(delta, box);
     m_currentHandle = next;
     RebuildBoxPath();
-    if (box || quiet)
-        return;
-    // A box squeezed to nothing grows back from its bottom-right corner, so it stays visible and
-    // can be grabbed again.
-    const bool narrow = m_bounds.Width < MinimumExtent;
-    const bool low = m_bounds.Height < MinimumExtent;
-    if (!narrow && !low)
-        return;
-    SetHandle(3);
-    MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
+    if (!box && !quiet) {
+        // A box squeezed to nothing grows back from its bottom-right corner, so it stays visible
+        // and can be grabbed again.
+        const bool narrow = m_bounds.Width < MinimumExtent;
+        const bool low = m_bounds.Height < MinimumExtent;
+        if (narrow || low) {
+            SetHandle(3);
+            MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
+        }
+    }
+    UpdateResizeReadouts();
 }
 
 bool CText::Save(CFile *file)

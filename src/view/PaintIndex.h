@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/RectGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -42,24 +43,11 @@ public:
     bool IsBuilt() const { return m_built; }
 
 private:
-    struct Entry {
-        CDrawObject *object;
-        platform::RectF extent;
-    };
-    // One layer's objects in list order, and for each cell of the grid the positions of the
-    // objects whose extent reaches into it (one array for all cells, cellStart[c] to
-    // cellStart[c + 1]). Objects that would fill too many cells, or have no finite extent, are
-    // looked at by every query.
+    // One layer's complete objects in list order with their extents, and the grid over them.
     struct SlotIndex {
-        std::vector<Entry> entries;
-        std::vector<std::uint32_t> cellStart;
-        std::vector<std::uint32_t> cellEntries;
-        std::vector<std::uint32_t> spanning;
-        float originX = 0.0f;
-        float originY = 0.0f;
-        float cell = 1.0f;
-        int columns = 0;
-        int rows = 0;
+        std::vector<CDrawObject *> objects;
+        std::vector<platform::RectF> extents;
+        platform::RectGrid grid;
     };
     // What must be unchanged for the index to stand.
     struct ListKey {
@@ -81,13 +69,10 @@ private:
 
     static Key KeyOf(const CLayers &layers);
     void Build(CLayers &layers);
-    static void BuildGrid(SlotIndex &slot);
     // Positions in `slot`, ascending, of the objects whose extent meets `area`.
-    void Query(const SlotIndex &slot, const platform::RectF &area, std::vector<std::uint32_t> &hits) const;
+    static void Query(const SlotIndex &slot, const platform::RectF &area, std::vector<std::uint32_t> &hits);
 
     bool m_built = false;
     Key m_key;
     std::array<SlotIndex, 10> m_slots;
-    mutable std::vector<std::uint32_t> m_seen;
-    mutable std::uint32_t m_stamp = 0;
 };

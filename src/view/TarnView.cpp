@@ -361,14 +361,13 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
         if (s.FlickerFree)
             g.SetInterpolationMode(platform::InterpolationModeNearestNeighbor);
         g.ScaleTransform(zoom, zoom);
-        PaintSheetLines(g);
-        if (CLayers *layers = state.currentStore.get()) {
-            const float fringe = RasterFringe / zoom;
-            const RectF area((float(update.x() - r + ScrollX())) / zoom - fringe,
-                             (float(update.y() - r + ScrollY())) / zoom - fringe,
-                             float(update.width()) / zoom + 2 * fringe, float(update.height()) / zoom + 2 * fringe);
+        const float fringe = RasterFringe / zoom;
+        const RectF area((float(update.x() - r + ScrollX())) / zoom - fringe,
+                         (float(update.y() - r + ScrollY())) / zoom - fringe, float(update.width()) / zoom + 2 * fringe,
+                         float(update.height()) / zoom + 2 * fringe);
+        PaintSheetLines(g, area);
+        if (CLayers *layers = state.currentStore.get())
             m_paintIndex.Paint(g, *layers, area);
-        }
         CDrawObject *active = selection().ActiveObject;
         if (TrackMoved && active)
             active->Draw(&g, 1);
@@ -383,7 +382,7 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
     painter.restore();
 }
 
-void CTarnView::PaintSheetLines(platform::Graphics &g) const
+void CTarnView::PaintSheetLines(platform::Graphics &g, const RectF &area) const
 {
     const AppSettings &s = settings();
     if (!s.ShowScaleLines && !s.ShowPageBreaks)
@@ -392,13 +391,19 @@ void CTarnView::PaintSheetLines(platform::Graphics &g) const
     const float zoom = viewState().ZoomFactor;
     const float w = float(state.drawingWidth);
     const float h = float(state.drawingHeight);
+    // Only the lines that reach into the repainted area; each is drawn whole, so a dotted line
+    // keeps the phase of its dots.
     const auto lines = [&](const platform::Pen &pen, float stepX, float stepY) {
-        if (stepX > 0)
-            for (float x = stepX; x < w; x += stepX)
-                g.DrawLine(pen, x, 0, x, h - 1);
-        if (stepY > 0)
-            for (float y = stepY; y < h; y += stepY)
-                g.DrawLine(pen, 0, y, w - 1, y);
+        const float reach = pen.GetWidth();
+        const auto each = [&](float step, float from, float to, float end, const auto &draw) {
+            if (!(step > 0))
+                return;
+            for (long k = std::max(1L, long(std::ceil((from - reach) / step)));
+                 k * step < end && k * step <= to + reach; ++k)
+                draw(float(k) * step);
+        };
+        each(stepX, area.X, area.GetRight(), w, [&](float x) { g.DrawLine(pen, x, 0, x, h - 1); });
+        each(stepY, area.Y, area.GetBottom(), h, [&](float y) { g.DrawLine(pen, 0, y, w - 1, y); });
     };
     if (s.ShowScaleLines) {
         const platform::Pen hair(SheetLineColor, HairLineWidth);
@@ -471,24 +476,9 @@ void CTarnView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void CTarnView::mousePressEvent(QMouseEvent *event)
-{
-    QAbstractScrollArea::mousePressEvent(event);
-    // Presses, drags and releases are where the tools edit the drawing.
-    NoteDrawingChanged();
-}
-
-void CTarnView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QAbstractScrollArea::mouseReleaseEvent(event);
-    NoteDrawingChanged();
-}
-
 void CTarnView::mouseMoveEvent(QMouseEvent *event)
 {
     m_lastMousePoint = event->position().toPoint();
-    if (event->buttons() != Qt::NoButton)
-        NoteDrawingChanged();
     if (settings().ShowScale && event->buttons() == Qt::NoButton) {
         // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
         const QSize client = viewport()->size();

@@ -90,8 +90,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The common tail of Zoom, Unzoom, Whole Drawing and Restore.
@@ -99,7 +97,7 @@ private:
     void ToggleSetting(bool &value);
     void EnsureGridImage();
     void EnsureRulerImages();
-    void PaintSheetLines(platform::Graphics &g) const;
+    void PaintSheetLines(platform::Graphics &g, const platform::RectF &area) const;
     void PaintRulers(QPainter &painter) const;
     void PaintOutside(QPainter &painter) const;
     void SetScrollSizes(int totalWidth, int totalHeight, int pageWidth, int pageHeight);

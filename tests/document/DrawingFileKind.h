@@ -21,7 +21,7 @@ public:
     std::unique_ptr<CDrawObject> Clone() const override
     {
         auto copy = std::make_unique<CFileTestKind>(m_pen.get(), m_brush.get());
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+        CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
         return copy;
     }
     void ShowProperties() override {}

@@ -26,7 +26,7 @@ public:
         copy->SetKindFlags(m_flags & ObjectFlags::KindMask);
         if (m_font)
             copy->m_font = m_font->Clone();
-        CloneBaseInto(*copy, CloneLockAndSelect | CloneBounds | CloneCaps);
+        CloneBaseInto(*copy, CloneLockAndSelect | CloneCaps);
         return copy;
     }
     void ShowProperties() override {}

@@ -171,22 +171,45 @@ TEST_F(TextDrawTest, APreviewShowsOnlyTheDashedBox)
     EXPECT_EQ(at(110, 60), Background) << "neither the pen's box nor the brush fills it";
 }
 
+// Both kinds measure the box while a corner is dragged (vector text through the base's handle
+// drag) and paint the sizes below and beside it; with the button up only the handles remain.
 TEST_F(TextDrawTest, ASelectedTextShowsHandlesAndItsSizeWhileResized)
 {
     settings().ShowDimensions = true;
-    viewState().PointerPressed = true;
-    CText text(nullptr, &brush, &font, 0, false);
-    ASSERT_TRUE(typeText(text, {40, 40}, {140, 90}, QStringLiteral("Bed")));
-    text.Select(true);
-    text.GetHandleRects();
-    text.SetHandle(3);
-    text.MoveHandle({20, 10}, nullptr, false);
-    paint(text);
-    EXPECT_EQ(text.GetWidthText(), FormatLength(120, 16));
-    EXPECT_EQ(text.GetHeightText(), FormatLength(60, 16));
-    // Handle squares lie outside the corners.
-    EXPECT_EQ(at(34, 34), 0xFF000000u);
-    EXPECT_EQ(at(166, 106), 0xFF000000u);
+    for (const TextKind &kind : textKinds()) {
+        SCOPED_TRACE(kind.name);
+        viewState().PointerPressed = true;
+        std::unique_ptr<CAbstractText> text = make(kind, 0, false, false);
+        ASSERT_TRUE(typeText(*text, {40, 40}, {140, 90}, QStringLiteral("Bed")));
+        text->Select(true);
+        text->GetHandleRects();
+        text->SetHandle(3);
+        text->MoveHandle({20, 10}, nullptr, false);
+        const RectF b = text->GetBounds();
+        if (kind.type == 2) {
+            EXPECT_EQ(text->GetWidthText(), FormatLength(120, 16));
+            EXPECT_EQ(text->GetHeightText(), FormatLength(60, 16));
+        }
+        EXPECT_EQ(text->GetWidthText(), FormatLength(b.Width, 16));
+        EXPECT_EQ(text->GetHeightText(), FormatLength(b.Height, 16));
+        // The width read-out sits in a strip under the box, clear of the glyphs and the handles.
+        const QRect underBox(int(b.X) + 2, int(b.GetBottom()) + 2, int(b.Width) - 4, 10);
+        const auto readoutInk = [&] {
+            int ink = 0;
+            for (const QPoint &p : inkPixels(0xFF000000))
+                ink += underBox.contains(p) ? 1 : 0;
+            return ink;
+        };
+        paint(*text);
+        EXPECT_GT(readoutInk(), 0);
+        // Handle squares lie outside the corners.
+        EXPECT_EQ(at(int(b.X) - 3, int(b.Y) - 3), 0xFF000000u);
+        EXPECT_EQ(at(int(b.GetRight()) + 3, int(b.GetBottom()) + 3), 0xFF000000u);
+        viewState().PointerPressed = false;
+        paint(*text);
+        EXPECT_EQ(readoutInk(), 0);
+        EXPECT_EQ(at(int(b.X) - 3, int(b.Y) - 3), 0xFF000000u);
+    }
 }
 
 TEST_F(TextDrawTest, TexturedGlyphsStartTheirPatternAtTheBox)

@@ -6,6 +6,7 @@
 #include "view/RulerImages.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 namespace
@@ -254,6 +255,28 @@ TEST_F(ViewFixture, RulerLinesAndPageBreaks)
     EXPECT_EQ(shown.pixel(12, 5), 0xFFC0C0C0);
     EXPECT_EQ(shown.pixel(5, 24), 0xFFC0C0C0);
     EXPECT_EQ(shown.pixel(6, 5), White);
+
+    // A part repainted on its own shows what the whole paint shows there: only the lines that
+    // reach the part are drawn, and dotted ones keep their phase.
+    view->OnCommand(ViewCommand::ShowPageBreaks);
+    for (const float zoom : {1.0f, 2.0f}) {
+        if (zoom > 1)
+            view->OnZoom();
+        QImage whole(view->viewport()->size(), QImage::Format_ARGB32);
+        {
+            QPainter painter(&whole);
+            view->Paint(painter, whole.rect());
+        }
+        for (const QRect &part : {QRect(190, 10, 30, 200), QRect(0, 140, 500, 25), QRect(395, 295, 20, 20)}) {
+            QImage repainted = whole;
+            repainted.fill(0xFF00FF00);
+            {
+                QPainter painter(&repainted);
+                view->Paint(painter, part);
+            }
+            EXPECT_EQ(repainted.copy(part), whole.copy(part)) << "zoom " << zoom << " part at " << part.x();
+        }
+    }
 }
 
 TEST_F(ViewFixture, SwitchesToggleAndShowTheirChecks)
