@@ -58,6 +58,22 @@ PointF midpoint(PointF a, PointF b)
 {
     return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2);
 }
+
+struct LabelPlace {
+    RectF box;
+    PointF textOrigin;
+};
+
+// The white box of a length label centred between a and b, sized to the ink of the text rather
+// than to the font's line height, and where the text goes for its ink to fall inside the box.
+LabelPlace placeLabel(const QString &text, const Font &face, PointF a, PointF b)
+{
+    const RectF ib = inkBounds(text, face);
+    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
+    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
+    // The text starts one unit right of its box.
+    return {RectF(x, y, ib.Width, ib.Height), PointF(x - ib.X + 1, y - ib.Y)};
+}
 } // namespace
 
 CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush)
@@ -249,21 +265,23 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
             m_widthText = FormatLength(Length(), LengthModeLabel);
             DrawLabel(g, PlacedLabelBrush());
         }
-    } else if (IsSelected() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), LengthModeLabel);
-        DrawReadoutAtMiddle(g);
     }
-    if (IsSelected())
-        DrawHandles(g);
+    DrawSelectionMarks(g);
+}
+
+void CAbstractLine::DrawSelectionMarks(Graphics &g)
+{
+    if (!IsSelected())
+        return;
+    // Dimension lines show their length on their label instead.
+    if (!IsDimension() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0)
+        DrawReadoutAtMiddle(g);
+    DrawHandles(g);
 }
 
 void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 {
-    DrawReadoutAtMiddle(g, m_widthText + m_heightText);
-}
-
-void CAbstractLine::DrawReadoutAtMiddle(Graphics &g, const QString &text) const
-{
+    const QString text = ReadoutShowsAngle() ? m_widthText + m_heightText : m_widthText;
     g.DrawString(text, ReadoutFont(), midpoint(Start(), End()), nullptr, ReadoutBrush());
 }
 
@@ -279,24 +297,18 @@ void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font
     if (text.isEmpty())
         return;
     const Font &face = font ? *font : ReadoutFont();
-    // The box is sized to the ink of the text, not to the font's line height, and the text is
-    // placed so that its ink falls inside the box.
-    const RectF ib = inkBounds(text, face);
-    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
-    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
-    g.FillRectangle(Brush(LabelBoxColor), RectF(x, y, ib.Width, ib.Height));
-    g.DrawString(text, face, PointF(x - ib.X + 1, y - ib.Y), nullptr, textBrush);
+    const LabelPlace place = placeLabel(text, face, a, b);
+    g.FillRectangle(Brush(LabelBoxColor), place.box);
+    g.DrawString(text, face, place.textOrigin, nullptr, textBrush);
 }
 
 CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b)
 {
     if (text.isEmpty())
         return RectF();
-    const RectF ib = inkBounds(text, font ? *font : ReadoutFont());
-    const float x = ((b.X - a.X) - ib.Width) / 2 + a.X;
-    const float y = ((b.Y - a.Y) - ib.Height) / 2 + a.Y;
-    // The text starts one unit right of its box.
-    return RectF(x, y, ib.Width + 1, ib.Height);
+    const RectF box = placeLabel(text, font ? *font : ReadoutFont(), a, b).box;
+    // The ink reaches one unit past the box on the right.
+    return RectF(box.X, box.Y, box.Width + 1, box.Height);
 }
 
 CDrawObject::RectF CAbstractLine::PaintedExtent() const
@@ -365,6 +377,13 @@ bool CAbstractLine::HitTestHandle(PointF point)
     return m_currentHandle != 0;
 }
 
+void CAbstractLine::SetHandle(int handle)
+{
+    CDrawObject::SetHandle(handle);
+    // A press on an end may paint before the first move does.
+    UpdateDragReadouts();
+}
+
 CDrawObject::PointF CAbstractLine::GetHandlePoint()
 {
     EnsureTwoPoints();
@@ -393,9 +412,9 @@ void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
 
 void CAbstractLine::UpdateDragReadouts()
 {
-    if (IsDimension())
-        return;
-    if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
+    // Kept current whenever an end is held, whatever moved it, so that the read-out painted then
+    // never shows a length from before. Moving the whole line changes neither number.
+    if (IsDimension() || m_currentHandle == 0)
         return;
     m_widthText = FormatLength(Length(), LengthModeLabel);
     m_heightText = DirectionReadout(Direction());

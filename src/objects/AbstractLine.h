@@ -17,6 +17,8 @@ public:
     // A line is reshaped by its two end handles only, never by the points of its widened outline.
     bool HitTestReshape(PointF point, bool select) override;
     bool HitTestHandle(PointF point) override;
+    // Taking an end readies the drag read-out, which paints the text it holds.
+    void SetHandle(int handle) override;
     PointF GetHandlePoint() override;
     void MoveHandle(PointF delta, const RectF *box, bool flag) override;
     void Rotate(float degrees, const RectF *about) override;
@@ -46,6 +48,8 @@ protected:
     virtual bool FollowsArrowHeadSetting() const { return false; }
     // The angle part of the read-out while drawing; dimension lines show none.
     virtual QString AngleReadout() const;
+    // Whether the read-outs at the middle of the line carry the angle after the length.
+    virtual bool ReadoutShowsAngle() const { return true; }
     // The pen whose stroke becomes the path when the line is finished.
     virtual Pen FinishWideningPen() const;
     // What finishing builds once the two points are set: the path widened by that pen; kinds
@@ -65,9 +69,10 @@ protected:
     // The length and angle read-outs of a drag in progress, with the bounds grown over the label
     // at the pointer.
     void UpdateTrackReadouts(PointF point);
+    // The read-out in the read-out font at the middle of the line.
     void DrawReadoutAtMiddle(Graphics &g) const;
-    // A read-out in the read-out font at the middle of the line.
-    void DrawReadoutAtMiddle(Graphics &g, const QString &text) const;
+    // For a selected line: the read-out of an end being dragged, then the handles.
+    void DrawSelectionMarks(Graphics &g);
     // A length label: `text` in a white box centred between a and b.
     static void DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
                                 const Brush &textBrush);
@@ -77,9 +82,10 @@ protected:
     Pen ToleranceWidenedPen() const;
     float PenWidth() const;
     void CloneLineInto(CAbstractLine &target) const;
-    void UpdateDragReadouts();
 
 private:
+    // The length and angle read-outs of an end being dragged.
+    void UpdateDragReadouts();
     void ApplyArrowHeadSetting();
     void DrawPreview(Graphics &g);
     void DrawGhost(Graphics &g);

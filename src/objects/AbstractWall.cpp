@@ -6,7 +6,6 @@
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
 #include "platform/Graphics.h"
-#include "view/ViewState.h"
 
 #include <cmath>
 
@@ -130,17 +129,6 @@ CDrawObject::RectF CAbstractWall::PaintedExtent() const
     if (!label.IsEmptyArea())
         RectF::Union(extent, extent, label);
     return extent;
-}
-
-void CAbstractWall::DrawSelectionMarks(Graphics &g)
-{
-    if (!IsSelected())
-        return;
-    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), LengthModeLabel);
-        DrawReadoutAtMiddle(g);
-    }
-    DrawHandles(g);
 }
 
 void CAbstractWall::CloneWallInto(CAbstractWall &target) const

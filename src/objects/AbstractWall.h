@@ -36,8 +36,6 @@ protected:
     // Gives the pen the wall end at both ends with flat dash caps.
     void ApplyWallEnd();
     void DrawWallDimension(Graphics &g, bool ghost);
-    // The read-out of an end being dragged and the handles, for a selected wall.
-    void DrawSelectionMarks(Graphics &g);
     void CloneWallInto(CAbstractWall &target) const;
     // Payload after the common wall fields.
     virtual bool SaveMore(CFile &file) const;

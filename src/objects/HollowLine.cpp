@@ -3,9 +3,7 @@
 #include "app/Settings.h"
 #include "app/StringTable.h"
 #include "document/BinaryFile.h"
-#include "measure/UnitUtils.h"
 #include "platform/Graphics.h"
-#include "view/ViewState.h"
 
 using namespace platform;
 
@@ -73,16 +71,10 @@ void CHollowLine::Draw(Graphics *g, int mode)
         g->DrawPath(*m_pen, m_path);
     if (!IsComplete()) {
         if (settings().ShowDimensions)
-            DrawReadoutAtMiddle(*g, m_widthText);
+            DrawReadoutAtMiddle(*g);
         return;
     }
-    if (!IsSelected())
-        return;
-    if (viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0) {
-        m_widthText = FormatLength(Length(), LengthModeLabel);
-        DrawReadoutAtMiddle(*g, m_widthText);
-    }
-    DrawHandles(*g);
+    DrawSelectionMarks(*g);
 }
 
 bool CHollowLine::HitTest(PointF point, int mode)

@@ -26,6 +26,8 @@ protected:
     void RebuildShape() override;
     void FinishShape() override;
     void InflateTrackedBounds() override;
+    // The band's read-outs give its length only.
+    bool ReadoutShowsAngle() const override { return false; }
 
 private:
     float m_thickness = 4.5f;

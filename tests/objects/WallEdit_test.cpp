@@ -5,6 +5,7 @@
 #include "measure/ObjectPropertiesDialog.h"
 #include "objects/Blinds.h"
 #include "objects/CapTable.h"
+#include "objects/Line.h"
 #include "objects/PropertiesForms.h"
 
 #include <QAbstractButton>
@@ -172,6 +173,56 @@ TEST_F(WallEditTest, AGhostWallIsGreyWithAGreyLabel)
             greyText =
                 greyText || (qRed(at(x, y)) >= 0xC8 && qRed(at(x, y)) <= 0xD8 && qGreen(at(x, y)) == qRed(at(x, y)));
     EXPECT_TRUE(greyText);
+}
+
+// An end moved while no pointer was down (as the properties form does) and then pressed: the
+// read-out shows the length it has now, and the hollow line shows no angle.
+TEST_F(WallEditTest, AHeldEndShowsTheCurrentLengthBeforeItMoves)
+{
+    struct Probe : CWall {
+        using CDrawObject::ReadoutFont;
+    };
+    const Pen pen(0xFF000000, 2.0f);
+    const Brush white(0xFFFFFFFF);
+    struct Case {
+        std::unique_ptr<CAbstractLine> line;
+        bool angle;
+    };
+    Case cases[] = {
+        {make<CLine>({20, 60}, {120, 60}), true},
+        {makeWall<CWall>({20, 60}, {120, 60}), true},
+        {makeWall<CHollowWall>({20, 60}, {120, 60}), true},
+        {std::make_unique<CHollowLine>(&pen, &white), false},
+    };
+    cases[3].line->AddPoint({20, 60});
+    cases[3].line->TrackPoint({120, 60});
+    ASSERT_TRUE(cases[3].line->FinishCreate(true));
+    const QString text = FormatLength(180.0f, 16);
+    for (Case &c : cases) {
+        CAbstractLine &line = *c.line;
+        viewState().PointerPressed = false;
+        line.SetHandle(3);
+        line.MoveHandle({80, 0}, nullptr, false);
+        line.SetHandle(0);
+
+        // What the line draws unselected, with the expected read-out written over it.
+        canvas.fill(Background);
+        paint(line);
+        {
+            Graphics g(&canvas);
+            g.DrawString(c.angle ? text + CAbstractLine::DirectionReadout(0.0f) : text, Probe::ReadoutFont(),
+                         PointF(110, 60), nullptr, Brush(Black));
+        }
+        const QImage expected = canvas.copy(40, 40, 140, 40);
+
+        line.Select(true);
+        viewState().PointerPressed = true;
+        line.SetHandle(3);
+        canvas.fill(Background);
+        paint(line);
+        EXPECT_EQ(canvas.copy(40, 40, 140, 40), expected) << line.GetType();
+    }
+    viewState().PointerPressed = false;
 }
 
 TEST_F(WallEditTest, ThePropertiesFormNamesTheKindAndATypedLengthRebuildsTheBand)
