@@ -152,10 +152,15 @@ void CAbstractLine::RebuildShape()
 void CAbstractLine::Rebuild(const Pen &widening)
 {
     EnsureTwoPoints();
-    m_path.Reset();
-    m_path.AddLine(Start(), End());
-    m_path.Widen(widening, nullptr, Flatness);
+    WidenSegment(m_path, Start(), End(), widening);
     RefreshBounds();
+}
+
+void CAbstractLine::WidenSegment(Path &path, PointF a, PointF b, const Pen &widening)
+{
+    path.Reset();
+    path.AddLine(a, b);
+    path.Widen(widening, nullptr, Flatness);
 }
 
 bool CAbstractLine::FinishCreate(bool interactive)

@@ -60,6 +60,8 @@ protected:
 
     // The path becomes the line widened by the pen; bounds follow.
     void Rebuild(const Pen &widening);
+    // `path` becomes the segment from a to b widened by the pen.
+    static void WidenSegment(Path &path, PointF a, PointF b, const Pen &widening);
     // What every edit of the two points (handles, rotation, flipping) ends with. Lines take the
     // hit-tolerance outline; kinds that draw a band of their own rebuild that band.
     virtual void RebuildShape();
