@@ -129,11 +129,6 @@ QString CAbstractLine::AngleReadout() const
     return DirectionReadout(Direction());
 }
 
-Pen CAbstractLine::FinishWideningPen() const
-{
-    return Pen(0xFF000000, PenWidth() + 2.0f);
-}
-
 Brush CAbstractLine::PlacedLabelBrush() const
 {
     return ReadoutBrush();
@@ -177,7 +172,7 @@ bool CAbstractLine::FinishCreate(bool interactive)
 
 void CAbstractLine::FinishShape()
 {
-    Rebuild(FinishWideningPen());
+    Rebuild(Pen(0xFF000000, PenWidth() + 2.0f));
 }
 
 void CAbstractLine::TrackPoint(PointF point)
