@@ -62,10 +62,7 @@ template <class Kind> std::unique_ptr<CDrawObject> dragged(const RectF &box, std
 {
     const platform::Pen pen = pickPen(random);
     const platform::Brush brush = pickBrush(random);
-    auto object = std::make_unique<Kind>(&pen, &brush);
-    object->AddPoint(at(box, 0, 0));
-    object->TrackPoint(at(box, 1, 1));
-    return finish(std::move(object));
+    return DragOut<Kind>(at(box, 0, 0), at(box, 1, 1), &pen, &brush);
 }
 
 // Lines with a cap kind at each end (kind 0 is the plain end).

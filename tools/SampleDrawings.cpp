@@ -30,14 +30,6 @@ bool place(CLayers &layers, std::unique_ptr<CDrawObject> object)
     return true;
 }
 
-template <class Kind, class... Args> std::unique_ptr<CDrawObject> drag(PointF from, PointF to, Args &&...args)
-{
-    auto object = std::make_unique<Kind>(std::forward<Args>(args)...);
-    object->AddPoint(from);
-    object->TrackPoint(to);
-    return object->FinishCreate(false) ? std::move(object) : nullptr;
-}
-
 std::unique_ptr<CDrawObject> label(const RectF &box, const QString &text, float size, int style = 0)
 {
     const platform::Brush ink(0xFF202020);
@@ -64,11 +56,8 @@ bool SampleDrawings::WriteShapes(const QString &path)
     for (const KindMaker &maker : KindMakers()) {
         const platform::RectF box(Margin + float(cell % columns) * CellWidth + 20,
                                   Margin + float(cell / columns) * CellHeight + 20, CellWidth - 40, CellHeight - 40);
-        std::unique_ptr<CDrawObject> object = maker.make(box, random);
-        if (!object)
+        if (!place(layers, maker.make(box, random)))
             return false;
-        object->SetLayer(0);
-        layers.lists[0]->Append(object.release());
         ++cell;
     }
     return doc.OnSaveDocument(path);
@@ -109,7 +98,7 @@ bool SampleDrawings::WriteHouse(const QString &path)
     const platform::Pen partition(0xFF404040, 4.0f);
     const PointF inside[][2] = {{{320, 160}, {320, 380}}, {{320, 416}, {320, 520}}, {{320, 340}, {560, 340}}};
     for (const auto &run : inside) {
-        auto wall = drag<CWall>(run[0], run[1], &partition, nullptr, &dimensionFont, 0, false);
+        auto wall = DragOut<CWall>(run[0], run[1], &partition, nullptr, &dimensionFont, 0, false);
         if (wall)
             wall->SetPen(&partition); // a new wall starts 3 pixels thick; this one is 4
         ok &= place(layers, std::move(wall));
@@ -123,7 +112,7 @@ bool SampleDrawings::WriteHouse(const QString &path)
         int caps;
     } dimensions[] = {{{75, 125}, {565, 125}, 10}, {{45, 155}, {45, 525}, 10}, {{324, 555}, {360, 555}, 7}};
     for (const auto &run : dimensions) {
-        auto dimension = drag<CSpecialLine>(run.from, run.to, &dimensionPen, &dimensionText);
+        auto dimension = DragOut<CSpecialLine>(run.from, run.to, &dimensionPen, &dimensionText);
         if (dimension)
             dimension->SetLineCaps(run.caps, run.caps);
         ok &= place(layers, std::move(dimension));
@@ -150,7 +139,7 @@ bool SampleDrawings::WriteHouse(const QString &path)
     studSettings() = {1, 192, 600, 1536};
     const platform::Pen timber(0xFF6A4A2A, 1.0f);
     const platform::Brush deck(0xFFC8A070);
-    ok &= place(layers, drag<CBlinds>({120, 600}, {320, 720}, &timber, &deck));
+    ok &= place(layers, DragOut<CBlinds>({120, 600}, {320, 720}, &timber, &deck));
     studSettings() = kept;
     ok &= place(layers, label({120, 730, 200, 24}, QStringLiteral("Deck"), 10.0f));
 

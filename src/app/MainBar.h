@@ -25,7 +25,6 @@ public:
     std::vector<int> commands() const;
     void setLayerLabel(const QString &text);
     QString layerLabel() const;
-    bool isLarge() const { return m_large; }
 
 protected:
     CMainBar(bool large, QWidget *parent);

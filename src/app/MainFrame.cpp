@@ -435,8 +435,8 @@ bool CMainFrame::RunFrameCommand(int command)
 
 void CMainFrame::AfterDrawingReplaced()
 {
-    // A new sheet: new scroll sizes, new ruler and grid pictures at zoom 1.
-    m_view->DiscardBuffers();
+    // A new sheet at zoom 1: new scroll sizes. Its ruler and grid pictures went when the old
+    // drawing was cleared (the document's discardViewBuffers hook).
     m_view->UpdateScrollSizes();
     m_view->horizontalScrollBar()->setValue(0);
     m_view->verticalScrollBar()->setValue(0);

@@ -6,12 +6,6 @@
 
 namespace
 {
-bool InchBased(int unit)
-{
-    return unit == UnitInch || unit == UnitFeetInches || unit == UnitFractionalInches ||
-           unit == UnitFractionalFeetInches;
-}
-
 // Converts with the unit system's own single-precision rule for millimetres or inches, so the
 // numbers match what the rest of the program computes for the same lengths.
 class ScopedUnit
@@ -30,7 +24,7 @@ private:
 void PageSetupRecord::PrepareQuery()
 {
     *this = PageSetupRecord{};
-    flags = InchBased(UnitSetting) ? InchQueryFlags : MetricQueryFlags;
+    flags = IsInchBased(UnitSetting) ? InchQueryFlags : MetricQueryFlags;
 }
 
 int PageSetupRecord::ToDrawingPixels(std::int32_t measure) const

@@ -15,6 +15,13 @@ enum UnitSystem : int {
 };
 constexpr int UnitSystemCount = 8;
 
+// The systems that count in inches (and feet): their rulers, fractions and paper margins follow.
+constexpr bool IsInchBased(int unit)
+{
+    return unit == UnitInch || unit == UnitFeetInches || unit == UnitFractionalInches ||
+           unit == UnitFractionalFeetInches;
+}
+
 // Where a formatted length is shown; the inch-based systems choose their precision from it.
 constexpr int LengthModeLabel = 16;       // read-outs drawn on the drawing and the measuring tool
 constexpr int LengthModeProperties = 32;  // size fields of the Object Properties dialog

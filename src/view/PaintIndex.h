@@ -39,8 +39,6 @@ public:
 
     // Whether the next repaint of `layers` would use the index as it stands.
     bool IsCurrent(const CLayers &layers) const;
-    // Whether an index is held at all.
-    bool IsBuilt() const { return m_built; }
 
 private:
     // One layer's complete objects in list order with their extents, and the grid over them.

@@ -22,12 +22,6 @@ constexpr float TickPenWidth = 0.001f;
 constexpr float LabelPoints = 6.45f;
 constexpr int LabelMode = LengthModeLabel;
 
-bool inchBased(int unit)
-{
-    return unit == UnitInch || unit == UnitFeetInches || unit == UnitFractionalInches ||
-           unit == UnitFractionalFeetInches;
-}
-
 QImage canvas(int width, int height, qreal pixelRatio)
 {
     if (width <= 0 || height <= 0)
@@ -69,7 +63,7 @@ template <class Line, class Label> void drawTicks(const Ticks &t, Line line, Lab
 
 float RulerImages::MajorStep(int unit, int scale)
 {
-    if (inchBased(unit) && (scale == 8 || scale == 16 || scale == 32))
+    if (IsInchBased(unit) && (scale == 8 || scale == 16 || scale == 32))
         return 0.75f;
     switch (unit) {
     case UnitPixel:
@@ -85,7 +79,7 @@ float RulerImages::MajorStep(int unit, int scale)
 
 int RulerImages::MinorDivisions(int unit, int scale)
 {
-    if (!inchBased(unit))
+    if (!IsInchBased(unit))
         return 10;
     const int n = scale;
     const int m = n / 12;
@@ -154,7 +148,7 @@ RulerImages RulerImages::Build(int width, int height, float zoom, qreal pixelRat
     images.corner = canvas(w, w, pixelRatio);
     if (!images.corner.isNull()) {
         Graphics g(&images.corner);
-        const QString unit = UnitName(inchBased(UnitSetting) ? 1 : 0);
+        const QString unit = UnitName(IsInchBased(UnitSetting) ? 1 : 0);
         g.DrawString(unit, font, PointF(0.5f, 1.5f), nullptr, ink);
     }
     return images;

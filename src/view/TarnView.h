@@ -79,7 +79,6 @@ public:
     // Identities of the cached pictures, so a rebuild can be told from a reuse.
     qint64 rulerImageKey() const { return m_rulers.horizontal.cacheKey(); }
     qint64 gridImageKey() const { return m_gridImage.cacheKey(); }
-    const CPaintIndex &paintIndex() const { return m_paintIndex; }
 
     // Paints the client area into `painter`, which is positioned at the viewport's corner.
     // `update` is the area that needs painting, in viewport pixels.
