@@ -129,11 +129,6 @@ QString CAbstractLine::AngleReadout() const
     return DirectionReadout(Direction());
 }
 
-Pen CAbstractLine::FinishWideningPen() const
-{
-    return Pen(0xFF000000, PenWidth() + 2.0f);
-}
-
 Brush CAbstractLine::PlacedLabelBrush() const
 {
     return ReadoutBrush();
@@ -152,10 +147,15 @@ void CAbstractLine::RebuildShape()
 void CAbstractLine::Rebuild(const Pen &widening)
 {
     EnsureTwoPoints();
-    m_path.Reset();
-    m_path.AddLine(Start(), End());
-    m_path.Widen(widening, nullptr, Flatness);
+    WidenSegment(m_path, Start(), End(), widening);
     RefreshBounds();
+}
+
+void CAbstractLine::WidenSegment(Path &path, PointF a, PointF b, const Pen &widening)
+{
+    path.Reset();
+    path.AddLine(a, b);
+    path.Widen(widening, nullptr, Flatness);
 }
 
 bool CAbstractLine::FinishCreate(bool interactive)
@@ -172,7 +172,7 @@ bool CAbstractLine::FinishCreate(bool interactive)
 
 void CAbstractLine::FinishShape()
 {
-    Rebuild(FinishWideningPen());
+    Rebuild(Pen(0xFF000000, PenWidth() + 2.0f));
 }
 
 void CAbstractLine::TrackPoint(PointF point)

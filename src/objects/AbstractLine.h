@@ -50,16 +50,16 @@ protected:
     virtual QString AngleReadout() const;
     // Whether the read-outs at the middle of the line carry the angle after the length.
     virtual bool ReadoutShowsAngle() const { return true; }
-    // The pen whose stroke becomes the path when the line is finished.
-    virtual Pen FinishWideningPen() const;
-    // What finishing builds once the two points are set: the path widened by that pen; kinds
-    // that draw a band of their own build the band.
+    // What finishing builds once the two points are set: the path widened a unit past the pen on
+    // each side; kinds that draw a band of their own build the band.
     virtual void FinishShape();
     // Text colour of the label of a placed dimension line.
     virtual Brush PlacedLabelBrush() const;
 
     // The path becomes the line widened by the pen; bounds follow.
     void Rebuild(const Pen &widening);
+    // `path` becomes the segment from a to b widened by the pen.
+    static void WidenSegment(Path &path, PointF a, PointF b, const Pen &widening);
     // What every edit of the two points (handles, rotation, flipping) ends with. Lines take the
     // hit-tolerance outline; kinds that draw a band of their own rebuild that band.
     virtual void RebuildShape();

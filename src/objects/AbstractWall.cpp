@@ -55,6 +55,15 @@ void CAbstractWall::ApplyWallEnd()
         m_pen->SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
 }
 
+CDrawObject::Pen CAbstractWall::WallStroke(float width) const
+{
+    Pen stroke = m_pen ? *m_pen : Pen(0xFF000000, width);
+    if (!m_pen)
+        stroke.SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
+    stroke.SetWidth(width);
+    return stroke;
+}
+
 void CAbstractWall::FinishShape()
 {
     RebuildShape();

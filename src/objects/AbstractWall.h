@@ -35,6 +35,9 @@ protected:
 
     // Gives the pen the wall end at both ends with flat dash caps.
     void ApplyWallEnd();
+    // The pen whose stroke along the axis is the wall's band: the wall's own pen at `width`, or for
+    // a wall without one a black pen with the wall end at both ends.
+    Pen WallStroke(float width) const;
     void DrawWallDimension(Graphics &g, bool ghost);
     void CloneWallInto(CAbstractWall &target) const;
     // Payload after the common wall fields.

@@ -13,7 +13,6 @@ using namespace platform;
 
 namespace
 {
-constexpr float Flatness = 0.25f;
 
 // Twice the signed area enclosed by the path's figures (positive when they turn clockwise on the
 // y-down screen).
@@ -75,17 +74,11 @@ void CHollowWall::SetThickness(float thickness)
 
 void CHollowWall::RebuildShape()
 {
-    EnsureTwoPoints();
-    const float w = PenWidth();
     // The band is the axis stroked at the full thickness with the wall ends of the pen.
-    Pen stroke = m_pen ? *m_pen : Pen(0xFF000000, 0.0f);
-    if (!m_pen)
-        stroke.SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
-    stroke.SetWidth(m_thickness);
-    m_path.Reset();
-    m_path.AddLine(Start(), End());
-    m_path.Widen(stroke, nullptr, Flatness);
+    Pen stroke = WallStroke(m_thickness);
+    Rebuild(stroke);
 
+    const float w = PenWidth();
     m_innerPath.Reset();
     m_innerBounds = RectF();
     const float inner = m_thickness - 2 * w;
@@ -108,14 +101,12 @@ void CHollowWall::RebuildShape()
             }
         }
         stroke.SetWidth(inner);
-        m_innerPath.AddLine(a, b);
-        m_innerPath.Widen(stroke, nullptr, Flatness);
+        WidenSegment(m_innerPath, a, b, stroke);
         if (m_innerPath.GetPointCount() > 0)
             m_innerBounds = m_innerPath.GetBounds();
         if (signedArea(m_innerPath) < 0.0)
             m_innerPath.Reverse();
     }
-    RefreshBounds();
 }
 
 void CHollowWall::InflateTrackedBounds()

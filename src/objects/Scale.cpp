@@ -4,7 +4,6 @@
 #include "measure/UnitUtils.h"
 #include "objects/AbstractLine.h"
 #include "platform/Graphics.h"
-#include "view/ViewState.h"
 
 #include <cmath>
 
@@ -42,7 +41,7 @@ void CScale::TrackPoint(PointF point)
     const PointF b = m_points[1];
     m_widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), LengthModeLabel);
     m_heightText = CAbstractLine::DirectionReadout(CAbstractLine::DirectionOf(a, b));
-    const float zoom = viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
+    const float zoom = ViewZoom();
     const float chars = float(m_widthText.size() + m_heightText.size());
     RectF::Union(m_bounds, m_bounds, RectF(point.X, point.Y, 8.0f * chars / zoom, 12.0f / zoom));
 }
@@ -62,9 +61,8 @@ void CScale::Draw(Graphics *g, int mode)
     const PointF a = m_points[0];
     const PointF b = m_points[1];
     g->DrawLine(measuringPen(), a, b);
-    static const Font font(QStringLiteral("Arial"), 10.0f, FontStyleRegular, platform::UnitPixel);
-    g->DrawString(m_widthText + m_heightText, font, PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
-                  Brush(0xFF000000));
+    g->DrawString(m_widthText + m_heightText, ReadoutFont(), PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
+                  ReadoutBrush());
 }
 
 bool CScale::Save(CFile *file)

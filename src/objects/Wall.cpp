@@ -42,13 +42,7 @@ std::unique_ptr<CDrawObject> CWall::Clone() const
 void CWall::RebuildShape()
 {
     // The wall ends belong to the stroke, so they are part of the outline and of the bounds.
-    if (m_pen) {
-        Rebuild(*m_pen);
-    } else {
-        Pen stroke(0xFF000000, NewWallWidth);
-        stroke.SetLineCap(LineCap(m_wallEnd), LineCap(m_wallEnd), DashCapFlat);
-        Rebuild(stroke);
-    }
+    Rebuild(WallStroke(m_pen ? m_pen->GetWidth() : NewWallWidth));
 }
 
 void CWall::InflateTrackedBounds()

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace
@@ -67,6 +69,41 @@ TEST_F(ScaleTest, TheTapeIsDrawnOnlyWhileMeasuring)
         tape.Draw(&g, 0);
     }
     EXPECT_EQ(canvas.pixel(60, 40), 0xFFFFFFFFu);
+}
+
+// The read-out is ten window pixels high at every zoom, within the room the bounds make for it: the
+// text reaches as far below the tape in window pixels whatever the zoom.
+TEST_F(ScaleTest, TheReadoutKeepsItsWindowSizeAtEveryZoom)
+{
+    // The lowest window row of ink below the tape, counted from the tape.
+    const auto inkDepth = [](float zoom) {
+        viewState().ZoomFactor = zoom;
+        CScale tape;
+        tape.AddPoint({20, 40});
+        tape.TrackPoint({220, 40});
+        QImage canvas(int(240 * zoom), int(120 * zoom), QImage::Format_ARGB32);
+        canvas.fill(0xFFFFFFFF);
+        {
+            Graphics g(&canvas);
+            g.ScaleTransform(zoom, zoom);
+            tape.Draw(&g, 0);
+        }
+        const int lineY = int(40 * zoom);
+        const int left = int(120 * zoom) + 1;
+        int depth = -1;
+        for (int y = lineY + 1; y < canvas.height(); ++y)
+            for (int x = left; x < std::min(left + 60, canvas.width()); ++x)
+                if (qGray(canvas.pixel(x, y)) < 128)
+                    depth = y - lineY;
+        const RectF bounds = tape.GetBounds();
+        EXPECT_GE(bounds.GetBottom() * zoom, float(lineY + depth)) << "zoom " << zoom;
+        return depth;
+    };
+    const int atOne = inkDepth(1.0f);
+    ASSERT_GT(atOne, 4);
+    for (const float zoom : {2.0f, 0.5f, 4.0f})
+        EXPECT_NEAR(inkDepth(zoom), atOne, 1) << "zoom " << zoom;
+    viewState().ZoomFactor = 1.0f;
 }
 
 } // namespace
