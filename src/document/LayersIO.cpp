@@ -13,50 +13,6 @@ namespace
 constexpr qint64 LayerBlockSize =
     2 * CLayers::SlotCount + 2 * CLayers::NameUnits * CLayers::SlotCount + 4 + 4 * CLayers::SlotCount;
 static_assert(LayerBlockSize == 5184);
-
-// Code, then a length whose value is known only once the record has been written.
-bool WriteRecord(CFile &file, CDrawObject &object)
-{
-    if (!file.WriteInt32(object.GetType()))
-        return false;
-    const qint64 lengthAt = file.GetPosition();
-    if (!file.WriteInt64(0) || !object.Save(&file))
-        return false;
-    const qint64 end = file.GetPosition();
-    return file.Seek(lengthAt, CFile::begin) && file.WriteInt64(end - lengthAt) && file.Seek(end, CFile::begin);
-}
-
-// The object of one record, or null when the record is a placeholder; false when it is corrupt.
-bool ReadRecord(CFile &file, std::unique_ptr<CDrawObject> &object)
-{
-    object.reset();
-    qint32 code = 0;
-    if (!file.ReadInt32(code))
-        return false;
-    switch (CObjectFactory::Classify(code)) {
-    case CObjectFactory::Code::Placeholder:
-        return true;
-    case CObjectFactory::Code::Invalid:
-        return false;
-    case CObjectFactory::Code::Object:
-        break;
-    }
-    std::unique_ptr<CDrawObject> made = CObjectFactory::Create(code);
-    if (!made)
-        return false;
-    const qint64 lengthAt = file.GetPosition();
-    qint64 length = 0;
-    if (!file.ReadInt64(length))
-        return false;
-    // A length that the file cannot hold is caught before the payload reader runs on the bytes of
-    // whatever follows.
-    if (length < 8 || length - 8 > file.Remaining())
-        return false;
-    if (!made->Load(&file) || file.GetPosition() != lengthAt + length)
-        return false;
-    object = std::move(made);
-    return true;
-}
 } // namespace
 
 bool CLayers::Write(CFile &file)
@@ -89,7 +45,7 @@ bool CLayers::Write(CFile &file)
         if (!file.WriteInt32(list.count()))
             return false;
         for (const CLLNode *node = list.head(); node; node = node->next.get())
-            if (!node->object || !WriteRecord(file, *node->object))
+            if (!node->object || !CObjectFactory::WriteRecord(file, *node->object))
                 return false;
     }
     return true;
@@ -143,7 +99,7 @@ bool CLayers::Read(CFile &file)
             return false;
         for (qint32 i = 0; i < count; ++i) {
             std::unique_ptr<CDrawObject> object;
-            if (!ReadRecord(file, object))
+            if (!CObjectFactory::ReadRecord(file, object, /*placeholderAllowed=*/true))
                 return false;
             if (object)
                 lists[slot]->Append(object.release());

@@ -1,5 +1,6 @@
 #include "document/ObjectFactory.h"
 
+#include "document/BinaryFile.h"
 #include "document/ObjectKinds.h"
 #include "objects/DrawObject.h"
 
@@ -66,4 +67,47 @@ std::unique_ptr<CDrawObject> CObjectFactory::Create(int code)
     if (object && object->GetType() != code)
         return nullptr;
     return object;
+}
+
+bool CObjectFactory::WriteRecord(CFile &file, CDrawObject &object)
+{
+    if (!file.WriteInt32(object.GetType()))
+        return false;
+    // The length is known only once the payload has been written.
+    const qint64 lengthAt = file.GetPosition();
+    if (!file.WriteInt64(0) || !object.Save(&file))
+        return false;
+    const qint64 end = file.GetPosition();
+    return file.Seek(lengthAt, CFile::begin) && file.WriteInt64(end - lengthAt) && file.Seek(end, CFile::begin);
+}
+
+bool CObjectFactory::ReadRecord(CFile &file, std::unique_ptr<CDrawObject> &object, bool placeholderAllowed)
+{
+    object.reset();
+    qint32 code = 0;
+    if (!file.ReadInt32(code))
+        return false;
+    switch (Classify(code)) {
+    case Code::Placeholder:
+        return placeholderAllowed;
+    case Code::Invalid:
+        return false;
+    case Code::Object:
+        break;
+    }
+    std::unique_ptr<CDrawObject> made = Create(code);
+    if (!made)
+        return false;
+    const qint64 lengthAt = file.GetPosition();
+    qint64 length = 0;
+    if (!file.ReadInt64(length))
+        return false;
+    // A length that the file cannot hold is caught before the payload reader runs on the bytes of
+    // whatever follows.
+    if (length < 8 || length - 8 > file.Remaining())
+        return false;
+    if (!made->Load(&file) || file.GetPosition() != lengthAt + length)
+        return false;
+    object = std::move(made);
+    return true;
 }

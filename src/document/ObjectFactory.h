@@ -4,6 +4,7 @@
 #include <memory>
 
 class CDrawObject;
+class CFile;
 
 // Makes a default-constructed drawing object from the type code that drawing files, library
 // files and group records store ahead of each object record. Each kind registers its code once
@@ -32,4 +33,12 @@ public:
     // A new object of the kind, or null when the code is invalid, a placeholder, or a kind that
     // this build does not know how to make (a reader treats that like an invalid code).
     static std::unique_ptr<CDrawObject> Create(int code);
+
+    // One object record as drawing files and group records frame it: the type code, the length of
+    // what follows it (the length field included), then the payload the object's Save writes.
+    static bool WriteRecord(CFile &file, CDrawObject &object);
+    // Reads one framed record into `object`. A placeholder record leaves `object` null and is
+    // accepted only when `placeholderAllowed`; false for anything corrupt, including a length that
+    // disagrees with what the payload reader consumed.
+    static bool ReadRecord(CFile &file, std::unique_ptr<CDrawObject> &object, bool placeholderAllowed);
 };

@@ -27,36 +27,6 @@ public:
 // Code and length of a member record: the smallest thing a member can take in the file.
 constexpr qint64 MemberFramingBytes = 4 + 8;
 
-// The type code, then a length known only once the member has written its record.
-bool WriteMember(CFile &file, CDrawObject &member)
-{
-    if (!file.WriteInt32(member.GetType()))
-        return false;
-    const qint64 lengthAt = file.GetPosition();
-    if (!file.WriteInt64(0) || !member.Save(&file))
-        return false;
-    const qint64 end = file.GetPosition();
-    return file.Seek(lengthAt, CFile::begin) && file.WriteInt64(end - lengthAt) && file.Seek(end, CFile::begin);
-}
-
-// One member record; null when it cannot be read or its length disagrees with what it read.
-std::unique_ptr<CDrawObject> ReadMember(CFile &file)
-{
-    qint32 code = 0;
-    if (!file.ReadInt32(code) || CObjectFactory::Classify(code) != CObjectFactory::Code::Object)
-        return nullptr;
-    std::unique_ptr<CDrawObject> member = CObjectFactory::Create(code);
-    if (!member)
-        return nullptr;
-    const qint64 lengthAt = file.GetPosition();
-    qint64 length = 0;
-    if (!file.ReadInt64(length) || length < 8 || length - 8 > file.Remaining())
-        return nullptr;
-    if (!member->Load(&file) || file.GetPosition() != lengthAt + length)
-        return nullptr;
-    return member;
-}
-
 int CurrentLayer()
 {
     const CLayers *store = drawingState().currentStore.get();
@@ -306,7 +276,7 @@ bool CGroup::Save(CFile *file)
     if (!CDrawObject::Save(file) || !file->WriteInt32(qint32(m_members.size())))
         return false;
     for (const std::unique_ptr<CDrawObject> &member : m_members)
-        if (!WriteMember(*file, *member))
+        if (!CObjectFactory::WriteRecord(*file, *member))
             return false;
     return true;
 }
@@ -335,8 +305,9 @@ bool CGroup::LoadMembers(CFile &file)
         return false;
     m_members.reserve(size_t(count));
     for (qint32 i = 0; i < count; ++i) {
-        std::unique_ptr<CDrawObject> member = ReadMember(file);
-        if (!member)
+        // A placeholder makes no object, so it has no place among the members.
+        std::unique_ptr<CDrawObject> member;
+        if (!CObjectFactory::ReadRecord(file, member, false))
             return false;
         AddMemberRectangle(*member);
         m_members.push_back(std::move(member));
