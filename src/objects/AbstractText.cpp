@@ -140,18 +140,8 @@ void CAbstractText::DrawTextNormal(Graphics &g)
 {
     if (m_pen)
         g.FillRectangle(Brush(m_pen->GetColor()), m_bounds);
-    if (m_brush) {
-        if (m_brush->GetType() == BrushTypeTextureFill) {
-            const SmoothingMode smoothing = g.GetSmoothingMode();
-            g.SetSmoothingMode(SmoothingModeHighSpeed);
-            RefreshBounds();
-            AlignTextureToBounds();
-            DrawGlyphs(g, *m_brush);
-            g.SetSmoothingMode(smoothing);
-        } else {
-            DrawGlyphs(g, *m_brush);
-        }
-    }
+    if (m_brush)
+        PaintWithBrush(g, [&] { DrawGlyphs(g, *m_brush); });
     if (!IsSelected())
         return;
     DrawResizeReadouts(g);
@@ -174,24 +164,6 @@ bool CAbstractText::HitTest(PointF point, int mode)
         return false;
     SetHandle(0);
     return ObjectGeometry::PointInRect(m_bounds, point);
-}
-
-int CAbstractText::HandleAfterDrag(int handle, PointF d, const RectF &work)
-{
-    const float w = work.Width;
-    const float h = work.Height;
-    switch (handle) {
-    case 1:
-        return w < d.X ? 4 : h < d.Y ? 2 : 1;
-    case 2:
-        return w < d.X ? 3 : h < -d.Y ? 1 : 2;
-    case 3:
-        return w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-    case 4:
-        return w < -d.X ? 1 : h < d.Y ? 3 : 4;
-    default:
-        return handle;
-    }
 }
 
 void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)

@@ -40,8 +40,6 @@ protected:
     // Moves the box points for a drag by `delta` of the current handle, within *box when a group
     // resizes its members, and puts them back in top-left, bottom-right order.
     void MoveBoxPoints(PointF delta, const RectF *box);
-    // The corner under the mouse after a drag of `handle` by `delta` over the box `work`.
-    static int HandleAfterDrag(int handle, PointF delta, const RectF &work);
     void CloneTextInto(CAbstractText &copy) const;
     bool SaveText(CFile &file) const;
     bool LoadText(CFile &file);

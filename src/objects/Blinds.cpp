@@ -12,11 +12,6 @@
 
 using namespace platform;
 
-namespace
-{
-constexpr ARGB GhostFillColor = 0xFFD0D0D0;
-} // namespace
-
 CBlinds::CBlinds()
 {
     SetKindFlags(ObjectFlags::NoFont);
@@ -155,9 +150,7 @@ void CBlinds::DrawStuds(Graphics &g)
 {
     const bool outlined = m_pen && m_pen->GetWidth() != 0.0f;
     if (IsGhost()) {
-        g.FillPath(Brush(GhostFillColor), m_studPath);
-        if (outlined)
-            g.DrawPath(m_ghostPen, m_studPath);
+        DrawGhostPath(g, m_studPath, true, outlined);
         return;
     }
     if (m_brush)

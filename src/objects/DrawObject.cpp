@@ -31,6 +31,8 @@ constexpr float NoPenGhostWidth = 0.01f;
 constexpr float HitToleranceWidth = 3.0f;
 constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 constexpr float HandleOutlineWidth = 0.01f;
+// Below this a box could no longer be picked or typed into.
+constexpr float FlatExtent = 0.1f;
 
 } // namespace
 
@@ -243,8 +245,8 @@ void CDrawObject::DrawCreationReadouts(Graphics &g) const
 
 void CDrawObject::DrawGhost(Graphics &g)
 {
-    if (!HasFlag(ObjectFlags::NoFill) && m_brush)
-        g.FillPath(Brush(GhostFillColor), m_path);
+    // The outline keeps the pen's own width, dashes and line ends in the ghost colour.
+    DrawGhostPath(g, m_path, !HasFlag(ObjectFlags::NoFill) && m_brush, false);
     if (!HasFlag(ObjectFlags::NoOutline) && m_pen && m_pen->GetWidth() != 0.0f) {
         const ARGB own = m_pen->GetColor();
         m_pen->SetColor(m_ghostPen.GetColor());
@@ -253,20 +255,18 @@ void CDrawObject::DrawGhost(Graphics &g)
     }
 }
 
+void CDrawObject::DrawGhostPath(Graphics &g, const Path &path, bool fill, bool outline) const
+{
+    if (fill)
+        g.FillPath(Brush(GhostFillColor), path);
+    if (outline)
+        g.DrawPath(m_ghostPen, path);
+}
+
 void CDrawObject::DrawNormal(Graphics &g)
 {
-    if (!HasFlag(ObjectFlags::NoFill) && m_brush) {
-        if (m_brush->GetType() == BrushTypeTextureFill) {
-            const SmoothingMode smoothing = g.GetSmoothingMode();
-            g.SetSmoothingMode(SmoothingModeHighSpeed);
-            RefreshBounds();
-            AlignTextureToBounds();
-            g.FillPath(*m_brush, m_path);
-            g.SetSmoothingMode(smoothing);
-        } else {
-            g.FillPath(*m_brush, m_path);
-        }
-    }
+    if (!HasFlag(ObjectFlags::NoFill) && m_brush)
+        PaintWithBrush(g, [&] { g.FillPath(*m_brush, m_path); });
     if (!HasFlag(ObjectFlags::NoOutline) && m_pen && m_pen->GetWidth() != 0.0f)
         g.DrawPath(*m_pen, m_path);
     if (!IsSelected())
@@ -527,37 +527,35 @@ void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
 
 int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float unit, float slack)
 {
-    const float w = r.Width;
-    const float h = r.Height;
-    const float k = unit;
-    float sx = 1.0f;
-    float sy = 1.0f;
-    int next = handle;
-    switch (handle) {
-    case 1:
-        sx = k - d.X / (w + slack);
-        sy = k - d.Y / (h + slack);
-        next = w < d.X ? 4 : h < d.Y ? 2 : 1;
-        break;
-    case 2:
-        sx = k - d.X / (w + slack);
-        sy = k + d.Y / (h + slack);
-        next = w < d.X ? 3 : h < -d.Y ? 1 : 2;
-        break;
-    case 3:
-        sx = k + d.X / (w + slack);
-        sy = k + d.Y / (h + slack);
-        next = w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-        break;
-    default:
-        sx = k + d.X / (w + slack);
-        sy = k - d.Y / (h + slack);
-        next = w < -d.X ? 1 : h < d.Y ? 3 : 4;
-        break;
-    }
+    const int corner = handle >= 1 && handle <= 3 ? handle : 4;
+    // The edges that move follow the mouse; the opposite ones stay put.
+    const float dx = d.X / (r.Width + slack);
+    const float dy = d.Y / (r.Height + slack);
+    const bool leftMoves = corner == 1 || corner == 2;
+    const bool topMoves = corner == 1 || corner == 4;
+    const float sx = leftMoves ? unit - dx : unit + dx;
+    const float sy = topMoves ? unit - dy : unit + dy;
     SetScalingAbout(r.GetCenter(), sx, sy);
     m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
-    return next;
+    return HandleAfterDrag(corner, d, r);
+}
+
+int CDrawObject::HandleAfterDrag(int handle, PointF d, const RectF &box)
+{
+    const float w = box.Width;
+    const float h = box.Height;
+    switch (handle) {
+    case 1:
+        return w < d.X ? 4 : h < d.Y ? 2 : 1;
+    case 2:
+        return w < d.X ? 3 : h < -d.Y ? 1 : 2;
+    case 3:
+        return w < -d.X ? 2 : h < -d.Y ? 4 : 3;
+    case 4:
+        return w < -d.X ? 1 : h < d.Y ? 3 : 4;
+    default:
+        return handle;
+    }
 }
 
 void CDrawObject::SetScalingAbout(PointF c, float sx, float sy)
@@ -574,6 +572,16 @@ void CDrawObject::UpdateResizeReadouts()
         return;
     m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
     m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
+}
+
+void CDrawObject::GrowBackIfFlat()
+{
+    const bool narrow = m_bounds.Width < FlatExtent;
+    const bool low = m_bounds.Height < FlatExtent;
+    if (!narrow && !low)
+        return;
+    SetHandle(3);
+    MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
 }
 
 void CDrawObject::Flip(int sx, int sy, const RectF *about)
@@ -755,6 +763,20 @@ void CDrawObject::AlignTextureToBounds()
 {
     if (m_brush && m_brush->GetType() == BrushTypeTextureFill)
         m_brush->SetTransformOffset(m_bounds.X, m_bounds.Y);
+}
+
+void CDrawObject::PaintWithBrush(Graphics &g, const std::function<void()> &paint)
+{
+    if (!m_brush || m_brush->GetType() != BrushTypeTextureFill) {
+        paint();
+        return;
+    }
+    const SmoothingMode smoothing = g.GetSmoothingMode();
+    g.SetSmoothingMode(SmoothingModeHighSpeed);
+    RefreshBounds();
+    AlignTextureToBounds();
+    paint();
+    g.SetSmoothingMode(smoothing);
 }
 
 void CDrawObject::SetKindFlags(quint32 kindFlags)

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -160,6 +161,9 @@ protected:
     bool CompleteIfNotEmpty();
     // Moves the texture of a texture brush so the pattern starts at the bounds' top-left corner.
     void AlignTextureToBounds();
+    // Runs `paint`, which fills with the object's brush. A texture is first aligned to the bounds
+    // and painted without smoothing, which would blur its pixels.
+    void PaintWithBrush(Graphics &g, const std::function<void()> &paint);
     void SetKindFlags(quint32 kindFlags);
     void SetFlag(quint32 flag, bool on);
     // Width and height read-outs beside a drag in progress, and beside a box being resized by a
@@ -168,7 +172,13 @@ protected:
     void DrawResizeReadouts(Graphics &g) const;
     // Measures the bounds for the resize read-outs while a selected object's handle is dragged.
     void UpdateResizeReadouts();
+    // A box squeezed narrower or lower than a tenth of a unit is given one unit back by a quiet drag
+    // of its bottom-right corner, so it stays visible and keeps a handle the user can grab.
+    void GrowBackIfFlat();
     void DrawHandles(Graphics &g);
+    // How a ghost shows a path: filled in light grey when `fill`, then outlined with the ghost pen
+    // when `outline`.
+    void DrawGhostPath(Graphics &g, const Path &path, bool fill, bool outline = true) const;
     void TransformPath(const Matrix &matrix);
     // Accumulates the angle and sets the work matrix to a rotation about the centre of *about (or of
     // the bounds); false for locked and ghost objects, which keep their geometry.
@@ -210,6 +220,9 @@ protected:
     // `unit` is the factor the scaling starts from; `slack`, added to the box's sides, keeps the
     // factors finite for a box without extent.
     int SetCornerDragMatrix(int handle, PointF delta, const RectF &box, float unit, float slack);
+    // The corner handle under the mouse after corner `handle` (1..4) of `box` is dragged by `delta`:
+    // a drag across the opposite edge turns it into its neighbour. Other handles stay as they are.
+    static int HandleAfterDrag(int handle, PointF delta, const RectF &box);
     // Puts into m_workMatrix the scaling by (sx, sy) about `centre`: a flip with factors of -1.
     void SetScalingAbout(PointF centre, float sx, float sy);
     // Puts into m_workMatrix the turn by `degrees` about `centre`.

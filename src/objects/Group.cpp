@@ -26,7 +26,6 @@ public:
 
 // Code and length of a member record: the smallest thing a member can take in the file.
 constexpr qint64 MemberFramingBytes = 4 + 8;
-constexpr float FlatExtent = 0.1f;
 
 // The type code, then a length known only once the member has written its record.
 bool WriteMember(CFile &file, CDrawObject &member)
@@ -264,16 +263,6 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
     if (!box && !quiet)
         GrowBackIfFlat();
     UpdateResizeReadouts();
-}
-
-void CGroup::GrowBackIfFlat()
-{
-    const bool narrow = m_bounds.Width < FlatExtent;
-    const bool low = m_bounds.Height < FlatExtent;
-    if (!narrow && !low)
-        return;
-    SetHandle(3);
-    MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
 }
 
 void CGroup::SetPen(const Pen *pen)

@@ -56,9 +56,6 @@ public:
 private:
     bool LoadMembers(CFile &file);
     void AddMemberRectangle(CDrawObject &member);
-    // A box that became narrower or lower than a tenth of a unit is given one unit back, so the
-    // group keeps a handle the user can grab.
-    void GrowBackIfFlat();
 
     MemberList m_members;
 };

@@ -7,11 +7,6 @@
 
 using namespace platform;
 
-namespace
-{
-constexpr ARGB GhostFillColor = 0xFFD0D0D0;
-} // namespace
-
 CHollowLine::CHollowLine(const Pen *pen, const Brush *brush)
     : CAbstractLine(pen, brush), m_thickness(settings().HollowLineThickness)
 {
@@ -67,9 +62,7 @@ void CHollowLine::Draw(Graphics *g, int mode)
         return;
     EnsureTwoPoints();
     if (IsComplete() && IsGhost()) {
-        if (m_brush)
-            g->FillPath(Brush(GhostFillColor), m_path);
-        g->DrawPath(m_ghostPen, m_path);
+        DrawGhostPath(*g, m_path, m_brush != nullptr);
         return;
     }
     if (m_brush)

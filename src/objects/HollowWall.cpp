@@ -13,7 +13,6 @@ using namespace platform;
 
 namespace
 {
-constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 
 // Twice the signed area enclosed by the path's figures (positive when they turn clockwise on the
 // y-down screen).
@@ -141,9 +140,7 @@ void CHollowWall::Draw(Graphics *g, int mode)
         return;
     }
     if (IsGhost()) {
-        if (m_brush)
-            g->FillPath(Brush(GhostFillColor), m_path);
-        g->DrawPath(m_ghostPen, m_path);
+        DrawGhostPath(*g, m_path, m_brush != nullptr);
         DrawWallDimension(*g, true);
         return;
     }

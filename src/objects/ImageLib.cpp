@@ -28,7 +28,6 @@ namespace
 {
 // The first version whose image records keep the rotated corners rather than a plain box.
 constexpr int PathRecordVersion = 12;
-constexpr ARGB GhostFillColor = 0xFFD0D0D0;
 
 const QString &olderFormatWarning()
 {
@@ -254,8 +253,7 @@ void CImageLib::Draw(Graphics *g, int mode)
         return;
     }
     if (IsGhost()) {
-        g->FillPath(Brush(GhostFillColor), m_path);
-        g->DrawPath(m_ghostPen, m_path);
+        DrawGhostPath(*g, m_path, true);
         return;
     }
     DrawPicture(*g);

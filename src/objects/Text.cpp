@@ -7,12 +7,6 @@
 
 using namespace platform;
 
-namespace
-{
-// Below this a box could no longer be picked or typed into.
-constexpr float MinimumExtent = 0.1f;
-} // namespace
-
 std::unique_ptr<CDrawObject> CText::Clone() const
 {
     auto copy = std::make_unique<CText>(m_pen.get(), m_brush.get(), m_font.get(), m_textAlignment,
@@ -74,16 +68,8 @@ void CText::MoveHandle(PointF delta, const RectF *box, bool quiet)
     MoveBoxPoints(delta, box);
     m_currentHandle = next;
     RebuildBoxPath();
-    if (!box && !quiet) {
-        // A box squeezed to nothing grows back from its bottom-right corner, so it stays visible
-        // and can be grabbed again.
-        const bool narrow = m_bounds.Width < MinimumExtent;
-        const bool low = m_bounds.Height < MinimumExtent;
-        if (narrow || low) {
-            SetHandle(3);
-            MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
-        }
-    }
+    if (!box && !quiet)
+        GrowBackIfFlat();
     UpdateResizeReadouts();
 }
 

@@ -50,6 +50,15 @@ void CTextVector::LayGlyphs(float emSize, const RectF &layout)
     }
 }
 
+bool CTextVector::Relayout()
+{
+    if (HasFlag(ObjectFlags::NoFont) || !m_font)
+        return false;
+    LayGlyphs(m_font->GetSize(), TextBox());
+    RefreshBounds();
+    return true;
+}
+
 void CTextVector::BuildTextPath(const RectF &box)
 {
     if (m_font)
@@ -73,19 +82,14 @@ void CTextVector::MoveHandle(PointF delta, const RectF *box, bool quiet)
 void CTextVector::SetFont(const Font *font, bool vertical)
 {
     CDrawObject::SetFont(font, vertical);
-    if (HasFlag(ObjectFlags::NoFont) || !m_font)
-        return;
-    LayGlyphs(m_font->GetSize(), TextBox());
-    RefreshBounds();
+    Relayout();
 }
 
 void CTextVector::SetTextAlignment(int alignment)
 {
     CDrawObject::SetTextAlignment(alignment);
-    if (HasFlag(ObjectFlags::NoFont) || !m_font)
+    if (!Relayout())
         return;
-    LayGlyphs(m_font->GetSize(), TextBox());
-    RefreshBounds();
     // The full size is a little larger than the creation size; a short drag of the bottom-right
     // corner stretches the new glyphs a little more, as the user expects after a re-layout.
     SetHandle(3);

@@ -26,4 +26,7 @@ protected:
 private:
     // Replaces the path by the outlines of the text at `emSize`, laid out in `layout`.
     void LayGlyphs(float emSize, const RectF &layout);
+    // Lays the glyphs out again at the font's full size in the typed box; false when there is no
+    // font to lay them out with.
+    bool Relayout();
 };
