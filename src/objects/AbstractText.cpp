@@ -2,6 +2,7 @@
 
 #include "app/Ui.h"
 #include "document/BinaryFile.h"
+#include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "platform/Graphics.h"
@@ -14,18 +15,6 @@ using namespace platform;
 namespace
 {
 constexpr ARGB GhostBoxColor = 0xFFFFFFFF;
-
-// The dashed hairline that shows the box being dragged: the text has no outline of its own.
-const Pen &textBoxPen()
-{
-    static const Pen pen = [] {
-        Pen p(0xFF000000, 0.06f);
-        const float dashes[] = {4.0f, 4.0f};
-        p.SetDashPattern(dashes, 2);
-        return p;
-    }();
-    return pen;
-}
 } // namespace
 
 CAbstractText::CAbstractText()
@@ -135,7 +124,7 @@ void CAbstractText::DrawTextPreview(Graphics &g)
 {
     if (m_points.size() < 2)
         return;
-    g.DrawRectangle(textBoxPen(), ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
+    g.DrawRectangle(DragBoxPen(), ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
     DrawCreationReadouts(g);
 }
 

@@ -5,8 +5,6 @@
 #include "app/Ui.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
 
 namespace
 {
@@ -22,8 +20,8 @@ CArcAngleDialog::CArcAngleDialog(float sweep, QWidget *parent) : QDialog(parent)
     m_edit = new QLineEdit(QString::number(sweep), this);
     m_edit->setObjectName(QStringLiteral("1153"));
     m_edit->selectAll();
-    m_spin = MakeArrowSpin(m_edit, QStringLiteral("1154"), SpinMinimum, SpinMaximum, int(sweep), this);
-    LayOutNumberQuestion(this, QStringLiteral("Choose the Angle:"), m_edit, m_spin);
+    QSpinBox *spin = MakeArrowSpin(m_edit, QStringLiteral("1154"), SpinMinimum, SpinMaximum, int(sweep), this);
+    LayOutNumberQuestion(this, QStringLiteral("Choose the Angle:"), m_edit, spin);
 }
 
 bool CArcAngleDialog::Ask(float &sweep, QWidget *parent)

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QLineEdit;
-class QSpinBox;
 
 // Asks for the sweep of a newly dragged arc, in degrees.
 class CArcAngleDialog : public QDialog
@@ -24,6 +23,5 @@ public:
 
 private:
     QLineEdit *m_edit = nullptr;
-    QSpinBox *m_spin = nullptr;
     float m_sweep;
 };

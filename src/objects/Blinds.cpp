@@ -105,8 +105,7 @@ bool CBlinds::FinishCreate(bool interactive)
     }
     m_path.Reset();
     m_path.AddRectangle(ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
-    m_points.clear();
-    RefreshBounds();
+    DropCreationPoints();
     m_studPath.Reset();
     const std::vector<RectF> studs = StudLayout::InBox(m_bounds, m_design, PixelSizes());
     if (!studs.empty())

@@ -5,6 +5,7 @@
 #include "app/Ui.h"
 #include "document/BinaryFile.h"
 #include "document/FileVersion.h"
+#include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "objects/PropertiesForms.h"
@@ -266,11 +267,7 @@ void CImageLib::DrawPreview(Graphics &g)
 {
     if (m_points.size() < 2)
         return;
-    // The dashed box of a text being dragged.
-    Pen dashed(0xFF000000, 0.06f);
-    const float pattern[] = {4.0f, 4.0f};
-    dashed.SetDashPattern(pattern, 2);
-    g.DrawRectangle(dashed, RectFromPoints(m_points[0], m_points[1]));
+    g.DrawRectangle(DragBoxPen(), RectFromPoints(m_points[0], m_points[1]));
     DrawCreationReadouts(g);
 }
 

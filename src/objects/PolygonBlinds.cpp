@@ -54,10 +54,7 @@ bool CPolygonBlinds::FinishCreate(bool interactive)
     m_path.Reset();
     if (corners.size() >= 2)
         m_path.AddPolygon(corners);
-    m_points.clear();
-    m_points.shrink_to_fit();
-    RefreshBounds();
-    if (!CompleteIfNotEmpty())
+    if (!CompleteFromPath())
         return false;
     LayoutStuds();
     return true;

@@ -5,8 +5,6 @@
 #include "app/Ui.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
 
 CPolygonSidesDialog::CPolygonSidesDialog(int sides, QWidget *parent) : QDialog(parent), m_sides(sides)
 {
@@ -16,8 +14,8 @@ CPolygonSidesDialog::CPolygonSidesDialog(int sides, QWidget *parent) : QDialog(p
     m_edit = new QLineEdit(QString::number(sides), this);
     m_edit->setObjectName(QStringLiteral("1119"));
     m_edit->selectAll();
-    m_spin = MakeArrowSpin(m_edit, QStringLiteral("1120"), MinimumSides, MaximumSides, sides, this);
-    LayOutNumberQuestion(this, QStringLiteral("Choose the no of Sides:"), m_edit, m_spin);
+    QSpinBox *spin = MakeArrowSpin(m_edit, QStringLiteral("1120"), MinimumSides, MaximumSides, sides, this);
+    LayOutNumberQuestion(this, QStringLiteral("Choose the no of Sides:"), m_edit, spin);
 }
 
 bool CPolygonSidesDialog::Ask(int &sides, QWidget *parent)

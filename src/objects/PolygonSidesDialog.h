@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QLineEdit;
-class QSpinBox;
 
 // "Polygon Shape": asks for the number of sides of a newly dragged regular polygon.
 class CPolygonSidesDialog : public QDialog
@@ -24,6 +23,5 @@ public:
 
 private:
     QLineEdit *m_edit = nullptr;
-    QSpinBox *m_spin = nullptr;
     int m_sides;
 };

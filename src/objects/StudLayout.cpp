@@ -19,7 +19,8 @@ constexpr QRgb Inside = 0xFF000000;
 // Positions beyond this are no drawing a user made; the integer scan must not overflow on them.
 constexpr float FarLimit = 1.0e9f;
 
-// The outline painted black on white into a bitmap of its bounds, read back pixel by pixel.
+// The outline painted black on white into a bitmap of its bounds, read back straight from its
+// rows.
 class OutlineBitmap
 {
 public:
@@ -33,8 +34,8 @@ public:
         constexpr double maxSide = platform::Image::MaxDimension;
         if (w > maxSide || h > maxSide || w * h * 4 > double(platform::Image::MaxPixelBytes))
             return;
-        m_image =
-            QImage(int(w), int(h), format == StudLayout::Bitmap::Argb32 ? QImage::Format_ARGB32 : QImage::Format_RGB16);
+        m_wide = format == StudLayout::Bitmap::Argb32;
+        m_image = QImage(int(w), int(h), m_wide ? QImage::Format_ARGB32 : QImage::Format_RGB16);
         if (m_image.isNull())
             return;
         m_image.fill(0xFFFFFFFF);
@@ -55,7 +56,11 @@ public:
         const qint64 iy = qint64(py) - m_y0;
         if (ix < 0 || iy < 0 || ix >= m_image.width() || iy >= m_image.height())
             return false;
-        return m_image.pixel(int(ix), int(iy)) == Inside;
+        const uchar *row = m_image.constScanLine(int(iy));
+        // Only black reads back as Inside: 0xFF000000 in 32 bits, 0 in 5-6-5.
+        if (m_wide)
+            return reinterpret_cast<const QRgb *>(row)[ix] == Inside;
+        return reinterpret_cast<const quint16 *>(row)[ix] == 0;
     }
 
     int x0() const { return m_x0; }
@@ -65,6 +70,7 @@ public:
 
 private:
     QImage m_image;
+    bool m_wide = true;
     int m_x0 = 0;
     int m_y0 = 0;
     int m_right = 0;
