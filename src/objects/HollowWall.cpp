@@ -13,7 +13,6 @@ using namespace platform;
 
 namespace
 {
-
 // Twice the signed area enclosed by the path's figures (positive when they turn clockwise on the
 // y-down screen).
 double signedArea(const Path &path)
