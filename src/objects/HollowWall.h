@@ -30,7 +30,6 @@ public:
     // The drawing scale command keeps real-world thickness through this.
     void SetThickness(float thickness);
     const FillDescriptor &GetFillDescriptor() const { return m_fillDescriptor; }
-    void SetFillDescriptor(const FillDescriptor &descriptor) { m_fillDescriptor = descriptor; }
     const Path &InnerPath() const { return m_innerPath; }
     // Bounds of the inside; empty when the wall has none.
     const RectF &InnerBounds() const { return m_innerBounds; }
