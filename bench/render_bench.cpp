@@ -85,18 +85,23 @@ void FullRepaintAgainstBareQPainter(benchmark::State &state)
     const float zoom = viewState().ZoomFactor;
     QImage ours(d.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     QImage bare(ours.size(), ours.format());
-    const std::vector<BareShape> shapes = BareShapes(*drawingState().currentStore);
-    double oursSeconds = 0, bareSeconds = 0;
+    double oursSeconds = 0, bareSeconds = 0, warmSeconds = 0;
     for (auto _ : state) {
         const double t = d.repaint(ours);
         oursSeconds += t;
+        // Our repaint turns every outline into a Qt path afresh, so the baseline draws paths it
+        // has not drawn before (converted before its clock starts). Drawn a second time, QPainter
+        // has kept what it measured of each path: the warm figure is a second, stricter baseline.
+        const std::vector<BareShape> shapes = BareShapes(*drawingState().currentStore);
         bareSeconds += PaintBare(shapes, zoom, bare);
+        warmSeconds += PaintBare(shapes, zoom, bare);
         state.SetIterationTime(t);
     }
     state.counters["zoom"] = zoom;
     state.counters["repaint_ms"] = benchmark::Counter(oursSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["qpainter_ms"] = benchmark::Counter(bareSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["repaint_to_qpainter_ratio"] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0.0;
+    state.counters["repaint_to_warm_qpainter_ratio"] = warmSeconds > 0 ? oursSeconds / warmSeconds : 0.0;
 }
 BENCHMARK(FullRepaintAgainstBareQPainter)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -56,11 +56,11 @@ void JoinedHollowWallsAgainstBarePaths(benchmark::State &state)
     const int walls = int(state.range(0));
     std::unique_ptr<CLayers> plan = makePlan(walls);
     QImage canvas(1300, 1300, QImage::Format_ARGB32_Premultiplied);
-    const std::vector<BareShape> shapes = BareShapes(*plan);
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {
-        const double baseline = PaintBare(shapes, 1.0f, canvas);
+        // Fresh Qt paths each time, as our paint converts its outlines each time.
+        const double baseline = PaintBare(BareShapes(*plan), 1.0f, canvas);
 
         canvas.fill(Qt::white);
         const Clock::time_point start = Clock::now();
