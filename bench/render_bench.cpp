@@ -9,12 +9,12 @@
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "objects/DrawObject.h"
 #include "view/TarnView.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 #include "document/DrawingState.h"
 #include "document/UndoHistory.h"
 

@@ -3,9 +3,9 @@
 // every kind. Whatever is read must be a drawing that can be written again.
 #include "FuzzApp.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
-#include "document/BinaryFile.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
+#include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingPreview.h"
 #include "document/DrawingState.h"

@@ -6,10 +6,10 @@
 // their codes, or a placed picture of a version 11 file, which keeps a box instead of corners).
 #include "FuzzApp.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
-#include "document/BinaryFile.h"
-#include "document/FileVersion.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
 #include "objects/ImageLib.h"

@@ -5,8 +5,8 @@
 #include "GenerateDrawing.h"
 #include "SampleDrawings.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
 

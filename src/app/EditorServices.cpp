@@ -1,6 +1,6 @@
 #include "app/EditorServices.h"
 
-#include "app/MainFrame.h"
+#include "ui/MainFrame.h"
 #include "app/TarnApp.h"
 
 StartupServices EditorServices()

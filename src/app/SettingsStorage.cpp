@@ -1,11 +1,11 @@
 #include "app/SettingsStorage.h"
 
-#include "app/Settings.h"
-#include "app/SettingsSection.h"
-#include "app/StringTable.h"
+#include "core/Settings.h"
+#include "core/SettingsSection.h"
+#include "core/StringTable.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 namespace
 {

@@ -5,15 +5,15 @@
 #include <QSplashScreen>
 #include <cstdio>
 
-#include "app/FileDropFilter.h"
-#include "app/QtUi.h"
-#include "app/Settings.h"
-#include "app/SettingsSection.h"
+#include "ui/widgets/FileDropFilter.h"
+#include "ui/QtUi.h"
+#include "core/Settings.h"
+#include "core/SettingsSection.h"
 #include "app/SettingsStorage.h"
 #include "app/ShellCommand.h"
-#include "app/StartupSettingDialog.h"
-#include "app/StringTable.h"
-#include "app/UiScope.h"
+#include "ui/dialogs/StartupSettingDialog.h"
+#include "core/StringTable.h"
+#include "core/UiScope.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/RecentFileList.h"
+#include "ui/RecentFileList.h"
 #include "app/StartupServices.h"
 
 class QSplashScreen;

@@ -1,9 +1,9 @@
 #include "document/DocumentBlock.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "document/DrawingFile.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 #include "document/DocumentBlock.h"
-#include "document/FileVersion.h"
+#include "platform/FileVersion.h"
 #include "document/Layers.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "document/DrawingPreview.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 #include "document/DrawingFile.h"
-#include "document/FileVersion.h"
+#include "platform/FileVersion.h"
 #include "objects/DrawObject.h"
 #include "platform/Graphics.h"
 

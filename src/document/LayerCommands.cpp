@@ -1,10 +1,10 @@
 #include "document/LayerCommands.h"
 
-#include "app/StringTable.h"
-#include "document/LayerNameDialog.h"
-#include "document/LayoutDisplayOrderDialog.h"
+#include "core/StringTable.h"
+#include "ui/dialogs/LayerNameDialog.h"
+#include "ui/dialogs/LayoutDisplayOrderDialog.h"
 #include "objects/DrawObject.h"
-#include "view/Selection.h"
+#include "document/Selection.h"
 
 CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks)
     : m_layers(layers), m_selection(selection), m_hooks(std::move(hooks))

@@ -1,6 +1,6 @@
 #include "document/Layers.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "objects/DrawObject.h"
 
 #include <algorithm>

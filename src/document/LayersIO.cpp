@@ -1,8 +1,8 @@
 // The file image of the layer store: the layer block and the slot sections of drawing files.
 #include "document/Layers.h"
 
-#include "document/BinaryFile.h"
-#include "document/ObjectFactory.h"
+#include "platform/File.h"
+#include "objects/ObjectFactory.h"
 #include "objects/DrawObject.h"
 
 #include <algorithm>

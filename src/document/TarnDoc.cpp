@@ -1,13 +1,13 @@
 #include "document/TarnDoc.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "document/UndoHistory.h"
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "document/Selection.h"
+#include "core/ViewState.h"
 
 CTarnDoc::CTarnDoc() : CTarnDoc(Hooks{}) {}
 

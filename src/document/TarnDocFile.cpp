@@ -1,12 +1,12 @@
 // Opening and saving drawing files.
 #include "document/TarnDoc.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
-#include "document/BinaryFile.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
+#include "platform/File.h"
 #include "document/DocumentBlock.h"
 #include "document/DrawingState.h"
-#include "document/FileVersion.h"
+#include "platform/FileVersion.h"
 
 #include <QBuffer>
 #include <QDir>

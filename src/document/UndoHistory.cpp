@@ -1,10 +1,10 @@
 #include "document/UndoHistory.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "objects/DrawObject.h"
-#include "view/Selection.h"
+#include "document/Selection.h"
 
 #include <QLoggingCategory>
 

@@ -2,7 +2,7 @@
 
 #include "platform/GifWriter.h"
 #include "platform/Graphics.h"
-#include "view/LayerPainter.h"
+#include "document/LayerPainter.h"
 
 #include <QDir>
 #include <QFileInfo>

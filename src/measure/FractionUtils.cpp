@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "measure/NumberText.h"
+#include "core/NumberText.h"
 
 void ApproximateFraction(double x, int &numerator, int &denominator)
 {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "measure/FractionUtils.h"
-#include "measure/NumberText.h"
+#include "core/NumberText.h"
 #include "measure/UnitUtils.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/StringTable.h"
-#include "measure/NumberText.h"
+#include "core/StringTable.h"
+#include "core/NumberText.h"
 
 int UnitSetting = LoadString(IDS_DEFAULT_UNIT).toInt();
 int ScaleSetting = LoadString(IDS_DEFAULT_SCALE).toInt();

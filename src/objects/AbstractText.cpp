@@ -1,7 +1,7 @@
 #include "objects/AbstractText.h"
 
-#include "app/Ui.h"
-#include "document/BinaryFile.h"
+#include "core/Ui.h"
+#include "platform/File.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"

@@ -1,7 +1,7 @@
 #include "objects/AbstractWall.h"
 
-#include "app/Settings.h"
-#include "document/BinaryFile.h"
+#include "core/Settings.h"
+#include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"

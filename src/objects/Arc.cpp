@@ -1,8 +1,8 @@
 #include "objects/Arc.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
-#include "objects/ArcAngleDialog.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
+#include "ui/dialogs/ArcAngleDialog.h"
 #include "platform/Graphics.h"
 
 #include <cmath>

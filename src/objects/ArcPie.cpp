@@ -1,6 +1,6 @@
 #include "objects/ArcPie.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "platform/Graphics.h"
 
 std::unique_ptr<CDrawObject> CArcPie::Clone() const

@@ -1,6 +1,6 @@
 #include "objects/ArcTangent.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "platform/Graphics.h"
 
 CArcTangent::CArcTangent(const Pen *pen, const Brush *brush) : CArc(pen, brush, ObjectFlags::NoFont)

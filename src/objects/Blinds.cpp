@@ -1,8 +1,8 @@
 #include "objects/Blinds.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
-#include "document/BinaryFile.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
+#include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/StudSettings.h"

@@ -1,6 +1,6 @@
 #include "objects/ClosedCurve.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "platform/Graphics.h"
 
 CClosedCurve::CClosedCurve() {}

@@ -1,9 +1,9 @@
 #include "objects/DrawObject.h"
 
-#include "app/Settings.h"
-#include "app/Ui.h"
-#include "document/BinaryFile.h"
-#include "document/FileVersion.h"
+#include "core/Settings.h"
+#include "core/Ui.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
@@ -11,7 +11,7 @@
 #include "platform/CustomLineCap.h"
 #include "platform/Graphics.h"
 #include "platform/Region.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

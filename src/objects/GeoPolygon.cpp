@@ -1,9 +1,9 @@
 #include "objects/GeoPolygon.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
 #include "objects/ObjectGeometry.h"
-#include "objects/PolygonSidesDialog.h"
+#include "ui/dialogs/PolygonSidesDialog.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "objects/Group.h"
 
-#include "app/StringTable.h"
-#include "document/BinaryFile.h"
+#include "core/StringTable.h"
+#include "platform/File.h"
 #include "document/DrawingState.h"
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"

@@ -1,8 +1,8 @@
 #include "objects/HollowLine.h"
 
-#include "app/Settings.h"
-#include "app/StringTable.h"
-#include "document/BinaryFile.h"
+#include "core/Settings.h"
+#include "core/StringTable.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FillDescriptor.h"
+#include "objects/FillDescriptor.h"
 #include "objects/AbstractWall.h"
 
 // The hollow wall: a band of a set thickness, filled and outlined. Its inside (the band less the

@@ -1,6 +1,6 @@
 #include "objects/ObjectRecord.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 #include "objects/RecordTag.h"
 #include "platform/Brush.h"
 #include "platform/Font.h"

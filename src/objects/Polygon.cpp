@@ -1,6 +1,6 @@
 #include "objects/Polygon.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "objects/ObjectGeometry.h"
 #include "platform/Graphics.h"
 

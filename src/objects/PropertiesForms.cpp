@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/DialogNumber.h"
+#include "measure/DialogNumber.h"
 #include "document/DrawingState.h"
-#include "measure/NumberText.h"
-#include "measure/ObjectPropertiesDialog.h"
+#include "core/NumberText.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
 #include "objects/ObjectGeometry.h"

@@ -1,6 +1,6 @@
 #include "objects/RecordTag.h"
 
-#include "document/BinaryFile.h"
+#include "platform/File.h"
 
 #include <QtEndian>
 

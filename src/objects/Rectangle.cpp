@@ -1,6 +1,6 @@
 #include "objects/Rectangle.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
 

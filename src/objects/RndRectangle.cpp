@@ -1,7 +1,7 @@
 #include "objects/RndRectangle.h"
 
-#include "app/StringTable.h"
-#include "app/Ui.h"
+#include "core/StringTable.h"
+#include "core/Ui.h"
 #include "objects/ObjectGeometry.h"
 
 using ObjectGeometry::RectFromPoints;

@@ -1,6 +1,6 @@
 #include "objects/Scale.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "measure/UnitUtils.h"
 #include "objects/AbstractLine.h"
 #include "platform/Graphics.h"

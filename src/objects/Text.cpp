@@ -1,6 +1,6 @@
 #include "objects/Text.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"

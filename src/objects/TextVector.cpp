@@ -1,7 +1,7 @@
 #include "objects/TextVector.h"
 
-#include "app/StringTable.h"
-#include "document/BinaryFile.h"
+#include "core/StringTable.h"
+#include "platform/File.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
 

@@ -1,7 +1,7 @@
 #include "objects/Wall.h"
 
-#include "app/Settings.h"
-#include "app/StringTable.h"
+#include "core/Settings.h"
+#include "core/StringTable.h"
 #include "platform/Graphics.h"
 
 using namespace platform;

@@ -7,8 +7,8 @@
 #include "document/UndoHistory.h"
 #include "objects/DrawObject.h"
 #include "objects/HollowWallJoins.h"
-#include "view/LayerPainter.h"
-#include "view/ViewState.h"
+#include "document/LayerPainter.h"
+#include "core/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "view/TarnView.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "document/DrawingState.h"
 #include "objects/DrawObject.h"
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
 #include "view/GridImage.h"
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "document/Selection.h"
+#include "core/ViewState.h"
 
 #include <QApplication>
 #include <QMouseEvent>

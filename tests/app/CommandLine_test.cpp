@@ -1,5 +1,5 @@
 #include "app/CommandLineInfo.h"
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "document/DrawingFileFixture.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"

@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 // Points the settings store at an INI file of a fresh temporary folder and starts from the
 // default settings; everything process-wide it touches is put back afterwards.

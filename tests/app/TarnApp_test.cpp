@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "app/TarnApp.h"
 
 namespace

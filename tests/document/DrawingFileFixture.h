@@ -1,17 +1,17 @@
 #pragma once
 
 #include "DrawingFileKind.h"
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
-#include "document/BinaryFile.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
+#include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "document/FileVersion.h"
+#include "platform/FileVersion.h"
 #include "document/TarnDoc.h"
 #include "measure/UnitUtils.h"
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "document/Selection.h"
+#include "core/ViewState.h"
 
 #include <QBuffer>
 #include <QByteArray>

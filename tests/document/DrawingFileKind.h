@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/BinaryFile.h"
-#include "document/ObjectFactory.h"
+#include "platform/File.h"
+#include "objects/ObjectFactory.h"
 #include "objects/DrawObject.h"
 
 #include <memory>

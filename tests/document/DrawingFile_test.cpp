@@ -1,5 +1,5 @@
 #include "DrawingFileFixture.h"
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "document/DocumentBlock.h"
 #include "document/DrawingFile.h"
 

@@ -1,7 +1,7 @@
 #include "document/LayerCommands.h"
 
 #include "TestObject.h"
-#include "view/Selection.h"
+#include "document/Selection.h"
 
 #include <gtest/gtest.h>
 

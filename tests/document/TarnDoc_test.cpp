@@ -1,15 +1,15 @@
 #include "document/TarnDoc.h"
 
 #include "TestObject.h"
-#include "app/RecordingUi.h"
-#include "app/StringTable.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/StringTable.h"
+#include "core/UiScope.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "document/Selection.h"
+#include "core/ViewState.h"
 
 #include <QPrinterInfo>
 

@@ -5,7 +5,7 @@
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/TarnDoc.h"
-#include "view/Selection.h"
+#include "document/Selection.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

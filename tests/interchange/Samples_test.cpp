@@ -3,8 +3,8 @@
 
 #include "TestPaths.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/TarnDoc.h"

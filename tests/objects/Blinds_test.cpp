@@ -1,9 +1,9 @@
 #include "RecordBytes.h"
 #include "TestBox.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
-#include "document/ObjectFactory.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
+#include "objects/ObjectFactory.h"
 #include "measure/UnitUtils.h"
 #include "objects/Blinds.h"
 #include "objects/PolygonBlinds.h"

@@ -1,7 +1,7 @@
 #include "TestBox.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
 #include "measure/UnitUtils.h"
 #include "objects/ObjectFlags.h"
 

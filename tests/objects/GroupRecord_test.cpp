@@ -3,7 +3,7 @@
 
 #include "document/LLNode.h"
 #include "document/LinkList.h"
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "objects/SpecialLine.h"
 
 using namespace platform;

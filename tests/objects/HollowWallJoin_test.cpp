@@ -4,7 +4,7 @@
 #include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
-#include "view/LayerPainter.h"
+#include "document/LayerPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
 
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "objects/ImageLib.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"

@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
 
-#include "app/StringTable.h"
+#include "core/StringTable.h"
 #include "objects/ImageLib.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"

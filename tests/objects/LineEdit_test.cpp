@@ -1,6 +1,6 @@
 #include "LineFixture.h"
 
-#include "measure/ObjectPropertiesDialog.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"

@@ -2,8 +2,8 @@
 
 #include "TestBox.h"
 
-#include "app/RecordingUi.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/UiScope.h"
 #include "measure/UnitUtils.h"
 #include "objects/AbstractLine.h"
 

@@ -1,7 +1,7 @@
 #include "LineFixture.h"
 #include "RecordBytes.h"
 
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "document/DrawingState.h"
-#include "measure/ObjectPropertiesDialog.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"

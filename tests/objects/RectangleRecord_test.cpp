@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "ShapeKinds.h"
 
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 
 using namespace platform;
 

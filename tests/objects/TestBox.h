@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "document/BinaryFile.h"
-#include "document/FileVersion.h"
+#include "core/Settings.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "objects/DrawObject.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "TextFixture.h"
 #include "support/DialogControlInput.h"
 
-#include "measure/ObjectPropertiesDialog.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
 
 #include <QAbstractButton>

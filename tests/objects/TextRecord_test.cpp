@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "TextFixture.h"
 
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "platform/Graphics.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "document/DrawingState.h"
 #include "document/Layers.h"
-#include "measure/ObjectPropertiesDialog.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "objects/Blinds.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"

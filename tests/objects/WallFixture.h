@@ -2,7 +2,7 @@
 
 #include "LineFixture.h"
 
-#include "document/FillDescriptor.h"
+#include "objects/FillDescriptor.h"
 #include "objects/HollowLine.h"
 #include "objects/HollowWall.h"
 #include "objects/Wall.h"

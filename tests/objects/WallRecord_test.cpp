@@ -1,7 +1,7 @@
 #include "RecordBytes.h"
 #include "WallFixture.h"
 
-#include "document/ObjectFactory.h"
+#include "objects/ObjectFactory.h"
 #include "objects/Blinds.h"
 #include "objects/Group.h"
 #include "objects/PolygonBlinds.h"

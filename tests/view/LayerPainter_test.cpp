@@ -1,4 +1,4 @@
-#include "view/LayerPainter.h"
+#include "document/LayerPainter.h"
 
 #include "document/Layers.h"
 #include "document/LinkList.h"

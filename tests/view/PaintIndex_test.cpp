@@ -5,9 +5,9 @@
 
 #include "TestPaths.h"
 
-#include "app/RecordingUi.h"
-#include "app/Settings.h"
-#include "app/UiScope.h"
+#include "core/RecordingUi.h"
+#include "core/Settings.h"
+#include "core/UiScope.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
@@ -17,9 +17,9 @@
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
 #include "platform/Graphics.h"
-#include "view/LayerPainter.h"
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "document/LayerPainter.h"
+#include "document/Selection.h"
+#include "core/ViewState.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
-#include "view/Selection.h"
+#include "document/Selection.h"
 #include "view/TarnView.h"
-#include "view/ViewState.h"
+#include "core/ViewState.h"
 
 #include <QImage>
 #include <QScrollBar>

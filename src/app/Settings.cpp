@@ -1,7 +1,0 @@
-#include "app/Settings.h"
-
-AppSettings &settings()
-{
-    static AppSettings s;
-    return s;
-}

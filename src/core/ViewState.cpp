@@ -1,0 +1,7 @@
+#include "core/ViewState.h"
+
+ViewState &viewState()
+{
+    static ViewState s;
+    return s;
+}

@@ -1,7 +1,0 @@
-#include "document/FillDescriptor.h"
-
-FillDescriptor &fillDescriptor()
-{
-    static FillDescriptor s;
-    return s;
-}

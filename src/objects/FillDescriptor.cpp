@@ -1,0 +1,7 @@
+#include "objects/FillDescriptor.h"
+
+FillDescriptor &fillDescriptor()
+{
+    static FillDescriptor s;
+    return s;
+}

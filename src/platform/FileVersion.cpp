@@ -1,0 +1,4 @@
+#include "platform/FileVersion.h"
+
+int SaveVersion = 13;
+int LoadVersion = 13;

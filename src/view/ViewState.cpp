@@ -1,7 +1,0 @@
-#include "view/ViewState.h"
-
-ViewState &viewState()
-{
-    static ViewState s;
-    return s;
-}
