@@ -4,8 +4,8 @@
 #include "document/Layers.h"
 #include "ui/dialogs/LayoutDisplayOrderDialog.h"
 
-#include "TestObject.h"
-#include "WidgetEvents.h"
+#include "document/TestObject.h"
+#include "document/WidgetEvents.h"
 #include "document/Selection.h"
 
 #include <QLabel>

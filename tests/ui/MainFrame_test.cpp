@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "app/SettingsFixture.h"
 
 #include "app/EditorServices.h"
 #include "ui/MainBar.h"

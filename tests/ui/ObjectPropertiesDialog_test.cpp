@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "UnitGlobals.h"
+#include "measure/UnitGlobals.h"
 #include "core/StringTable.h"
 #include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"

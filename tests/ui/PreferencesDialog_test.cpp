@@ -1,4 +1,4 @@
-#include "WidgetInput.h"
+#include "app/WidgetInput.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "SettingsFixture.h"
+#include "app/SettingsFixture.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "core/RecordingUi.h"
 #include "core/Settings.h"

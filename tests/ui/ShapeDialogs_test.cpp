@@ -1,4 +1,4 @@
-#include "ShapeTestSupport.h"
+#include "objects/ShapeTestSupport.h"
 
 #include "ui/dialogs/ArcAngleDialog.h"
 #include "ui/dialogs/PolygonSidesDialog.h"

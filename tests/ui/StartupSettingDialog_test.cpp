@@ -1,4 +1,4 @@
-#include "WidgetInput.h"
+#include "app/WidgetInput.h"
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>

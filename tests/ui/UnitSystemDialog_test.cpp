@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "UnitGlobals.h"
+#include "measure/UnitGlobals.h"
 #include "ui/dialogs/UnitSystemDialog.h"
 #include "measure/UnitUtils.h"
 
