@@ -5,11 +5,11 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingPreview.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
+#include "platform/File.h"
 
 #include <QBuffer>
 #include <QByteArray>

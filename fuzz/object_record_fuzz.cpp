@@ -8,12 +8,12 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
 #include "objects/ImageLib.h"
 #include "objects/ObjectFlags.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QBuffer>

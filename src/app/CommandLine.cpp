@@ -2,16 +2,16 @@
 
 #include "app/CommandLineInfo.h"
 #include "app/EditorServices.h"
+#include "app/TarnApp.h"
 #include "core/RecordingUi.h"
 #include "core/StringTable.h"
-#include "app/TarnApp.h"
 #include "core/Ui.h"
 #include "core/UiScope.h"
 #include "document/DrawingFile.h"
 #include "document/DrawingState.h"
-#include "platform/FileVersion.h"
 #include "document/TarnDoc.h"
 #include "interchange/PictureExport.h"
+#include "platform/FileVersion.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,15 +5,16 @@
 #include <QSplashScreen>
 #include <cstdio>
 
-#include "ui/widgets/FileDropFilter.h"
-#include "ui/QtUi.h"
-#include "core/Settings.h"
-#include "core/SettingsSection.h"
 #include "app/SettingsStorage.h"
 #include "app/ShellCommand.h"
-#include "ui/dialogs/StartupSettingDialog.h"
+#include "core/Settings.h"
+#include "core/SettingsSection.h"
 #include "core/StringTable.h"
 #include "core/UiScope.h"
+#include "ui/QtUi.h"
+#include "ui/dialogs/ObjectDialogs.h"
+#include "ui/dialogs/StartupSettingDialog.h"
+#include "ui/widgets/FileDropFilter.h"
 
 namespace
 {
@@ -182,6 +183,8 @@ int CTarnApp::run(StartupServices services, QStringList arguments)
     // The editor answers with message boxes; the console interface is for the headless commands.
     QtUi boxes;
     const UiScope scope(boxes);
+    ObjectDialogs dialogs;
+    const ObjectPromptsScope prompts(dialogs);
     CTarnApp app(std::move(services), std::move(arguments));
     if (!app.InitInstance())
         return app.exitCode();

@@ -1,8 +1,8 @@
 #include "document/LayerCommands.h"
 
 #include "core/StringTable.h"
-#include "objects/DrawObject.h"
 #include "document/Selection.h"
+#include "objects/DrawObject.h"
 
 CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks)
     : m_layers(layers), m_selection(selection), m_hooks(std::move(hooks))

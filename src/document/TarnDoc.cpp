@@ -2,12 +2,12 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
+#include "core/ViewState.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "document/UndoHistory.h"
 #include "document/Selection.h"
-#include "core/ViewState.h"
+#include "document/UndoHistory.h"
 
 CTarnDoc::CTarnDoc() : CTarnDoc(Hooks{}) {}
 

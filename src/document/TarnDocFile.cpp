@@ -3,9 +3,9 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "platform/File.h"
 #include "document/DocumentBlock.h"
 #include "document/DrawingState.h"
+#include "platform/File.h"
 #include "platform/FileVersion.h"
 
 #include <QBuffer>

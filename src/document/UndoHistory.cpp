@@ -3,8 +3,8 @@
 #include "core/StringTable.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
-#include "objects/DrawObject.h"
 #include "document/Selection.h"
+#include "objects/DrawObject.h"
 
 #include <QLoggingCategory>
 

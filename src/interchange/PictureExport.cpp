@@ -1,8 +1,8 @@
 #include "interchange/PictureExport.h"
 
+#include "document/LayerPainter.h"
 #include "platform/GifWriter.h"
 #include "platform/Graphics.h"
-#include "document/LayerPainter.h"
 
 #include <QDir>
 #include <QFileInfo>

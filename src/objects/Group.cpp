@@ -1,11 +1,11 @@
 #include "objects/Group.h"
 
 #include "core/StringTable.h"
-#include "platform/File.h"
 #include "document/DrawingState.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 using namespace platform;

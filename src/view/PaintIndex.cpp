@@ -1,14 +1,14 @@
 #include "view/PaintIndex.h"
 
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "document/LLNode.h"
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
 #include "document/UndoHistory.h"
 #include "objects/DrawObject.h"
 #include "objects/HollowWallJoins.h"
-#include "document/LayerPainter.h"
-#include "core/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

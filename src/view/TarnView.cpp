@@ -1,13 +1,13 @@
 #include "view/TarnView.h"
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
+#include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
 #include "view/GridImage.h"
-#include "document/Selection.h"
-#include "core/ViewState.h"
 
 #include <QApplication>
 #include <QMouseEvent>

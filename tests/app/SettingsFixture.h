@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "core/ViewState.h"
 
 // Points the settings store at an INI file of a fresh temporary folder and starts from the
 // default settings; everything process-wide it touches is put back afterwards.

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
-#include "core/Settings.h"
 #include "app/TarnApp.h"
+#include "core/Settings.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
-#include "document/TarnDoc.h"
 #include "document/Selection.h"
+#include "document/TarnDoc.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

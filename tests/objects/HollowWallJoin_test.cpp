@@ -1,10 +1,10 @@
 #include "WallFixture.h"
 
 #include "document/DrawingState.h"
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
-#include "document/LayerPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "document/DrawingState.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 using platform::Brush;
 using platform::BrushTypeTextureFill;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
+#include "objects/DrawObject.h"
 #include "platform/File.h"
 #include "platform/FileVersion.h"
-#include "objects/DrawObject.h"
-#include "core/ViewState.h"
 
 #include <QBuffer>
 #include <QByteArray>

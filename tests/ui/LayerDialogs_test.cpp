@@ -1,13 +1,13 @@
-#include "ui/widgets/DragAndDropListBox.h"
 #include "document/LayerCommands.h"
+#include "document/Layers.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
 #include "ui/dialogs/LayerNameDialog.h"
-#include "document/Layers.h"
 #include "ui/dialogs/LayoutDisplayOrderDialog.h"
+#include "ui/widgets/DragAndDropListBox.h"
 
+#include "document/Selection.h"
 #include "document/TestObject.h"
 #include "document/WidgetEvents.h"
-#include "document/Selection.h"
 
 #include <QLabel>
 #include <QLineEdit>

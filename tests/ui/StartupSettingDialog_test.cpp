@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/RecordingUi.h"
-#include "ui/dialogs/StartupSettingDialog.h"
 #include "core/StringTable.h"
 #include "core/UiScope.h"
+#include "ui/dialogs/StartupSettingDialog.h"
 
 namespace
 {

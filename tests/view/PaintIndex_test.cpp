@@ -8,18 +8,18 @@
 #include "core/RecordingUi.h"
 #include "core/Settings.h"
 #include "core/UiScope.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
+#include "document/Selection.h"
 #include "document/TarnDoc.h"
 #include "document/TestObject.h"
 #include "document/UndoHistory.h"
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
 #include "platform/Graphics.h"
-#include "document/LayerPainter.h"
-#include "document/Selection.h"
-#include "core/ViewState.h"
 
 #include <QImage>
 #include <QPainter>
