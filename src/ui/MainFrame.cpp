@@ -11,6 +11,7 @@
 #include "ui/MainBar.h"
 #include "ui/MainMenus.h"
 #include "ui/SMainBar.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/dialogs/UnitSystemDialog.h"
@@ -405,9 +406,11 @@ bool CMainFrame::RunFrameCommand(int command)
     case AppExit:
         close();
         return true;
-    case About:
-        ui().message(QStringLiteral("%1 Version 1.0").arg(LoadString(IDS_APP_TITLE)), UiIcon::Information);
+    case About: {
+        CAboutDialog dialog(this);
+        dialog.exec();
         return true;
+    }
     case Manual:
         return QDesktopServices::openUrl(
             QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"))));
