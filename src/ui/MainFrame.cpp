@@ -2,6 +2,7 @@
 
 #include "ui/MainBar.h"
 #include "ui/MainMenus.h"
+#include "ui/dialogs/LayerCommandDialogs.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/SMainBar.h"
 #include "core/Settings.h"
@@ -374,7 +375,7 @@ bool CMainFrame::RunLayerCommand(int command)
     CLayers *layers = drawingState().currentStore.get();
     if (!layers)
         return false;
-    CLayerCommands::Hooks hooks = CLayerCommands::DialogHooks(this);
+    CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
     hooks.setLayerLabel = [this](const QString &text) {
         m_largeBar->setLayerLabel(text);
