@@ -64,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Nothing of one input may live on into the next: leak detection sees every object.
     doc.ClearDrawing();
+    EndFuzzRun();
     return 0;
 }

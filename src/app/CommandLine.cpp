@@ -72,9 +72,10 @@ int convert(CTarnDoc &doc, const QStringList &args)
         return ExitRefused;
     if (picture == PictureFormat::None)
         return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
+    QString reason;
     if (!ExportPicture(*drawingState().currentStore, drawingState().drawingWidth, drawingState().drawingHeight, args[1],
-                       picture)) {
-        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1]);
+                       picture, &reason)) {
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") + reason);
         return ExitRefused;
     }
     return ExitOk;
