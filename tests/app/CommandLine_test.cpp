@@ -236,6 +236,7 @@ const ExitCase exitCases[] = {
      IDS_PICTURE_NOT_WRITTEN,
      nullptr,
      nullptr},
+    {"ConvertPictureSaysWhyItFailed", {"convert", "@plan", "@dir/no/out.gif"}, 1, 0, "No such file or directory", nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
