@@ -9,7 +9,6 @@
 #include "core/UiScope.h"
 #include "document/DrawingFile.h"
 #include "document/DrawingState.h"
-#include "platform/FileVersion.h"
 #include "document/TarnDoc.h"
 #include "interchange/PictureExport.h"
 
@@ -63,7 +62,7 @@ int convert(CTarnDoc &doc, const QStringList &args)
         return ExitRefused;
     if (picture == PictureFormat::None)
         return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
-    if (!ExportPicture(*drawingState().currentStore, drawingState().drawingWidth, drawingState().drawingHeight, args[1],
+    if (!ExportPicture(*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight, args[1],
                        picture)) {
         ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1]);
         return ExitRefused;
@@ -90,10 +89,10 @@ int info(CTarnDoc &doc, const QStringList &args)
     if (!doc.OnOpenDocument(files[0]))
         return ExitRefused;
     if (json) {
-        const QByteArray text = CommandLineInfo::Json(LoadVersion);
+        const QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     } else {
-        std::fputs(CommandLineInfo::Text(files[0], LoadVersion).toLocal8Bit().constData(), stdout);
+        std::fputs(CommandLineInfo::Text(files[0], doc.store(), doc.fileVersion()).toLocal8Bit().constData(), stdout);
     }
     return ExitOk;
 }

@@ -4,7 +4,6 @@
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
@@ -342,7 +341,7 @@ bool CImageLib::Save(CFile *file)
     // An object without a picture has no record form.
     if (!m_image || !CDrawObject::Save(file))
         return false;
-    if (SaveVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         if (!SavePathRecord(*file))
             return false;
     } else {
@@ -359,7 +358,7 @@ bool CImageLib::Load(CFile *file)
     m_image.reset();
     if (!CDrawObject::Load(file))
         return false;
-    if (LoadVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         // The corner map needs three corners; a shorter path is a damaged record.
         if (!LoadPathRecord(*file) || m_path.GetPointCount() < 3)
             return false;
