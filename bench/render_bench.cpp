@@ -10,12 +10,12 @@
 #include "GenerateDrawing.h"
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "objects/DrawObject.h"
 #include "document/TarnDoc.h"
 #include "view/TarnView.h"
-#include "core/ViewState.h"
 
 #include <QApplication>
 

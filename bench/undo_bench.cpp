@@ -5,9 +5,9 @@
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
 
-#include "platform/File.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
+#include "platform/File.h"
 
 #include <QBuffer>
 #include <QByteArray>

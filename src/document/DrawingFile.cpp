@@ -1,8 +1,9 @@
 #include "document/DrawingFile.h"
 
-#include "platform/File.h"
 #include "document/DocumentBlock.h"
 #include "document/Layers.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 
 #include <cstring>
 

@@ -2,6 +2,8 @@
 
 #include "platform/FileVersion.h"
 
+#include <QtGlobal>
+
 class CFile;
 class CLayers;
 struct DocumentBlock;
@@ -13,6 +15,9 @@ class CDrawingFile
 public:
     static constexpr int WriteVersion = CurrentFileVersion;
     static constexpr int HeaderSize = 16;
+    // No drawing file is larger: saving refuses to write one, opening refuses to read one. A
+    // drawing is held in memory whole, as bytes and as objects, while it is read or written.
+    static constexpr qint64 MaxFileSize = qint64(1) << 30;
 
     enum class Status {
         Ok,

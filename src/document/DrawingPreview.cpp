@@ -1,9 +1,10 @@
 #include "document/DrawingPreview.h"
 
-#include "platform/File.h"
 #include "document/DrawingFile.h"
 #include "document/LayerPainter.h"
 #include "objects/DrawObject.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QFile>

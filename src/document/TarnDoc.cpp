@@ -2,13 +2,14 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
+#include "core/ViewState.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
+#include "core/ViewState.h"
 #include "document/LinkList.h"
 #include "objects/DrawObject.h"
 #include "objects/PropertiesForms.h"
-#include "core/ViewState.h"
 
 CTarnDoc::CTarnDoc() : CTarnDoc(Hooks{}) {}
 

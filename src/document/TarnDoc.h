@@ -128,7 +128,8 @@ public:
 private:
     static void Call(const std::function<void()> &hook);
     void SetUpPage();
-    void ReportFileError(int textId, const QString &path, const QString &reason);
+    // The text, then (when given) the detail's text on the same line, the path and the reason.
+    void ReportFileError(int textId, const QString &path, const QString &reason, int detailId = 0);
 
     Hooks m_hooks;
     std::unique_ptr<CLayers> m_store;

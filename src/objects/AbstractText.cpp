@@ -1,10 +1,10 @@
 #include "objects/AbstractText.h"
 
 #include "core/Ui.h"
-#include "platform/File.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>

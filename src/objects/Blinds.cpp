@@ -2,10 +2,10 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/StudSettings.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>

@@ -2,15 +2,17 @@
 
 #include "core/Settings.h"
 #include "core/Ui.h"
+#include "core/ViewState.h"
 #include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "platform/CustomLineCap.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Region.h"
-#include "core/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

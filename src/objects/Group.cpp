@@ -5,6 +5,7 @@
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 #include "objects/ImageLib.h"
+#include "objects/ObjectPrompts.h"
 
-#include "core/AppFolders.h"
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "platform/File.h"
@@ -8,11 +8,11 @@
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -43,17 +43,6 @@ const QString &wmfRefusal()
         "Windows metafiles (*.wmf) cannot be shown on this system. Please convert the picture to an enhanced "
         "metafile (*.emf) or a bitmap and place that instead.");
     return text;
-}
-
-QString chooseWithDialog()
-{
-    const QString filter = QStringLiteral("Vellumet Library Files (*.vlb);;"
-                                          "Image Files (*.bmp *.gif *.jpg *.jpeg *.tif *.tiff *.png *.wmf *.emf);;"
-                                          "Bitmap Files (*.bmp *.gif *.jpg *.jpeg *.tif *.tiff *.png);;"
-                                          "MetaImage Files (*.wmf *.emf);;"
-                                          "Architecture Library Files (*.awl *.iwl *.lwl);;"
-                                          "All Files (*)");
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), LibraryFolder(), filter);
 }
 
 CImageLib::FileChooser &fileChooser()
@@ -171,7 +160,7 @@ bool CImageLib::FinishCreate(bool interactive)
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }
-    const QString path = fileChooser() ? fileChooser()() : chooseWithDialog();
+    const QString path = fileChooser() ? fileChooser()() : objectPrompts().ChoosePictureFile();
     if (path.isEmpty()) {
         SetFlag(ObjectFlags::Complete, false);
         ClearPoints();

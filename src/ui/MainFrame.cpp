@@ -1,18 +1,20 @@
 #include "ui/MainFrame.h"
 
-#include "ui/MainBar.h"
-#include "ui/MainMenus.h"
-#include "ui/dialogs/PreferencesDialog.h"
-#include "ui/SMainBar.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "document/DrawingState.h"
 #include "document/LayerCommands.h"
-#include "document/UndoHistory.h"
-#include "ui/dialogs/UnitSystemDialog.h"
-#include "objects/DrawObject.h"
 #include "document/Selection.h"
+#include "document/UndoHistory.h"
+#include "objects/DrawObject.h"
+#include "ui/MainBar.h"
+#include "ui/MainMenus.h"
+#include "ui/SMainBar.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/LayerCommandDialogs.h"
+#include "ui/dialogs/PreferencesDialog.h"
+#include "ui/dialogs/UnitSystemDialog.h"
 #include "view/TarnView.h"
 
 #include <QAbstractButton>
@@ -378,7 +380,7 @@ bool CMainFrame::RunLayerCommand(int command)
     CLayers *layers = m_doc.store();
     if (!layers)
         return false;
-    CLayerCommands::Hooks hooks = CLayerCommands::DialogHooks(this);
+    CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
     hooks.setLayerLabel = [this](const QString &text) {
         m_largeBar->setLayerLabel(text);
@@ -408,9 +410,11 @@ bool CMainFrame::RunFrameCommand(int command)
     case AppExit:
         close();
         return true;
-    case About:
-        ui().message(QStringLiteral("%1 Version 1.0").arg(LoadString(IDS_APP_TITLE)), UiIcon::Information);
+    case About: {
+        CAboutDialog dialog(this);
+        dialog.exec();
         return true;
+    }
     case Manual:
         return QDesktopServices::openUrl(
             QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"))));

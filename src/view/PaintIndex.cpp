@@ -1,5 +1,6 @@
 #include "view/PaintIndex.h"
 
+#include "core/ViewState.h"
 #include "document/LLNode.h"
 #include "document/LayerPainter.h"
 #include "document/Layers.h"

@@ -1,6 +1,7 @@
 #include "view/TarnView.h"
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "document/LayerPainter.h"
 #include "document/TarnDoc.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
 #include "core/ViewState.h"

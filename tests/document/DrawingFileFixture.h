@@ -3,14 +3,14 @@
 #include "DrawingFileKind.h"
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "platform/File.h"
+#include "core/ViewState.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
+#include "core/ViewState.h"
 #include "document/TarnDoc.h"
 #include "measure/UnitUtils.h"
-#include "document/Selection.h"
-#include "core/ViewState.h"
+#include "platform/File.h"
 #include "support/ProcessState.h"
 
 #include <QBuffer>

@@ -4,12 +4,13 @@
 #include "core/RecordingUi.h"
 #include "core/StringTable.h"
 #include "core/UiScope.h"
+#include "core/ViewState.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "measure/UnitUtils.h"
 #include "document/Selection.h"
 #include "core/ViewState.h"
+#include "measure/UnitUtils.h"
 #include "support/ProcessState.h"
 
 #include <QPrinterInfo>

@@ -5,8 +5,8 @@
 #include "document/DrawingState.h"
 #include "document/EditTransaction.h"
 #include "document/Layers.h"
-#include "document/TarnDoc.h"
 #include "document/Selection.h"
+#include "document/TarnDoc.h"
 #include "support/ProcessState.h"
 
 #include <QLocale>

@@ -3,9 +3,9 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "objects/ObjectFactory.h"
 #include "measure/UnitUtils.h"
 #include "objects/Blinds.h"
+#include "objects/ObjectFactory.h"
 #include "objects/PolygonBlinds.h"
 #include "objects/StudSettings.h"
 #include "platform/Graphics.h"

@@ -1,9 +1,9 @@
 #include "WallFixture.h"
 
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
-#include "document/LayerPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
 
-#include "objects/ObjectFactory.h"
 #include "objects/ImageLib.h"
+#include "objects/ObjectFactory.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/PixelFormat.h"

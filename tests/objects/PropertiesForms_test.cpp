@@ -15,6 +15,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 using platform::Brush;
 using platform::BrushTypeTextureFill;

@@ -1,8 +1,8 @@
 #include "ShapeKinds.h"
 #include "support/DialogControlInput.h"
 
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <cmath>

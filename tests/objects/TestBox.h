@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Settings.h"
-#include "platform/File.h"
-#include "support/ProcessState.h"
-#include "objects/DrawObject.h"
 #include "core/ViewState.h"
+#include "objects/DrawObject.h"
+#include "platform/File.h"
+#include "core/ViewState.h"
+#include "objects/DrawObject.h"
+#include "support/ProcessState.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,11 +2,11 @@
 
 #include "document/DrawingState.h"
 #include "document/Layers.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "objects/Blinds.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"
 #include "objects/PropertiesForms.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

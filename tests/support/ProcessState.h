@@ -6,20 +6,26 @@
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
+#include "objects/ObjectPrompts.h"
 
 #include <gtest/gtest.h>
 
 // Every value that is still process-wide: the settings, the unit globals, the sheet's values, the
-// drawing attributes, the view state and the current Ui. The drawing itself (store, undo history,
+// drawing attributes, the view state, the current Ui and the object prompts. The drawing itself (store, undo history,
 // selection) belongs to a CTarnDoc and goes with it. Constructed, it remembers them all; destroyed,
 // it puts them all back, so a test may change any of them and the next one never sees it.
 class ProcessState
 {
 public:
-    ProcessState() : m_ui(setUi(nullptr)) { setUi(m_ui); }
+    ProcessState() : m_ui(setUi(nullptr)), m_prompts(setObjectPrompts(nullptr))
+    {
+        setUi(m_ui);
+        setObjectPrompts(m_prompts);
+    }
     ~ProcessState()
     {
         setUi(m_ui);
+        setObjectPrompts(m_prompts);
         settings() = m_settings;
         viewState() = m_view;
         UnitSetting = m_unit;
@@ -42,6 +48,7 @@ public:
 
 private:
     Ui *m_ui;
+    ObjectPrompts *m_prompts;
     AppSettings m_settings = settings();
     ViewState m_view = viewState();
     int m_unit = UnitSetting;

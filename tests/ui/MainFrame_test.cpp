@@ -1,18 +1,18 @@
 #include "app/SettingsFixture.h"
 
 #include "app/EditorServices.h"
-#include "ui/MainBar.h"
-#include "ui/MainFrame.h"
-#include "ui/MainMenus.h"
+#include "app/TarnApp.h"
 #include "core/RecordingUi.h"
 #include "core/StringTable.h"
-#include "app/TarnApp.h"
 #include "core/UiScope.h"
 #include "document/LayerCommands.h"
 #include "document/LinkList.h"
+#include "document/Selection.h"
 #include "document/UndoHistory.h"
 #include "objects/Rectangle.h"
-#include "document/Selection.h"
+#include "ui/MainBar.h"
+#include "ui/MainFrame.h"
+#include "ui/MainMenus.h"
 #include "view/TarnView.h"
 
 #include <QAbstractButton>

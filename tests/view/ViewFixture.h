@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/Settings.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
+#include "document/Selection.h"
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
 #include "document/TarnDoc.h"
 #include "support/ProcessState.h"
 #include "view/TarnView.h"
-#include "core/ViewState.h"
 
 #include <QImage>
 #include <QScrollBar>
