@@ -12,7 +12,6 @@
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
 #include "interchange/PictureExport.h"
-#include "platform/FileVersion.h"
 
 #include <QApplication>
 #include <QCoreApplication>

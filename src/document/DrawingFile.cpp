@@ -3,7 +3,6 @@
 #include "document/DocumentBlock.h"
 #include "document/Layers.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 
 #include <cstring>
 

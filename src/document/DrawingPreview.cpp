@@ -4,7 +4,6 @@
 #include "document/LayerPainter.h"
 #include "objects/DrawObject.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QFile>

@@ -6,7 +6,6 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "core/ViewState.h"
 #include "document/LinkList.h"
 #include "objects/DrawObject.h"
 #include "objects/PropertiesForms.h"

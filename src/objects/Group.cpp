@@ -1,7 +1,6 @@
 #include "objects/Group.h"
 
 #include "core/StringTable.h"
-#include "platform/File.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"

@@ -3,13 +3,11 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "platform/File.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "objects/PropertiesForms.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 

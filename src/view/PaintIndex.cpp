@@ -8,7 +8,6 @@
 #include "document/TarnDoc.h"
 #include "objects/DrawObject.h"
 #include "objects/HollowWallJoins.h"
-#include "core/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,6 @@
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
 #include "view/GridImage.h"
-#include "core/ViewState.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -7,7 +7,6 @@
 #include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "core/ViewState.h"
 #include "support/ProcessState.h"
 
 // Points the settings store at an INI file of a fresh temporary folder and starts from the

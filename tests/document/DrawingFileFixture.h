@@ -7,7 +7,6 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "core/ViewState.h"
 #include "document/TarnDoc.h"
 #include "measure/UnitUtils.h"
 #include "platform/File.h"

@@ -9,7 +9,6 @@
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "document/Selection.h"
-#include "core/ViewState.h"
 #include "measure/UnitUtils.h"
 #include "support/ProcessState.h"
 

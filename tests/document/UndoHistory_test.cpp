@@ -1,5 +1,6 @@
 #include "document/UndoHistory.h"
 
+#include "GenerateDrawing.h"
 #include "TestObject.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
@@ -20,22 +21,12 @@
 namespace
 {
 
-CTarnDoc::Hooks fixedPage()
-{
-    CTarnDoc::Hooks hooks;
-    hooks.queryDefaultPage = [](PageSetupRecord &record) {
-        FallbackPageSetup(record, QLocale(QLocale::English, QLocale::UnitedStates));
-        return true;
-    };
-    return hooks;
-}
-
 // Undo works on a document's live store and selection; each test starts from an empty drawing
 // with a Base list and a history of its own, and leaves nothing behind.
 struct UndoFixture : ::testing::Test {
     ProcessState processState;
     int liveBefore = CDrawObject::liveCount();
-    CTarnDoc doc{fixedPage()};
+    CTarnDoc doc{A4PageHooks()}; // a fixed page, so no printer is asked
     CUndoHistory &history = doc.history();
 
     UndoFixture()

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "document/Layers.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"

@@ -4,8 +4,6 @@
 #include "core/ViewState.h"
 #include "objects/DrawObject.h"
 #include "platform/File.h"
-#include "core/ViewState.h"
-#include "objects/DrawObject.h"
 #include "support/ProcessState.h"
 
 #include <QBuffer>

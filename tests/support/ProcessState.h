@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 
 // Every value that is still process-wide: the settings, the unit globals, the sheet's values, the
-// drawing attributes, the view state, the current Ui and the object prompts. The drawing itself (store, undo history,
-// selection) belongs to a CTarnDoc and goes with it. Constructed, it remembers them all; destroyed,
-// it puts them all back, so a test may change any of them and the next one never sees it.
+// drawing attributes, the view state, the current Ui and the object prompts. The drawing itself
+// (store, undo history, selection) belongs to a CTarnDoc and goes with it. Constructed, it
+// remembers them all; destroyed, it puts them all back, so a test may change any of them and the
+// next one never sees it.
 class ProcessState
 {
 public:

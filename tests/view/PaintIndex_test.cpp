@@ -20,8 +20,6 @@
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
 #include "platform/Graphics.h"
-#include "core/ViewState.h"
-#include "document/LayerPainter.h"
 #include "support/ProcessState.h"
 
 #include <QImage>
