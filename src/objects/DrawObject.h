@@ -229,6 +229,8 @@ protected:
     void SetRotationAbout(PointF centre, float degrees);
 
 private:
+    // The ghost outline follows the pen's width, or a hair line for an object without a pen.
+    void FitGhostPenWidth();
     void MoveBy(PointF delta);
     void ScaleByHandle(PointF delta, const RectF &box);
     void MovePathPoint(int index, PointF delta);
