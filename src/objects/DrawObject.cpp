@@ -136,9 +136,7 @@ bool CDrawObject::FinishCreate(bool interactive)
     m_path.Reset();
     if (m_points.size() < 2) {
         // The points were cleared before the finish: nothing to build, refused like an empty shape.
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
+        return RefuseCreation();
     }
     m_path.AddRectangle(RectFromPoints(m_points[0], m_points[1]));
     RefreshBounds();
@@ -147,13 +145,17 @@ bool CDrawObject::FinishCreate(bool interactive)
 
 bool CDrawObject::CompleteIfNotEmpty()
 {
-    if (ObjectGeometry::IsEmptyArea(m_bounds)) {
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
-    }
+    if (ObjectGeometry::IsEmptyArea(m_bounds))
+        return RefuseCreation();
     SetFlag(ObjectFlags::Complete, true);
     return true;
+}
+
+bool CDrawObject::RefuseCreation()
+{
+    ui().beep();
+    SetFlag(ObjectFlags::Complete, false);
+    return false;
 }
 
 void CDrawObject::SetLayer(int layer)

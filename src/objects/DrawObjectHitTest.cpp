@@ -16,7 +16,7 @@ bool CDrawObject::IntersectsRect(RectF rect, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (platform::Region(m_path).IsVisible(rect))
         return true;
     return rect.Contains(m_bounds);
@@ -27,7 +27,7 @@ bool CDrawObject::HitTest(PointF point, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (m_brush)
         return m_path.IsVisible(point);
     if (!m_pen)
@@ -48,7 +48,7 @@ const Brush *CDrawObject::BrushAt(PointF point)
 {
     if (!m_visible)
         return nullptr;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (m_brush && m_path.IsVisible(point))
         return m_brush.get();
     return nullptr;
@@ -58,7 +58,7 @@ bool CDrawObject::HitTestReshape(PointF point, bool select)
 {
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (HasFlag(ObjectFlags::NoFill))
         return false;
     const bool inside = m_path.IsVisible(point);
@@ -72,14 +72,14 @@ bool CDrawObject::HitTestHandle(PointF point)
 {
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (HasFlag(ObjectFlags::Reshape)) {
         if (!m_pointHandleRects)
             return false;
         const std::vector<RectF> &squares = *m_pointHandleRects;
         for (size_t i = 0; i < squares.size(); ++i) {
             if (ObjectGeometry::PointInRect(squares[i], point)) {
-                SetHandle(int(i + 1) * 16);
+                SetHandle(HandleId::ForPoint(int(i)));
                 return true;
             }
         }
@@ -89,7 +89,7 @@ bool CDrawObject::HitTestHandle(PointF point)
         return false;
     for (int i = 0; i < 4; ++i) {
         if (ObjectGeometry::PointInRect((*m_handleRects)[size_t(i)], point)) {
-            SetHandle(i + 1);
+            SetHandle(HandleId::TopLeft + i);
             return true;
         }
     }

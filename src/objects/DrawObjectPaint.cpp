@@ -116,7 +116,7 @@ void CDrawObject::DrawNormal(Graphics &g)
 
 void CDrawObject::DrawResizeReadouts(Graphics &g) const
 {
-    if (!viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
+    if (!viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == HandleId::None)
         return;
     const Font &font = ReadoutFont();
     const float fontSize = font.GetSize();

@@ -7,16 +7,13 @@
 
 using namespace platform;
 
-bool CDrawObject::Save(CFile *file)
+bool CDrawObject::Save(CFile *file) const
 {
     if (!file)
         return false;
-    // Selection and reshape mode belong to the session, not to the drawing.
-    m_flags &= ~(ObjectFlags::Selected | ObjectFlags::Reshape);
-    constexpr quint32 storedBits = 0x3FF;
-    if (!file->WriteUInt32(m_flags & storedBits) || !file->WriteInt32(m_startCap) || !file->WriteInt32(m_endCap) ||
-        !file->WriteInt32(m_textAlignment) || !file->WriteFloat(m_angle) || !file->WriteInt32(m_layer) ||
-        !ObjectRecord::WriteCountedString(*file, m_name))
+    if (!file->WriteUInt32(m_flags & ObjectFlags::Stored) || !file->WriteInt32(m_startCap) ||
+        !file->WriteInt32(m_endCap) || !file->WriteInt32(m_textAlignment) || !file->WriteFloat(m_angle) ||
+        !file->WriteInt32(m_layer) || !ObjectRecord::WriteCountedString(*file, m_name))
         return false;
     if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::WriteBrush(*file, m_brush.get(), SaveVersion))
         return false;

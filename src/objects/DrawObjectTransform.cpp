@@ -14,8 +14,8 @@ constexpr float FlatExtent = 0.1f;
 
 CDrawObject::PointF CDrawObject::GetHandlePoint()
 {
-    if (HasFlag(ObjectFlags::Reshape) && m_currentHandle >= 16) {
-        const int index = m_currentHandle / 16 - 1;
+    if (HasFlag(ObjectFlags::Reshape) && HandleId::IsPoint(m_currentHandle)) {
+        const int index = HandleId::PointIndex(m_currentHandle);
         const std::vector<PointF> &points = m_path.Points();
         if (index < int(points.size()))
             return points[size_t(index)];
@@ -24,11 +24,11 @@ CDrawObject::PointF CDrawObject::GetHandlePoint()
     if (!m_handleRects)
         return PointF(b.X, b.Y);
     switch (m_currentHandle) {
-    case 2:
+    case HandleId::BottomLeft:
         return PointF(b.X, b.Y + b.Height);
-    case 3:
+    case HandleId::BottomRight:
         return PointF(b.X + b.Width, b.Y + b.Height);
-    case 4:
+    case HandleId::TopRight:
         return PointF(b.X + b.Width, b.Y);
     default:
         return PointF(b.X, b.Y);
@@ -82,11 +82,11 @@ void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)
         return;
     const RectF work = box ? *box : m_bounds;
     if (HasFlag(ObjectFlags::Reshape)) {
-        if (m_currentHandle >= 16)
-            MovePathPoint(m_currentHandle / 16 - 1, delta);
+        if (HandleId::IsPoint(m_currentHandle))
+            MovePathPoint(HandleId::PointIndex(m_currentHandle), delta);
         else
             MoveBy(delta);
-    } else if (m_currentHandle >= 1 && m_currentHandle <= 4) {
+    } else if (HandleId::IsCorner(m_currentHandle)) {
         ScaleByHandle(delta, work);
     } else {
         MoveBy(delta);
@@ -115,7 +115,7 @@ void CDrawObject::MovePathPoint(int index, PointF delta)
 
 void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
 {
-    if (m_currentHandle < 1 || m_currentHandle > 4)
+    if (!HandleId::IsCorner(m_currentHandle))
         return;
     // The small offsets keep the factors finite for a box without extent.
     const int next = SetCornerDragMatrix(m_currentHandle, d, r, 1.0001f, 0.0001f);
@@ -126,12 +126,12 @@ void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
 
 int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float unit, float slack)
 {
-    const int corner = handle >= 1 && handle <= 3 ? handle : 4;
+    const int corner = HandleId::IsCorner(handle) ? handle : HandleId::TopRight;
     // The edges that move follow the mouse; the opposite ones stay put.
     const float dx = d.X / (r.Width + slack);
     const float dy = d.Y / (r.Height + slack);
-    const bool leftMoves = corner == 1 || corner == 2;
-    const bool topMoves = corner == 1 || corner == 4;
+    const bool leftMoves = corner == HandleId::TopLeft || corner == HandleId::BottomLeft;
+    const bool topMoves = corner == HandleId::TopLeft || corner == HandleId::TopRight;
     const float sx = leftMoves ? unit - dx : unit + dx;
     const float sy = topMoves ? unit - dy : unit + dy;
     SetScalingAbout(r.GetCenter(), sx, sy);
@@ -143,15 +143,16 @@ int CDrawObject::HandleAfterDrag(int handle, PointF d, const RectF &box)
 {
     const float w = box.Width;
     const float h = box.Height;
+    using namespace HandleId;
     switch (handle) {
-    case 1:
-        return w < d.X ? 4 : h < d.Y ? 2 : 1;
-    case 2:
-        return w < d.X ? 3 : h < -d.Y ? 1 : 2;
-    case 3:
-        return w < -d.X ? 2 : h < -d.Y ? 4 : 3;
-    case 4:
-        return w < -d.X ? 1 : h < d.Y ? 3 : 4;
+    case TopLeft:
+        return w < d.X ? TopRight : h < d.Y ? BottomLeft : TopLeft;
+    case BottomLeft:
+        return w < d.X ? BottomRight : h < -d.Y ? TopLeft : BottomLeft;
+    case BottomRight:
+        return w < -d.X ? BottomLeft : h < -d.Y ? TopRight : BottomRight;
+    case TopRight:
+        return w < -d.X ? TopLeft : h < d.Y ? BottomRight : TopRight;
     default:
         return handle;
     }
@@ -167,7 +168,7 @@ void CDrawObject::SetScalingAbout(PointF c, float sx, float sy)
 
 void CDrawObject::UpdateResizeReadouts()
 {
-    if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == 0)
+    if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == HandleId::None)
         return;
     m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
     m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
@@ -179,7 +180,7 @@ void CDrawObject::GrowBackIfFlat()
     const bool low = m_bounds.Height < FlatExtent;
     if (!narrow && !low)
         return;
-    SetHandle(3);
+    SetHandle(HandleId::BottomRight);
     MoveHandle(PointF(narrow ? 1.0f : 0.0f, low ? 1.0f : 0.0f), nullptr, true);
 }
 
