@@ -1,10 +1,11 @@
 #include "WallFixture.h"
 
 #include "document/DrawingState.h"
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
-#include "document/LayerPainter.h"
+#include "support/LayerObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,14 +42,6 @@ protected:
     }
 
     CLayers &layers() { return *drawingState().currentStore; }
-
-    CHollowWall &add(std::unique_ptr<CHollowWall> wall, int slot = 0)
-    {
-        CHollowWall &placed = *wall;
-        wall->SetLayer(slot);
-        layers().lists[slot]->Append(wall.release());
-        return placed;
-    }
 
     // Thickness 20, pen width 2, square ends: the inside is 16 wide and reaches the axis ends.
     std::unique_ptr<CHollowWall> wall(PointF a, PointF b, ARGB pen = 0xFF000000, const FillDescriptor &fill = {})
@@ -103,8 +96,8 @@ TEST_F(HollowWallJoinTest, CrossingWallsOfOneStyleShowNoOutlineInsideTheCrossing
         for (auto &list : layers().lists)
             list->DeleteObjects();
         canvas.fill(Background);
-        CHollowWall &first = add(wall({20, 100}, {220, 100}, 0xFF000000, white), 3);
-        CHollowWall &second = add(wall({120, 20}, {120, 180}, c.secondPen, c.secondFill), 5);
+        CHollowWall &first = addToLayer(layers(), 3, wall({20, 100}, {220, 100}, 0xFF000000, white));
+        CHollowWall &second = addToLayer(layers(), 5, wall({120, 20}, {120, 180}, c.secondPen, c.secondFill));
         layers().displayFlags[3] = c.firstDisplayed;
         layers().enabledFlags[3] = c.firstEnabled;
 
@@ -146,7 +139,7 @@ TEST_F(HollowWallJoinTest, FlatEndsCloseTheBandWithAnOutlineOtherEndsLeaveTheIns
 TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
 {
     // A door piece inside a group inside a group, and a plain wall crossing it.
-    CHollowWall &plain = add(wall({20, 100}, {220, 100}));
+    CHollowWall &plain = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
     std::unique_ptr<CHollowWall> piece = wall({120, 20}, {120, 180});
     CHollowWall *inner = piece.get();
     CGroup::MemberList innerMembers;
@@ -180,12 +173,13 @@ TEST_F(HollowWallJoinTest, RepaintingAnyPartGivesWhatTheWholePaintGave)
     // Far enough out that the dimension lines lie beyond what the pens reach.
     settings().WallDistance = 40.0f;
     fillDescriptor() = grey;
-    CHollowWall &first = add(makeWall<CHollowWall>({20, 60}, {220, 60}, 1, true, &outline, &fill));
+    CHollowWall &first = addToLayer(layers(), 0, makeWall<CHollowWall>({20, 60}, {220, 60}, 1, true, &outline, &fill));
     // A wall of another style across the first one's inside, drawn before the joining wall.
     fillDescriptor() = descriptor(0, 0, 0xFFFFFFFF, 1);
-    add(makeWall<CHollowWall>({60, 20}, {60, 110}), 1);
+    addToLayer(layers(), 1, makeWall<CHollowWall>({60, 20}, {60, 110}));
     fillDescriptor() = grey;
-    CHollowWall &joining = add(makeWall<CHollowWall>({200, 40}, {200, 180}, 1, false, &outline, &fill), 2);
+    CHollowWall &joining =
+        addToLayer(layers(), 2, makeWall<CHollowWall>({200, 40}, {200, 180}, 1, false, &outline, &fill));
     joining.SetShowDimension(true);
     std::unique_ptr<CWall> solid = makeWall<CWall>({30, 150}, {150, 150}, 2, true);
     solid->SetShowDimension(true);
@@ -218,11 +212,11 @@ TEST_F(HollowWallJoinTest, RepaintingAnyPartGivesWhatTheWholePaintGave)
 
 TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
 {
-    CHollowWall &open = add(wall({20, 100}, {220, 100}));
+    CHollowWall &open = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
     settings().HollowWallThickness = 4.0f;
     const Pen pen(0xFF000000, 2.0f);
     fillDescriptor() = {};
-    CHollowWall &thin = add(makeWall<CHollowWall>({120, 20}, {120, 180}, 1, true, &pen));
+    CHollowWall &thin = addToLayer(layers(), 0, makeWall<CHollowWall>({120, 20}, {120, 180}, 1, true, &pen));
     ASSERT_FALSE(thin.HasInside());
     EXPECT_TRUE(CHollowWallJoins::Find(open).empty());
     EXPECT_TRUE(CHollowWallJoins::Find(thin).empty());
@@ -231,10 +225,10 @@ TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
 TEST_F(HollowWallJoinTest, WallsThatOnlyComeCloseDoNotJoin)
 {
     // The bands overlap, but the insides are 4 pixels apart.
-    CHollowWall &a = add(wall({20, 100}, {220, 100}));
-    add(wall({20, 120}, {220, 120}));
+    CHollowWall &a = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
+    addToLayer(layers(), 0, wall({20, 120}, {220, 120}));
     EXPECT_TRUE(CHollowWallJoins::Find(a).empty());
-    CHollowWall &c = add(wall({20, 114}, {220, 114}));
+    CHollowWall &c = addToLayer(layers(), 0, wall({20, 114}, {220, 114}));
     EXPECT_EQ(CHollowWallJoins::Find(a), std::vector<CHollowWall *>{&c});
 }
 
@@ -250,13 +244,13 @@ TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
             const float x = col * 60.0f;
             const float y = row * 60.0f;
             const FillDescriptor &style = styles[(row * 7 + col * 3) % 5 == 0 ? 1 : 0];
-            walls.push_back(&add(wall({x, y}, {x + 60, y}, 0xFF000000, style), n % 4));
-            walls.push_back(&add(wall({x, y}, {x, y + 60}, 0xFF000000, style), (n + 1) % 4));
+            walls.push_back(&addToLayer(layers(), n % 4, wall({x, y}, {x + 60, y}, 0xFF000000, style)));
+            walls.push_back(&addToLayer(layers(), (n + 1) % 4, wall({x, y}, {x, y + 60}, 0xFF000000, style)));
         }
     }
-    walls.push_back(&add(wall({-10, 185}, {400, 185}), 2));
-    walls.push_back(&add(wall({1.0e6f, 1.0e6f}, {1.0e6f + 80, 1.0e6f}), 7));
-    walls.push_back(&add(wall({1.0e6f + 40, 1.0e6f - 40}, {1.0e6f + 40, 1.0e6f + 40}), 8));
+    walls.push_back(&addToLayer(layers(), 2, wall({-10, 185}, {400, 185})));
+    walls.push_back(&addToLayer(layers(), 7, wall({1.0e6f, 1.0e6f}, {1.0e6f + 80, 1.0e6f})));
+    walls.push_back(&addToLayer(layers(), 8, wall({1.0e6f + 40, 1.0e6f - 40}, {1.0e6f + 40, 1.0e6f + 40})));
     layers().enabledFlags[1] = 0;
 
     std::map<CHollowWall *, std::set<CHollowWall *>> walked;
@@ -283,7 +277,7 @@ TEST_F(HollowWallJoinTest, JoinedInsidesArePaintedWhereverTheyLieWhicheverWayThe
     for (int i = 0; i < 12; ++i) {
         const double angle = 3.14159265358979 * i / 6.0 + 0.1;
         const PointF end(120 + float(80 * std::cos(angle)), 100 + float(80 * std::sin(angle)));
-        walls.push_back(&add(i % 2 ? wall({120, 100}, end) : wall(end, {120, 100}), i % 3));
+        walls.push_back(&addToLayer(layers(), i % 3, i % 2 ? wall({120, 100}, end) : wall(end, {120, 100})));
     }
     paintDrawing();
     int checked = 0;
@@ -307,8 +301,8 @@ TEST_F(HollowWallJoinTest, ASelectedJoiningWallKeepsItsHandlesOnTop)
 {
     // The first wall starts inside the second, which is painted later and covers that handle with
     // its fill; the joined second wall puts the handle back on top.
-    CHollowWall &under = add(wall({120, 100}, {220, 100}));
-    add(wall({120, 20}, {120, 180}));
+    CHollowWall &under = addToLayer(layers(), 0, wall({120, 100}, {220, 100}));
+    addToLayer(layers(), 0, wall({120, 20}, {120, 180}));
     under.Select(true);
     paintDrawing();
     for (const QPoint p : {QPoint(120, 100), QPoint(116, 96), QPoint(124, 104)})
