@@ -6,11 +6,11 @@
 #include "BareShapes.h"
 #include "BenchMain.h"
 #include "BenchTiming.h"
-#include "objects/FillDescriptor.h"
+#include "document/LayerPainter.h"
 #include "document/Layers.h"
+#include "objects/FillDescriptor.h"
 #include "objects/HollowWall.h"
 #include "platform/Graphics.h"
-#include "document/LayerPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -5,11 +5,11 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingPreview.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
+#include "platform/File.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -64,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Nothing of one input may live on into the next: leak detection sees every object.
     doc.ClearDrawing();
+    EndFuzzRun();
     return 0;
 }

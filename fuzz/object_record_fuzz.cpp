@@ -8,12 +8,12 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
 #include "objects/ImageLib.h"
 #include "objects/ObjectFlags.h"
+#include "platform/File.h"
+#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QBuffer>
@@ -72,8 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
     std::unique_ptr<CDrawObject> object = readerFor(data[0]);
-    if (!object->Load(&file))
+    if (!object->Load(&file)) {
+        object.reset();
+        EndFuzzRun();
         return 0;
+    }
     // What loaded must be usable: geometry, hit tests, handles, drawing and writing it again.
     object->HitTest({0, 0}, 0);
     object->ObjectAt({1, 1});
@@ -89,5 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sink.open(QIODevice::WriteOnly);
     CFile written(&sink);
     object->Save(&written);
+    object.reset();
+    EndFuzzRun();
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang, ASan and UBSan in build-fuzz/ and runs each over
-# its seed corpus (fuzz/corpus/<target>/).
+# its seed corpus (fuzz/corpus/<target>/). Inputs grow up to 1 MiB (a real drawing with pictures),
+# and a target whose memory passes 1 GiB fails.
 #   scripts/fuzz.sh            a short fixed pass (what ./test runs)
 #   scripts/fuzz.sh SECONDS    a longer local run of every target
 set -euo pipefail
@@ -27,6 +28,6 @@ for t in "${targets[@]}"; do
     mkdir -p "$work"
     if [ $# -ge 1 ]; then limit=(-max_total_time="$1"); else limit=(-runs=20000); fi
     echo "fuzz: $t ${limit[*]}"
-    "$BUILD/fuzz/$t" "${limit[@]}" -artifact_prefix="$BUILD/" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 \
+    "$BUILD/fuzz/$t" "${limit[@]}" -artifact_prefix="$BUILD/" -max_len=1048576 -rss_limit_mb=1024 -timeout=10 -print_final_stats=0 \
         "$work" "$corpus" 2>"$BUILD/$t.log" || { tail -40 "$BUILD/$t.log"; echo "fuzz: $t FAILED"; exit 1; }
 done

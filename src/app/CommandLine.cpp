@@ -2,14 +2,14 @@
 
 #include "app/CommandLineInfo.h"
 #include "app/EditorServices.h"
+#include "app/ShellCommand.h"
+#include "app/TarnApp.h"
 #include "core/RecordingUi.h"
 #include "core/StringTable.h"
-#include "app/TarnApp.h"
 #include "core/Ui.h"
 #include "core/UiScope.h"
 #include "document/DrawingFile.h"
 #include "document/DrawingState.h"
-#include "platform/FileVersion.h"
 #include "document/TarnDoc.h"
 #include "interchange/PictureExport.h"
 
@@ -19,20 +19,27 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
-enum ExitStatus { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
+enum ExitStatus { ExitOk = 0, ExitRefused = 1 };
 
-const char UsageText[] = "usage: vellumet [FILE]\n"
-                         "       vellumet convert IN.vdw OUT.{vdw,png,bmp,jpg,tif,gif,pdf}\n"
-                         "       vellumet info FILE [--json]\n";
-
-int usageError(const QString &problem)
+// Whether Qt can open a window here. Without this check a missing display ends the process in
+// Qt's platform-plugin abort. A platform named in QT_QPA_PLATFORM other than xcb and wayland
+// (offscreen, minimal, vnc, eglfs, ...) needs no display server; a list is tried in order.
+bool displayAvailable()
 {
-    std::fprintf(stderr, "vellumet: %s\n%s", problem.toLocal8Bit().constData(), UsageText);
-    return ExitUsage;
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (platforms.trimmed().isEmpty())
+        return x11 || wayland;
+    for (const QByteArray &entry : platforms.split(';')) {
+        const QByteArray name = entry.split(':').constFirst().trimmed();
+        if (name == "xcb" ? x11 : name.startsWith("wayland") ? wayland : !name.isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool isDrawingFile(const QString &path)
@@ -44,15 +51,16 @@ bool isDrawingFile(const QString &path)
 int unsupported(const char *direction, const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    return usageError(QStringLiteral("%1 %2 files is not supported yet")
-                          .arg(QLatin1String(direction),
-                               suffix.isEmpty() ? QStringLiteral("extensionless") : QStringLiteral(".") + suffix));
+    return ShellCommand::usageError(QStringLiteral("%1 %2 files is not supported yet")
+                                        .arg(QLatin1String(direction), suffix.isEmpty()
+                                                                           ? QStringLiteral("extensionless")
+                                                                           : QStringLiteral(".") + suffix));
 }
 
 int convert(CTarnDoc &doc, const QStringList &args)
 {
     if (args.size() != 2)
-        return usageError(QStringLiteral("convert takes an input and an output file"));
+        return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
     if (!isDrawingFile(args[0]))
         return unsupported("reading", args[0]);
     const PictureFormat picture = PictureFormatFor(args[1]);
@@ -63,9 +71,10 @@ int convert(CTarnDoc &doc, const QStringList &args)
         return ExitRefused;
     if (picture == PictureFormat::None)
         return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
-    if (!ExportPicture(*drawingState().currentStore, drawingState().drawingWidth, drawingState().drawingHeight, args[1],
-                       picture)) {
-        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1]);
+    QString reason;
+    if (!ExportPicture(*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight, args[1],
+                       picture, &reason)) {
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") + reason);
         return ExitRefused;
     }
     return ExitOk;
@@ -79,21 +88,21 @@ int info(CTarnDoc &doc, const QStringList &args)
         if (arg == QLatin1String("--json"))
             json = true;
         else if (arg.startsWith(QLatin1Char('-')))
-            return usageError(QStringLiteral("unknown option %1").arg(arg));
+            return ShellCommand::usageError(QStringLiteral("unknown option %1").arg(arg));
         else
             files.append(arg);
     }
     if (files.size() != 1)
-        return usageError(QStringLiteral("info takes one file"));
+        return ShellCommand::usageError(QStringLiteral("info takes one file"));
     if (!isDrawingFile(files[0]))
         return unsupported("reading", files[0]);
     if (!doc.OnOpenDocument(files[0]))
         return ExitRefused;
     if (json) {
-        const QByteArray text = CommandLineInfo::Json(LoadVersion);
+        const QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     } else {
-        std::fputs(CommandLineInfo::Text(files[0], LoadVersion).toLocal8Bit().constData(), stdout);
+        std::fputs(CommandLineInfo::Text(files[0], doc.store(), doc.fileVersion()).toLocal8Bit().constData(), stdout);
     }
     return ExitOk;
 }
@@ -118,12 +127,31 @@ int runHeadless(int argc, char **argv)
 
 int vellumetMain(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("vellumet 0.1.0\n");
-        return 0;
-    }
-    if (argc > 1 && (std::strcmp(argv[1], "convert") == 0 || std::strcmp(argv[1], "info") == 0))
+    // The whole command line is answered here, before any Qt platform starts, so that the usage,
+    // the version and every mistake reach the terminal even where no window can open.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const bool headless = !args.isEmpty() && (args[0] == QLatin1String("convert") || args[0] == QLatin1String("info"));
+    if (headless) {
+        if (ShellCommand::asksForHelp(args.mid(1))) {
+            std::fputs(ShellCommand::usage(), stdout);
+            return ExitOk;
+        }
         return runHeadless(argc, argv);
+    }
+    const ShellCommand command = ShellCommand::parse(args);
+    if (const std::optional<int> status = command.answerWithoutWindow())
+        return *status;
+    if (!displayAvailable()) {
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").trimmed();
+        const QString why = platform.isEmpty() ? QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set")
+                                               : QStringLiteral("none for QT_QPA_PLATFORM=%1").arg(platform);
+        std::fprintf(stderr, "vellumet: %s needs a display, and there is none (%s)\n%s",
+                     command.kind == ShellCommand::FilePrint ? "--print" : "the editor", why.toLocal8Bit().constData(),
+                     "convert and info work without one; see vellumet --help\n");
+        return ExitRefused;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moraze"));
     QCoreApplication::setApplicationName(QStringLiteral("Vellumet"));

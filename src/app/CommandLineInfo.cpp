@@ -11,8 +11,44 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <map>
+
 namespace
 {
+// The report's own name of each kind. GetTypeName gives the names the properties dialog and the
+// object report show, which leave both dimension lines unnamed and call both walls "Wall"; a
+// reader of the report needs to tell every kind apart.
+QString kindName(int type)
+{
+    static const std::map<int, const char *> names = {
+        {2, "Text"},
+        {3, "Vector text"},
+        {4, "Line"},
+        {5, "Angle line"},
+        {6, "Dimension line"},
+        {7, "Dimension angle line"},
+        {8, "Freehand"},
+        {9, "Rectangle"},
+        {10, "Ellipse"},
+        {11, "Rounded rectangle"},
+        {12, "Polygon"},
+        {13, "Regular polygon"},
+        {14, "Closed curve"},
+        {15, "Arc"},
+        {16, "Arc tangent"},
+        {17, "Arc pie"},
+        {18, "Wall"},
+        {19, "Hollow line"},
+        {20, "Studs"},
+        {21, "Polygon studs"},
+        {22, "Image"},
+        {25, "Group"},
+        {27, "Hollow wall"},
+    };
+    const auto name = names.find(type);
+    return name != names.end() ? QString::fromLatin1(name->second) : QStringLiteral("Kind %1").arg(type);
+}
+
 template <typename Fn> void forEachObject(const CLinkList &list, Fn fn)
 {
     for (const CLLNode *node = list.head(); node; node = node->next.get())
@@ -26,6 +62,7 @@ QJsonObject objectJson(const CDrawObject &object)
     QJsonObject json{
         {QStringLiteral("type"), object.GetType()},
         {QStringLiteral("typeName"), object.GetTypeName()},
+        {QStringLiteral("kindName"), kindName(object.GetType())},
         {QStringLiteral("name"), object.GetName()},
         {QStringLiteral("flags"), qint64(object.flags())},
         {QStringLiteral("angle"), double(object.GetAngle())},
@@ -44,7 +81,7 @@ QJsonObject objectJson(const CDrawObject &object)
 void describe(QTextStream &out, const CDrawObject &o, int depth)
 {
     const platform::RectF &b = o.GetBounds();
-    out << QString(2 * depth, QLatin1Char(' ')) << o.GetTypeName() << " (type " << o.GetType() << ')';
+    out << QString(2 * depth, QLatin1Char(' ')) << kindName(o.GetType()) << " (type " << o.GetType() << ')';
     if (!o.GetName().isEmpty())
         out << " \"" << o.GetName() << '"';
     out << " at " << b.X << ", " << b.Y << " size " << b.Width << " x " << b.Height;
@@ -57,7 +94,7 @@ void describe(QTextStream &out, const CDrawObject &o, int depth)
 }
 } // namespace
 
-QByteArray CommandLineInfo::Json(int version)
+QByteArray CommandLineInfo::Json(const CLayers *store, int version)
 {
     const DrawingState &state = drawingState();
     const QJsonObject doc{
@@ -74,7 +111,6 @@ QByteArray CommandLineInfo::Json(int version)
         {QStringLiteral("vGrid"), double(state.VGridSpacing)},
     };
     QJsonArray layers;
-    const CLayers *store = state.currentStore.get();
     for (int slot = 0; store && slot < CLayers::SlotCount; ++slot) {
         QJsonArray objects;
         if (store->InUse(slot))
@@ -98,7 +134,7 @@ QByteArray CommandLineInfo::Json(int version)
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QString CommandLineInfo::Text(const QString &path, int version)
+QString CommandLineInfo::Text(const QString &path, const CLayers *store, int version)
 {
     const DrawingState &state = drawingState();
     QString text;
@@ -113,7 +149,6 @@ QString CommandLineInfo::Text(const QString &path, int version)
         out << " (" << unitName << ')';
     out << ", scale 1:" << ScaleSetting << ", grid " << state.HGridSpacing << " x " << state.VGridSpacing
         << " pixels\n";
-    const CLayers *store = state.currentStore.get();
     if (!store)
         return text;
     out << "Current layer: " << store->currentLayer << " (" << store->NameOf(store->currentLayer) << ")\n";

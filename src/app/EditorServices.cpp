@@ -1,7 +1,7 @@
 #include "app/EditorServices.h"
 
-#include "ui/MainFrame.h"
 #include "app/TarnApp.h"
+#include "ui/MainFrame.h"
 
 StartupServices EditorServices()
 {

@@ -3,9 +3,9 @@
 #include "core/Settings.h"
 #include "core/SettingsSection.h"
 #include "core/StringTable.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "core/ViewState.h"
 
 namespace
 {

@@ -1,6 +1,9 @@
 #include "app/ShellCommand.h"
 
+#include "core/BuildInfo.h"
+
 #include <QFileInfo>
+#include <cstdio>
 
 namespace
 {
@@ -24,9 +27,63 @@ bool looksLikeOption(const QString &argument)
 }
 } // namespace
 
+const char *ShellCommand::usage()
+{
+    return "usage: vellumet [FILE]                   the editor, with FILE open\n"
+           "       vellumet --print FILE             print FILE on the default printer (also /p FILE)\n"
+           "       vellumet convert IN.vdw OUT       write IN as OUT, in the format of OUT's extension:\n"
+           "                                         .vdw .png .bmp .jpg .jpeg .tif .tiff .gif .pdf\n"
+           "       vellumet info FILE.vdw [--json]   the object report of FILE\n"
+           "       vellumet --help | -h              this text\n"
+           "       vellumet --version                the version\n"
+           "The editor and --print need a display; convert, info, --help and --version do not.\n"
+           "Exit status: 0 done, 1 input refused or no display, 2 a command line that makes no sense.\n";
+}
+
+int ShellCommand::usageError(const QString &problem)
+{
+    std::fprintf(stderr, "vellumet: %s\n%s", problem.toLocal8Bit().constData(), usage());
+    return 2;
+}
+
+std::optional<int> ShellCommand::answerWithoutWindow() const
+{
+    switch (kind) {
+    case Help:
+        std::fputs(usage(), stdout);
+        return 0;
+    case Version:
+        std::printf("vellumet %s\n", BuildInfo::ProgramVersion());
+        return 0;
+    case Invalid:
+        return usageError(error);
+    case FileNew:
+    case FileOpen:
+    case FilePrint:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool ShellCommand::asksForHelp(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
 ShellCommand ShellCommand::parse(const QStringList &arguments)
 {
     ShellCommand command;
+    // Asking for the usage wins over any mistake around it.
+    if (asksForHelp(arguments)) {
+        command.kind = Help;
+        return command;
+    }
     bool print = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -46,6 +103,12 @@ ShellCommand ShellCommand::parse(const QStringList &arguments)
                 command.file = arguments[i];
             }
             break;
+        }
+        if (argument == QLatin1String("--version")) {
+            if (arguments.size() != 1)
+                return invalid(QStringLiteral("--version takes nothing else"));
+            command.kind = Version;
+            return command;
         }
         if (looksLikeOption(argument))
             return invalid(QStringLiteral("unknown option %1").arg(argument));

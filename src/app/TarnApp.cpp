@@ -2,18 +2,22 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QSplashScreen>
 #include <cstdio>
 
-#include "ui/widgets/FileDropFilter.h"
-#include "ui/QtUi.h"
-#include "core/Settings.h"
-#include "core/SettingsSection.h"
 #include "app/SettingsStorage.h"
 #include "app/ShellCommand.h"
-#include "ui/dialogs/StartupSettingDialog.h"
+#include "core/BuildInfo.h"
+#include "core/Settings.h"
+#include "core/SettingsSection.h"
 #include "core/StringTable.h"
 #include "core/UiScope.h"
+#include "platform/SvgPicture.h"
+#include "ui/QtUi.h"
+#include "ui/dialogs/ObjectDialogs.h"
+#include "ui/dialogs/StartupSettingDialog.h"
+#include "ui/widgets/FileDropFilter.h"
 
 namespace
 {
@@ -41,12 +45,11 @@ CTarnApp *CTarnApp::instance()
 
 bool CTarnApp::InitInstance()
 {
-    // A command line that makes no sense is answered before any window or question appears.
+    // The usage, the version and a command line that makes no sense are answered before any
+    // window or question appears.
     const ShellCommand command = ShellCommand::parse(m_arguments);
-    if (command.kind == ShellCommand::Invalid) {
-        std::fprintf(stderr, "vellumet: %s\nusage: vellumet [FILE] | vellumet --print FILE | vellumet /p FILE\n",
-                     qPrintable(command.error));
-        m_exitCode = 2;
+    if (const std::optional<int> status = command.answerWithoutWindow()) {
+        m_exitCode = *status;
         return false;
     }
     showSplash();
@@ -91,6 +94,8 @@ bool CTarnApp::InitInstance()
 bool CTarnApp::runShellCommand(const ShellCommand &command)
 {
     switch (command.kind) {
+    case ShellCommand::Help:
+    case ShellCommand::Version:
     case ShellCommand::Invalid:
         return false;
     case ShellCommand::FileNew:
@@ -156,14 +161,14 @@ std::optional<int> CTarnApp::askPaletteSize()
 
 void CTarnApp::showSplash()
 {
-    QPixmap picture(360, 200);
-    picture.fill(QColor(0x2b, 0x4c, 0x7e));
-    m_splash = std::make_unique<QSplashScreen>(picture);
-    QFont title = m_splash->font();
-    title.setPointSize(24);
-    title.setBold(true);
-    m_splash->setFont(title);
-    m_splash->showMessage(LoadString(IDS_APP_TITLE), Qt::AlignCenter, Qt::white);
+    // Drawn for the screen it opens on, so that it is sharp on high-density screens too.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QString path = QStringLiteral(":/pictures/splash.svg");
+    const QImage picture =
+        platform::RenderSvg(path, platform::SvgDefaultSize(path), screen ? screen->devicePixelRatio() : 1.0);
+    m_splash = std::make_unique<QSplashScreen>(QPixmap::fromImage(picture));
+    m_splash->showMessage(QStringLiteral("Version %1").arg(QString::fromLatin1(BuildInfo::ProgramVersion())),
+                          Qt::AlignRight | Qt::AlignBottom, QColor(0xa9, 0xc8, 0xe8));
     m_splash->show();
     // Paint it now: the first-run dialog and the file open run before the event loop does.
     QApplication::processEvents();
@@ -182,6 +187,8 @@ int CTarnApp::run(StartupServices services, QStringList arguments)
     // The editor answers with message boxes; the console interface is for the headless commands.
     QtUi boxes;
     const UiScope scope(boxes);
+    ObjectDialogs dialogs;
+    const ObjectPromptsScope prompts(dialogs);
     CTarnApp app(std::move(services), std::move(arguments));
     if (!app.InitInstance())
         return app.exitCode();

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "ui/RecentFileList.h"
 #include "app/StartupServices.h"
+#include "ui/RecentFileList.h"
 
 class QSplashScreen;
 struct ShellCommand;

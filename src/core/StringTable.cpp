@@ -98,9 +98,11 @@ constexpr Entry table[] = {
     {40019, u"Dimensions below relate to the horizontal and vertical screen dimensions of the object. \nActual "
             u"dimensions of rotated objects will be different."},
     {40023, u"Save the current palette as the default palette? The current default palette will be overwritten."},
-    {50000, u"The drawing was not saved. The file on disk was left as it was."},
+    {50000, u"The drawing was not saved."},
     {50001, u"The file could not be opened."},
     {50002, u"The picture could not be written."},
+    {50003, u"The file on disk was left as it was."},
+    {50004, u"The file could not be written."},
     {57344, u"Vellumet"},
 };
 

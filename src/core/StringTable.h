@@ -60,6 +60,8 @@ constexpr int IDS_DIFFERENT_VERSION = 200;
 constexpr int IDS_DRAWING_NOT_SAVED = 50000;
 constexpr int IDS_FILE_NOT_OPENED = 50001;
 constexpr int IDS_PICTURE_NOT_WRITTEN = 50002;
+constexpr int IDS_OLD_FILE_KEPT = 50003;
+constexpr int IDS_FILE_NOT_WRITTEN = 50004;
 constexpr int IDS_LIBRARY_EMPTY = 202;
 constexpr int IDS_SAVE_DEFAULT_PATTERNS = 40023;
 

@@ -1,9 +1,9 @@
 #include "document/DocumentBlock.h"
 
-#include "platform/File.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "core/ViewState.h"
+#include "platform/File.h"
 
 namespace
 {

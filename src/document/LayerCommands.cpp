@@ -1,22 +1,12 @@
 #include "document/LayerCommands.h"
 
 #include "core/StringTable.h"
-#include "ui/dialogs/LayerNameDialog.h"
-#include "ui/dialogs/LayoutDisplayOrderDialog.h"
-#include "objects/DrawObject.h"
 #include "document/Selection.h"
+#include "objects/DrawObject.h"
 
 CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks)
     : m_layers(layers), m_selection(selection), m_hooks(std::move(hooks))
 {
-}
-
-CLayerCommands::Hooks CLayerCommands::DialogHooks(QWidget *parent)
-{
-    Hooks hooks;
-    hooks.askName = [parent](QString &name) { return CLayerNameDialog::Ask(name, parent); };
-    hooks.editDisplayOrder = [parent](CLayers &layers) { LayoutDisplayOrderDialog::Edit(layers, parent); };
-    return hooks;
 }
 
 bool CLayerCommands::Handles(int command)

@@ -7,7 +7,6 @@
 #include <functional>
 
 struct Selection;
-class QWidget;
 
 // Command numbers of the "Layers" pop-up of the Layout menu and of the layer buttons.
 namespace LayerCommand
@@ -39,10 +38,6 @@ public:
     };
 
     CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks);
-
-    // Hooks that run the real "Enter Layer Name" and "Layer Display Order" dialogs over `parent`;
-    // the caller adds repainting, the label and the text entry box.
-    static Hooks DialogHooks(QWidget *parent);
 
     static bool Handles(int command);
     // Runs a layer command; false when `command` is not one.

@@ -2,6 +2,7 @@
 
 #include "core/StringTable.h"
 #include "objects/DrawObject.h"
+#include "objects/Group.h"
 
 #include <algorithm>
 
@@ -171,7 +172,10 @@ std::unique_ptr<CLayers> CLayers::Clone() const
             continue;
         auto list = std::make_unique<CLinkList>();
         ForEachObject(*lists[slot], [&](const CDrawObject *object) {
-            std::unique_ptr<CDrawObject> clone = object->Clone();
+            // A copied group's members come onto the current layer.
+            const auto *group = dynamic_cast<const CGroup *>(object);
+            std::unique_ptr<CDrawObject> clone =
+                group ? std::unique_ptr<CDrawObject>(group->CloneOnLayer(currentLayer)) : object->Clone();
             if (!clone)
                 return;
             clone->SetLayer(slot);

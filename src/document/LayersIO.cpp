@@ -1,9 +1,9 @@
 // The file image of the layer store: the layer block and the slot sections of drawing files.
 #include "document/Layers.h"
 
-#include "platform/File.h"
-#include "objects/ObjectFactory.h"
 #include "objects/DrawObject.h"
+#include "objects/ObjectFactory.h"
+#include "platform/File.h"
 
 #include <algorithm>
 

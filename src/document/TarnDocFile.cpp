@@ -3,16 +3,17 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "platform/File.h"
 #include "document/DocumentBlock.h"
 #include "document/DrawingState.h"
-#include "platform/FileVersion.h"
+#include "platform/File.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
 
 CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
 {
@@ -22,7 +23,7 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
         return header;
     if (version)
         *version = headerVersion;
-    LoadVersion = headerVersion;
+    m_fileVersion = headerVersion;
 
     ClearDrawing();
     InitDrawing();
@@ -31,26 +32,28 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
     bool ok = block.Read(file, headerVersion);
     if (ok) {
         block.ApplyToDrawing(headerVersion);
-        ok = state.currentStore->Read(file);
+        ok = m_store->Read(file);
     }
     // The Base layer always has a list, so new objects have somewhere to go even when the file
     // left it free.
-    if (!state.currentStore->InUse(0))
-        state.currentStore->lists[0] = std::make_unique<CLinkList>();
+    if (!m_store->InUse(0))
+        m_store->lists[0] = std::make_unique<CLinkList>();
     state.modified = false;
-    NoteDrawingChanged();
+    StoreReplaced();
     return ok ? CDrawingFile::Status::Ok : CDrawingFile::Status::Corrupt;
 }
 
 bool CTarnDoc::WriteDrawing(CFile &file)
 {
-    CLayers *store = drawingState().currentStore.get();
-    return store && CDrawingFile::Write(file, DocumentBlock::FromDrawing(), *store);
+    return m_store && CDrawingFile::Write(file, DocumentBlock::FromDrawing(), *m_store);
 }
 
-void CTarnDoc::ReportFileError(int textId, const QString &path, const QString &reason)
+void CTarnDoc::ReportFileError(int textId, const QString &path, const QString &reason, int detailId)
 {
-    QString text = LoadString(textId) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+    QString text = LoadString(textId);
+    if (detailId != 0)
+        text += QLatin1Char(' ') + LoadString(detailId);
+    text += QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
     if (!reason.isEmpty())
         text += QStringLiteral("\n") + reason;
     ui().message(text, UiIcon::None, UiButtons::Ok);
@@ -60,15 +63,29 @@ bool CTarnDoc::OnOpenDocument(const QString &path)
 {
     if (!SaveModified())
         return false;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        ReportFileError(IDS_FILE_NOT_OPENED, path, source.errorString());
+    QFile source;
+    QString reason;
+    if (!platform::OpenRegularFile(source, path, CDrawingFile::MaxFileSize, &reason)) {
+        ReportFileError(IDS_FILE_NOT_OPENED, path, reason);
         return false;
     }
     // The reader asks for the bytes left before every count it trusts; answering that from
     // memory rather than from the file system keeps a large drawing's open close to the disk's
-    // own speed.
-    QByteArray bytes = source.readAll();
+    // own speed. The rest of a file whose header is refused is never read.
+    QByteArray bytes = source.read(CDrawingFile::HeaderSize);
+    if (bytes.size() == CDrawingFile::HeaderSize) {
+        QBuffer header(&bytes);
+        header.open(QIODevice::ReadOnly);
+        CFile headerFile(&header);
+        int headerVersion = 0;
+        if (CDrawingFile::ReadHeader(headerFile, headerVersion) == CDrawingFile::Status::Ok) {
+            const qint64 rest = std::clamp<qint64>(source.size() - CDrawingFile::HeaderSize, 0,
+                                                   CDrawingFile::MaxFileSize - CDrawingFile::HeaderSize);
+            bytes.resize(CDrawingFile::HeaderSize + rest);
+            const qint64 got = rest > 0 ? source.read(bytes.data() + CDrawingFile::HeaderSize, rest) : 0;
+            bytes.resize(CDrawingFile::HeaderSize + std::max<qint64>(got, 0));
+        }
+    }
     if (source.error() != QFileDevice::NoError) {
         ReportFileError(IDS_FILE_NOT_OPENED, path, source.errorString());
         return false;
@@ -103,11 +120,8 @@ bool CTarnDoc::OnOpenDocument(const QString &path)
 
 bool CTarnDoc::OnSaveDocument(const QString &path)
 {
-    QSaveFile device(path);
-    if (!device.open(QIODevice::WriteOnly)) {
-        ReportFileError(IDS_DRAWING_NOT_SAVED, path, device.errorString());
-        return false;
-    }
+    // Only a file that exists can be said to be left as it was.
+    const int detail = QFileInfo::exists(path) ? IDS_OLD_FILE_KEPT : IDS_FILE_NOT_WRITTEN;
     // The drawing is composed in memory, where patching each record's length costs nothing, and
     // goes to the disk in one write.
     QByteArray bytes;
@@ -116,18 +130,20 @@ bool CTarnDoc::OnSaveDocument(const QString &path)
     CFile file(&composed);
     if (!WriteDrawing(file)) {
         // An object that could not write its record: there is no system reason to add.
-        device.cancelWriting();
-        ReportFileError(IDS_DRAWING_NOT_SAVED, path, QString());
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, QString(), detail);
         return false;
     }
-    if (device.write(bytes) != bytes.size()) {
-        const QString reason = device.errorString();
-        device.cancelWriting();
-        ReportFileError(IDS_DRAWING_NOT_SAVED, path, reason);
+    if (bytes.size() > CDrawingFile::MaxFileSize) {
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path,
+                        QStringLiteral("The drawing takes %1 bytes; a drawing file holds at most %2 bytes.")
+                            .arg(bytes.size())
+                            .arg(CDrawingFile::MaxFileSize),
+                        detail);
         return false;
     }
-    if (!device.commit()) {
-        ReportFileError(IDS_DRAWING_NOT_SAVED, path, device.errorString());
+    QString reason;
+    if (!platform::WriteWholeFile(path, bytes, &reason)) {
+        ReportFileError(IDS_DRAWING_NOT_SAVED, path, reason, detail);
         return false;
     }
     drawingState().modified = false;

@@ -1,19 +1,16 @@
 #include "interchange/PictureExport.h"
 
-#include "platform/GifWriter.h"
-#include "platform/Graphics.h"
 #include "document/LayerPainter.h"
+#include "platform/GifWriter.h"
+#include "platform/WholeFile.h"
+#include "platform/Graphics.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace
 {
@@ -36,7 +33,8 @@ const char *encoderName(PictureFormat format)
     }
 }
 
-// One page the size of the picture, a point per pixel, the picture filling it.
+// One page the size of the picture, a point per pixel, the picture filling it. The sheet is kept
+// exactly (Flate), never as a JPEG: its lines and text would show the JPEG's artefacts.
 bool writePdf(const QImage &image, QIODevice &device)
 {
     QPdfWriter writer(&device);
@@ -46,24 +44,28 @@ bool writePdf(const QImage &image, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    painter.drawImage(QRectF(0, 0, image.width(), image.height()), image);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The sheet is opaque: without an alpha channel the PDF holds no soft mask beside it.
+    painter.drawImage(QRectF(0, 0, image.width(), image.height()), image.convertToFormat(QImage::Format_RGB32));
     return painter.end();
 }
 
-// giflib writes to a path of its own: a temporary file beside the target, renamed over it once
-// complete, keeps the old picture when anything fails.
-bool writeGif(const QImage &image, const QString &path)
+// The whole file in memory, so that every format reaches the disk the same way.
+QByteArray encode(const QImage &image, PictureFormat format)
 {
-    QTemporaryFile temporary(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".export-XXXXXX.gif")));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    if (!platform::GifWriter::Write(image, temporary.fileName()))
-        return false;
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    if (format == PictureFormat::Gif)
+        return platform::GifWriter::Encode(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool written = format == PictureFormat::Pdf ? writePdf(image, buffer) : image.save(&buffer, encoderName(format));
+    return written ? bytes : QByteArray();
+}
+
+void setReason(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
 }
 } // namespace
 
@@ -100,23 +102,22 @@ QImage RenderDrawing(const CLayers &layers, int width, int height)
     return image;
 }
 
-bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format)
+bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format,
+                   QString *reason)
 {
-    if (format == PictureFormat::None)
-        return false;
-    const QImage image = RenderDrawing(layers, width, height);
-    if (image.isNull())
-        return false;
-    if (format == PictureFormat::Gif)
-        return writeGif(image, path);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool written = format == PictureFormat::Pdf ? writePdf(image, file) : image.save(&file, encoderName(format));
-    if (!written) {
-        file.cancelWriting();
+    if (format == PictureFormat::None) {
+        setReason(reason, QStringLiteral("The file name has no picture format's extension."));
         return false;
     }
-    return file.commit();
+    const QImage image = RenderDrawing(layers, width, height);
+    if (image.isNull()) {
+        setReason(reason, QStringLiteral("A picture of %1 by %2 pixels cannot be made.").arg(width).arg(height));
+        return false;
+    }
+    const QByteArray bytes = encode(image, format);
+    if (bytes.isEmpty()) {
+        setReason(reason, QStringLiteral("The picture could not be encoded."));
+        return false;
+    }
+    return platform::WriteWholeFile(path, bytes, reason);
 }

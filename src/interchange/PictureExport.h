@@ -16,6 +16,8 @@ PictureFormat PictureFormatFor(const QString &path);
 // large to hold in memory.
 QImage RenderDrawing(const CLayers &layers, int width, int height);
 
-// Renders the drawing and writes it in `format`. The previous file stays untouched unless the new
-// one was written completely. False when the picture could not be made or written.
-bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format);
+// Renders the drawing and writes it in `format` (platform::WriteWholeFile: the previous file stays
+// untouched unless the new one was written completely). False when the picture could not be made
+// or written, with `reason` saying why.
+bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format,
+                   QString *reason = nullptr);

@@ -1,8 +1,8 @@
 // FormatLengthValue and FormatFraction: a value in the current unit as text.
 #include <cmath>
 
-#include "measure/FractionUtils.h"
 #include "core/NumberText.h"
+#include "measure/FractionUtils.h"
 #include "measure/UnitUtils.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/StringTable.h"
 #include "core/NumberText.h"
+#include "core/StringTable.h"
 
 int UnitSetting = LoadString(IDS_DEFAULT_UNIT).toInt();
 int ScaleSetting = LoadString(IDS_DEFAULT_SCALE).toInt();

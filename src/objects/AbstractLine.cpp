@@ -1,13 +1,13 @@
 #include "objects/AbstractLine.h"
 
 #include "core/Settings.h"
-#include "platform/File.h"
+#include "core/ViewState.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
-#include "core/ViewState.h"
 
 #include <cmath>
 #include <unordered_map>

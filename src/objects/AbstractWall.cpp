@@ -1,10 +1,10 @@
 #include "objects/AbstractWall.h"
 
 #include "core/Settings.h"
-#include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <cmath>

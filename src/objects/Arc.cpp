@@ -2,7 +2,7 @@
 
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "ui/dialogs/ArcAngleDialog.h"
+#include "objects/ObjectPrompts.h"
 #include "platform/Graphics.h"
 
 #include <cmath>
@@ -62,7 +62,7 @@ bool CArc::FinishCreate(bool interactive)
     if (IsComplete())
         return true;
     float sweep = DefaultSweep;
-    if (interactive && !CArcAngleDialog::Ask(sweep)) {
+    if (interactive && !objectPrompts().AskArcSweep(sweep)) {
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }

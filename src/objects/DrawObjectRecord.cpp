@@ -3,7 +3,6 @@
 #include "objects/CapTable.h"
 #include "objects/ObjectRecord.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 
 using namespace platform;
 
@@ -15,7 +14,7 @@ bool CDrawObject::Save(CFile *file) const
         !file->WriteInt32(m_endCap) || !file->WriteInt32(m_textAlignment) || !file->WriteFloat(m_angle) ||
         !file->WriteInt32(m_layer) || !ObjectRecord::WriteCountedString(*file, m_name))
         return false;
-    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::WriteBrush(*file, m_brush.get(), SaveVersion))
+    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::WriteBrush(*file, m_brush.get(), file->version()))
         return false;
     if (!HasFlag(ObjectFlags::NoOutline)) {
         if (!ObjectRecord::WritePen(*file, m_pen.get()))
@@ -42,7 +41,7 @@ bool CDrawObject::Load(CFile *file)
     m_flags = flags;
     if (!ObjectRecord::ReadCountedString(*file, m_name))
         return false;
-    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::ReadBrush(*file, m_brush, LoadVersion))
+    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::ReadBrush(*file, m_brush, file->version()))
         return false;
     if (!HasFlag(ObjectFlags::NoOutline)) {
         if (!ObjectRecord::ReadPen(*file, m_pen))

@@ -3,7 +3,7 @@
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "objects/ObjectGeometry.h"
-#include "ui/dialogs/PolygonSidesDialog.h"
+#include "objects/ObjectPrompts.h"
 
 #include <cmath>
 
@@ -40,7 +40,7 @@ int CGeoPolygon::RememberedSides()
 
 void CGeoPolygon::SetRememberedSides(int sides)
 {
-    if (sides >= CPolygonSidesDialog::MinimumSides && sides <= CPolygonSidesDialog::MaximumSides)
+    if (sides >= MinimumSides && sides <= MaximumSides)
         g_rememberedSides = sides;
 }
 
@@ -89,7 +89,7 @@ bool CGeoPolygon::FinishCreate(bool interactive)
     m_bounds = RectFromPoints(anchor, last);
     int sides = g_rememberedSides;
     if (interactive) {
-        if (!CPolygonSidesDialog::Ask(sides)) {
+        if (!objectPrompts().AskPolygonSides(sides)) {
             SetFlag(ObjectFlags::Complete, false);
             return false;
         }

@@ -8,6 +8,8 @@ class CGeoPolygon : public CRectangle
 {
 public:
     static constexpr int InitialSides = 6;
+    static constexpr int MinimumSides = 3;
+    static constexpr int MaximumSides = 360;
 
     CGeoPolygon();
     CGeoPolygon(const Pen *pen, const Brush *brush);

@@ -2,9 +2,9 @@
 
 #include "core/Settings.h"
 #include "core/StringTable.h"
-#include "platform/File.h"
 #include "objects/HollowWallJoins.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <cmath>

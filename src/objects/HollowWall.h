@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objects/FillDescriptor.h"
 #include "objects/AbstractWall.h"
+#include "objects/FillDescriptor.h"
 
 // The hollow wall: a band of a set thickness, filled and outlined. Its inside (the band less the
 // pen's width on each side) is painted again over the outlines of joining walls, so that walls of

@@ -1,19 +1,16 @@
 #include "objects/ImageLib.h"
+#include "objects/ObjectPrompts.h"
 
-#include "core/AppFolders.h"
 #include "core/StringTable.h"
 #include "core/Ui.h"
-#include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -44,17 +41,6 @@ const QString &wmfRefusal()
         "Windows metafiles (*.wmf) cannot be shown on this system. Please convert the picture to an enhanced "
         "metafile (*.emf) or a bitmap and place that instead.");
     return text;
-}
-
-QString chooseWithDialog()
-{
-    const QString filter = QStringLiteral("Vellumet Library Files (*.vlb);;"
-                                          "Image Files (*.bmp *.gif *.jpg *.jpeg *.tif *.tiff *.png *.wmf *.emf);;"
-                                          "Bitmap Files (*.bmp *.gif *.jpg *.jpeg *.tif *.tiff *.png);;"
-                                          "MetaImage Files (*.wmf *.emf);;"
-                                          "Architecture Library Files (*.awl *.iwl *.lwl);;"
-                                          "All Files (*)");
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), LibraryFolder(), filter);
 }
 
 CImageLib::FileChooser &fileChooser()
@@ -172,7 +158,7 @@ bool CImageLib::FinishCreate(bool interactive)
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }
-    const QString path = fileChooser() ? fileChooser()() : chooseWithDialog();
+    const QString path = fileChooser() ? fileChooser()() : objectPrompts().ChoosePictureFile();
     if (path.isEmpty()) {
         SetFlag(ObjectFlags::Complete, false);
         ClearPoints();
@@ -340,7 +326,7 @@ bool CImageLib::Save(CFile *file) const
     // An object without a picture has no record form.
     if (!m_image || !CDrawObject::Save(file))
         return false;
-    if (SaveVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         if (!SavePathRecord(*file))
             return false;
     } else {
@@ -357,7 +343,7 @@ bool CImageLib::Load(CFile *file)
     m_image.reset();
     if (!CDrawObject::Load(file))
         return false;
-    if (LoadVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         // The corner map needs three corners; a shorter path is a damaged record.
         if (!LoadPathRecord(*file) || m_path.GetPointCount() < 3)
             return false;

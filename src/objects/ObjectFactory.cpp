@@ -1,8 +1,8 @@
 #include "objects/ObjectFactory.h"
 
-#include "platform/File.h"
-#include "objects/ObjectKinds.h"
 #include "objects/DrawObject.h"
+#include "objects/ObjectKinds.h"
+#include "platform/File.h"
 
 #include <array>
 

@@ -1,6 +1,5 @@
 #include "objects/ObjectKinds.h"
 
-#include "objects/ObjectFactory.h"
 #include "objects/AngleLine.h"
 #include "objects/Arc.h"
 #include "objects/ArcPie.h"
@@ -15,6 +14,7 @@
 #include "objects/HollowWall.h"
 #include "objects/ImageLib.h"
 #include "objects/Line.h"
+#include "objects/ObjectFactory.h"
 #include "objects/Polygon.h"
 #include "objects/PolygonBlinds.h"
 #include "objects/Rectangle.h"

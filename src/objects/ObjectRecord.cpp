@@ -1,8 +1,8 @@
 #include "objects/ObjectRecord.h"
 
-#include "platform/File.h"
 #include "objects/RecordTag.h"
 #include "platform/Brush.h"
+#include "platform/File.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Path.h"

@@ -1,18 +1,16 @@
 #include "objects/PropertiesForms.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "measure/DialogNumber.h"
-#include "document/DrawingState.h"
 #include "core/NumberText.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
+#include "measure/DialogNumber.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectPrompts.h"
+#include "objects/ObjectPropertiesForm.h"
 
 namespace
 {
@@ -24,12 +22,32 @@ QString degreesText(double degrees)
     return NumberText::format("%d ", NumberText::truncate(degrees)) + DegreeName();
 }
 
+const LayerNameScope *g_layerNames = nullptr;
+
 QString layerName(int layer)
 {
-    const std::unique_ptr<CLayers> &store = drawingState().currentStore;
-    return store ? store->NameOf(layer) : QString();
+    return g_layerNames ? g_layerNames->Name(layer) : QString();
 }
 
+} // namespace
+
+LayerNameScope::LayerNameScope(Lookup lookup) : m_lookup(std::move(lookup)), m_outer(g_layerNames)
+{
+    g_layerNames = this;
+}
+
+LayerNameScope::~LayerNameScope()
+{
+    g_layerNames = m_outer;
+}
+
+QString LayerNameScope::Name(int layer) const
+{
+    return m_lookup ? m_lookup(layer) : QString();
+}
+
+namespace
+{
 // A plain number the dialog hands back, in the unit (inches in the feet systems) and on the
 // drawing, as drawing pixels.
 float typedPixels(const QString &text)
@@ -39,7 +57,7 @@ float typedPixels(const QString &text)
 }
 
 // The fields every kind shows; the caller adds its measures.
-void fillCommon(CObjectPropertiesDialog &dialog, const CDrawObject &obj, const QString &typeText)
+void fillCommon(ObjectPropertiesForm &dialog, const CDrawObject &obj, const QString &typeText)
 {
     dialog.typeText = typeText;
     dialog.name = obj.GetName();
@@ -57,9 +75,9 @@ void applyRotation(CDrawObject &obj, const QString &shown, const QString &typed)
     obj.Rotate(wanted - obj.GetAngle(), nullptr);
 }
 
-bool runDialog(CObjectPropertiesDialog &dialog)
+bool runDialog(ObjectPropertiesForm &dialog)
 {
-    return dialog.run() == QDialog::Accepted;
+    return objectPrompts().EditProperties(dialog);
 }
 
 // The bounds as the path gives them now; a flip, for one, leaves the stored bounds behind.
@@ -99,7 +117,7 @@ double LineDirection(PointF from, PointF to)
 
 void ShowBoxProperties(CDrawObject &obj, const QString &typeText, bool allowTexture)
 {
-    CObjectPropertiesDialog dialog(QApplication::activeWindow());
+    ObjectPropertiesForm dialog;
     fillCommon(dialog, obj, typeText);
     const platform::RectF &bounds = obj.GetBounds();
     dialog.areaText = FormatArea(PixelAreaToUnits(static_cast<float>(PathArea(obj.GetPath()))));
@@ -163,7 +181,7 @@ void ApplyLineLength(CDrawObject &obj, float lengthPixels)
 
 void ShowLineProperties(CDrawObject &obj, const QString &typeText, const LineLengthApplier &applyLength)
 {
-    CObjectPropertiesDialog dialog(QApplication::activeWindow());
+    ObjectPropertiesForm dialog;
     fillCommon(dialog, obj, typeText);
     dialog.lineMode = true;
     const std::vector<PointF> &points = obj.GetPoints();

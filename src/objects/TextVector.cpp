@@ -1,8 +1,8 @@
 #include "objects/TextVector.h"
 
 #include "core/StringTable.h"
-#include "platform/File.h"
 #include "objects/PropertiesForms.h"
+#include "platform/File.h"
 #include "platform/Graphics.h"
 
 using namespace platform;

@@ -1,6 +1,8 @@
 #include "platform/GifWriter.h"
 
-#include <QFile>
+#include "platform/MedianCut.h"
+#include "platform/WholeFile.h"
+
 #include <QImage>
 
 #include <gif_lib.h>
@@ -10,14 +12,22 @@
 namespace platform
 {
 
-bool GifWriter::Write(const QImage &image, const QString &path)
+namespace
+{
+int appendToBytes(GifFileType *gif, const GifByteType *data, int length)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+    return length;
+}
+} // namespace
+
+QByteArray GifWriter::Encode(const QImage &image)
 {
     if (image.isNull())
-        return false;
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    const QImage indexed = opaque.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+        return {};
+    const QImage indexed = MedianCut(image, 256);
     if (indexed.isNull() || indexed.colorCount() == 0)
-        return false;
+        return {};
     // A GIF colour map holds a power of two entries.
     int mapSize = 2;
     while (mapSize < indexed.colorCount())
@@ -29,12 +39,13 @@ bool GifWriter::Write(const QImage &image, const QString &path)
     }
     ColorMapObject *map = GifMakeMapObject(mapSize, colours.data());
     if (!map)
-        return false;
+        return {};
+    QByteArray bytes;
     int error = 0;
-    GifFileType *gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    GifFileType *gif = EGifOpen(&bytes, appendToBytes, &error);
     if (!gif) {
         GifFreeMapObject(map);
-        return false;
+        return {};
     }
     const int w = indexed.width(), h = indexed.height();
     bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK &&
@@ -47,7 +58,18 @@ bool GifWriter::Write(const QImage &image, const QString &path)
     }
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
     GifFreeMapObject(map);
-    return ok;
+    return ok ? bytes : QByteArray();
+}
+
+bool GifWriter::Write(const QImage &image, const QString &path, QString *reason)
+{
+    const QByteArray bytes = Encode(image);
+    if (bytes.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("The picture is empty.");
+        return false;
+    }
+    return WriteWholeFile(path, bytes, reason);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QImage;
@@ -11,9 +12,12 @@ namespace platform
 class GifWriter
 {
 public:
-    // Reduces the picture to at most 256 colours (exact when it has no more) and writes a GIF87a
-    // file. False when the picture is empty or the file cannot be written.
-    static bool Write(const QImage &image, const QString &path);
+    // The picture as a GIF87a file in memory, its colours reduced by MedianCut to a palette of up
+    // to 256 chosen from the picture (exact when it has no more). Empty when the picture is empty.
+    static QByteArray Encode(const QImage &image);
+    // Encode, then WriteWholeFile. False with `reason` when the picture is empty or the file
+    // cannot be written.
+    static bool Write(const QImage &image, const QString &path, QString *reason = nullptr);
 };
 
 } // namespace platform

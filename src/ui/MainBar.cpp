@@ -1,7 +1,7 @@
 #include "ui/MainBar.h"
 
-#include "ui/MainMenus.h"
 #include "document/LayerCommands.h"
+#include "ui/MainMenus.h"
 
 #include <QFontMetrics>
 #include <QFrame>

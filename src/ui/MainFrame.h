@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/RecentFileList.h"
 #include "document/TarnDoc.h"
+#include "ui/RecentFileList.h"
 
 #include <QMainWindow>
 

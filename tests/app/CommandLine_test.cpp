@@ -1,8 +1,11 @@
 #include "app/CommandLineInfo.h"
+#include "app/ShellCommand.h"
+#include "core/BuildInfo.h"
 #include "core/StringTable.h"
 #include "document/DrawingFileFixture.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"
+#include "objects/ObjectFactory.h"
 #include "objects/Rectangle.h"
 
 #include <QFile>
@@ -15,6 +18,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "TestPaths.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+
 namespace
 {
 
@@ -24,14 +35,17 @@ struct RunResult {
     QString err;
 };
 
-// Runs the executable with no display at all, as on a build server.
-RunResult runVellumet(const QStringList &args)
+// Runs the executable with no display at all, as on a build server; `platform`, when given, is
+// put in QT_QPA_PLATFORM.
+RunResult runVellumet(const QStringList &args, const char *platform = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platform)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELLUMET_EXE), args);
     RunResult result;
@@ -222,6 +236,7 @@ const ExitCase exitCases[] = {
      IDS_PICTURE_NOT_WRITTEN,
      nullptr,
      nullptr},
+    {"ConvertPictureSaysWhyItFailed", {"convert", "@plan", "@dir/no/out.gif"}, 1, 0, "No such file or directory", nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
@@ -237,7 +252,7 @@ TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
 {
     auto *box = add(2, makeKindBox(10, 20, 30, 40, 2, QStringLiteral("table")));
     box->Rotate(15.0f, nullptr);
-    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13)).object();
     const QJsonArray objects =
         root[QStringLiteral("layers")].toArray()[2].toObject()[QStringLiteral("objects")].toArray();
     ASSERT_EQ(objects.size(), 1);
@@ -253,7 +268,7 @@ TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
     EXPECT_EQ(bounds[3].toDouble(), double(box->GetBounds().Height));
     EXPECT_FALSE(object.contains(QStringLiteral("members")));
 
-    const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13);
+    const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13);
     EXPECT_TRUE(text.contains(QStringLiteral("\"table\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("angle 15"))) << text.toStdString();
 }
@@ -282,7 +297,7 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
     group->SetMembers(outer);
     store().lists[0]->Append(group.release());
 
-    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13)).object();
     const QJsonObject top =
         root[QStringLiteral("layers")].toArray()[0].toObject()[QStringLiteral("objects")].toArray()[0].toObject();
     EXPECT_EQ(top[QStringLiteral("type")].toInt(), 25);
@@ -297,7 +312,7 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
     EXPECT_FALSE(chairMembers[0].toObject().contains(QStringLiteral("members")));
     EXPECT_EQ(members[1].toObject()[QStringLiteral("bounds")].toArray()[0].toDouble(), 10.0);
 
-    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13).split(QLatin1Char('\n'));
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13).split(QLatin1Char('\n'));
     const auto indentOf = [&](const QString &needle) {
         for (const QString &line : lines)
             if (line.contains(needle))
@@ -306,6 +321,187 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
     };
     EXPECT_EQ(indentOf(QStringLiteral("\"chairs\"")), 4);
     EXPECT_EQ(indentOf(QStringLiteral("at 140,")), 6);
+}
+
+// The report's name of every kind, which tells apart the kinds GetTypeName leaves unnamed (the
+// dimension lines) or names alike (the walls, the arcs, the studs).
+const std::map<int, QString> kindNames = {
+    {2, QStringLiteral("Text")},
+    {3, QStringLiteral("Vector text")},
+    {4, QStringLiteral("Line")},
+    {5, QStringLiteral("Angle line")},
+    {6, QStringLiteral("Dimension line")},
+    {7, QStringLiteral("Dimension angle line")},
+    {8, QStringLiteral("Freehand")},
+    {9, QStringLiteral("Rectangle")},
+    {10, QStringLiteral("Ellipse")},
+    {11, QStringLiteral("Rounded rectangle")},
+    {12, QStringLiteral("Polygon")},
+    {13, QStringLiteral("Regular polygon")},
+    {14, QStringLiteral("Closed curve")},
+    {15, QStringLiteral("Arc")},
+    {16, QStringLiteral("Arc tangent")},
+    {17, QStringLiteral("Arc pie")},
+    {18, QStringLiteral("Wall")},
+    {19, QStringLiteral("Hollow line")},
+    {20, QStringLiteral("Studs")},
+    {21, QStringLiteral("Polygon studs")},
+    {22, QStringLiteral("Image")},
+    {25, QStringLiteral("Group")},
+    {27, QStringLiteral("Hollow wall")},
+};
+
+TEST_F(DrawingFileFixture, InfoNamesEveryKindByItsOwnName)
+{
+    // Every kind the factory makes has a name in the table, so none reaches the report unnamed.
+    for (int code = 0; code < 64; ++code) {
+        if (CObjectFactory::IsRegistered(code))
+            EXPECT_TRUE(kindNames.count(code)) << "kind " << code << " has no report name";
+    }
+
+    std::map<int, QString> typeNames;
+    for (const auto &[code, name] : kindNames) {
+        std::unique_ptr<CDrawObject> object = CObjectFactory::Create(code);
+        ASSERT_NE(object, nullptr) << code;
+        typeNames[code] = object->GetTypeName();
+        store().lists[0]->Append(object.release());
+    }
+    const QJsonArray objects = QJsonDocument::fromJson(CommandLineInfo::Json(13))
+                                   .object()[QStringLiteral("layers")]
+                                   .toArray()[0]
+                                   .toObject()[QStringLiteral("objects")]
+                                   .toArray();
+    ASSERT_EQ(objects.size(), qsizetype(kindNames.size()));
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13).split(QLatin1Char('\n'));
+    for (const QJsonValue &value : objects) {
+        const QJsonObject object = value.toObject();
+        const int code = object[QStringLiteral("type")].toInt();
+        SCOPED_TRACE(code);
+        EXPECT_EQ(object[QStringLiteral("kindName")].toString(), kindNames.at(code));
+        EXPECT_EQ(object[QStringLiteral("typeName")].toString(), typeNames.at(code));
+        const QString line = QStringLiteral("  %1 (type %2) at ").arg(kindNames.at(code)).arg(code);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(line); }))
+            << line.toStdString();
+    }
+}
+
+// The executable names the kinds of the sample that holds one object of each, group members too.
+TEST(CommandLineKinds, InfoOfTheShapesSampleNamesEveryKind)
+{
+    const RunResult run = runVellumet({QStringLiteral("info"), QStringLiteral(VELLUMET_SAMPLES "/shapes.vdw"),
+                                       QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    std::set<int> seen;
+    const std::function<void(const QJsonArray &)> check = [&](const QJsonArray &objects) {
+        for (const QJsonValue &value : objects) {
+            const QJsonObject object = value.toObject();
+            const int code = object[QStringLiteral("type")].toInt();
+            seen.insert(code);
+            ASSERT_TRUE(kindNames.count(code)) << code;
+            EXPECT_EQ(object[QStringLiteral("kindName")].toString(), kindNames.at(code));
+            EXPECT_TRUE(object.contains(QStringLiteral("typeName"))) << code;
+            check(object[QStringLiteral("members")].toArray());
+        }
+    };
+    for (const QJsonValue &layer : QJsonDocument::fromJson(run.out.toUtf8()).object()[QStringLiteral("layers")].toArray())
+        check(layer.toObject()[QStringLiteral("objects")].toArray());
+    for (const auto &entry : kindNames)
+        EXPECT_TRUE(seen.count(entry.first)) << "the sample lacks kind " << entry.first;
+
+    const RunResult text = runVellumet({QStringLiteral("info"), QStringLiteral(VELLUMET_SAMPLES "/shapes.vdw")});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Dimension line (type 6)"))) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Hollow wall (type 27)"))) << text.out.toStdString();
+    // No object line starts without a name.
+    EXPECT_FALSE(text.out.contains(QRegularExpression(QStringLiteral("^ +\\(type"), QRegularExpression::MultilineOption)))
+        << text.out.toStdString();
+}
+
+// The command line is answered before any window system starts, so with no display the usage,
+// the version and mistakes still reach the terminal, and what needs a window says so.
+struct OptionCase {
+    const char *name;
+    std::vector<const char *> args; // "@plan" stands for a drawing that exists
+    const char *platform;           // QT_QPA_PLATFORM, or none
+    int exitCode;
+    bool usageOnStdout; // the whole usage, alone, on stdout
+    const char *errorText; // expected on stderr; nullptr for an empty stderr
+};
+
+class CommandLineOptions : public ::testing::TestWithParam<OptionCase>
+{
+};
+
+TEST_P(CommandLineOptions, AnswerWithoutADisplay)
+{
+    const OptionCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString plan = dir.filePath(QStringLiteral("plan.vdw"));
+    {
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not opened: nothing may get that far");
+    }
+    QStringList args;
+    for (const char *arg : c.args)
+        args << (std::strcmp(arg, "@plan") == 0 ? plan : QString::fromUtf8(arg));
+
+    const RunResult run = runVellumet(args, c.platform);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    const QString usage = QString::fromUtf8(ShellCommand::usage());
+    if (c.usageOnStdout)
+        EXPECT_EQ(run.out, usage);
+    if (c.errorText) {
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("vellumet: ") + QString::fromUtf8(c.errorText)))
+            << run.err.toStdString();
+    } else {
+        EXPECT_EQ(run.err, QString());
+    }
+    // A usage error ends with the same text --help prints.
+    if (c.exitCode == 2)
+        EXPECT_TRUE(run.err.endsWith(usage)) << run.err.toStdString();
+}
+
+const OptionCase optionCases[] = {
+    {"Help", {"--help"}, nullptr, 0, true, nullptr},
+    {"ShortHelp", {"-h"}, nullptr, 0, true, nullptr},
+    {"HelpWinsOverAMistake", {"--frobnicate", "--help"}, nullptr, 0, true, nullptr},
+    {"HelpAfterAFile", {"@plan", "-h"}, nullptr, 0, true, nullptr},
+    {"InfoHelp", {"info", "--help"}, nullptr, 0, true, nullptr},
+    {"ConvertHelp", {"convert", "-h"}, nullptr, 0, true, nullptr},
+    {"UnknownOption", {"--frobnicate"}, nullptr, 2, false, "unknown option --frobnicate"},
+    {"UnknownShortOptionBeforeAFile", {"-x", "@plan"}, nullptr, 2, false, "unknown option -x"},
+    {"PrintWithoutAFile", {"--print"}, nullptr, 2, false, "--print needs a file"},
+    {"TwoFiles", {"@plan", "@plan"}, nullptr, 2, false, "more than one file"},
+    {"VersionWithMore", {"--version", "@plan"}, nullptr, 2, false, "--version takes nothing else"},
+    {"Editor", {}, nullptr, 1, false, "the editor needs a display"},
+    {"EditorWithAFile", {"@plan"}, nullptr, 1, false, "the editor needs a display"},
+    {"Print", {"--print", "@plan"}, nullptr, 1, false, "--print needs a display"},
+    {"SlashPrint", {"/p", "@plan"}, nullptr, 1, false, "--print needs a display"},
+    {"X11PlatformWithoutADisplay", {"@plan"}, "xcb", 1, false, "the editor needs a display"},
+    {"WaylandPlatformWithoutADisplay", {"@plan"}, "wayland", 1, false, "the editor needs a display"},
+    {"PlatformListWithoutADisplay", {}, "wayland;xcb", 1, false, "the editor needs a display"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, CommandLineOptions, ::testing::ValuesIn(optionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CommandLineOptions, TheUsageCoversEveryForm)
+{
+    const QString usage = QString::fromUtf8(ShellCommand::usage());
+    for (const char *form : {"vellumet [FILE]", "vellumet --print FILE", "/p FILE", "vellumet convert",
+                             "vellumet info", "--json", "--help", "-h", "--version"})
+        EXPECT_TRUE(usage.contains(QString::fromUtf8(form))) << form;
+}
+
+TEST(CommandLineOptions, VersionIsTheBuildsVersion)
+{
+    const RunResult run = runVellumet({QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("vellumet %1\n").arg(QString::fromUtf8(BuildInfo::ProgramVersion())));
+    EXPECT_TRUE(QString::fromUtf8(BuildInfo::ProgramVersion())
+                    .contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))))
+        << BuildInfo::ProgramVersion();
 }
 
 } // namespace

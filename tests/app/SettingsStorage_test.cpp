@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
+#include "app/SettingsStorage.h"
 #include "core/Settings.h"
 #include "core/SettingsSection.h"
-#include "app/SettingsStorage.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
-#include "core/ViewState.h"
 
 namespace
 {

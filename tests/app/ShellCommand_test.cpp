@@ -49,4 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShellCase{{QStringLiteral("a.vdw"), QStringLiteral("b.vdw")}, ShellCommand::Invalid, {}},
         ShellCase{{QStringLiteral("--frobnicate"), QStringLiteral("a.vdw")}, ShellCommand::Invalid, {}},
         ShellCase{{QStringLiteral("-p"), QStringLiteral("a.vdw")}, ShellCommand::Invalid, {}},
-        ShellCase{{QString()}, ShellCommand::Invalid, {}}));
+        ShellCase{{QString()}, ShellCommand::Invalid, {}},
+        ShellCase{{QStringLiteral("--help")}, ShellCommand::Help, {}},
+        ShellCase{{QStringLiteral("a.vdw"), QStringLiteral("-h")}, ShellCommand::Help, {}},
+        ShellCase{{QStringLiteral("--bad"), QStringLiteral("--help")}, ShellCommand::Help, {}},
+        ShellCase{{QStringLiteral("--"), QStringLiteral("-h")}, ShellCommand::FileOpen, QStringLiteral("-h")},
+        ShellCase{{QStringLiteral("--version")}, ShellCommand::Version, {}},
+        ShellCase{{QStringLiteral("--version"), QStringLiteral("a.vdw")}, ShellCommand::Invalid, {}}));

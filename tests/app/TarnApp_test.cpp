@@ -3,13 +3,15 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
-#include "core/Settings.h"
 #include "app/TarnApp.h"
+#include "core/BuildInfo.h"
+#include "core/Settings.h"
 
 namespace
 {
@@ -91,6 +93,35 @@ TEST_F(TarnAppStart, FirstRunAsksForThePaletteSizeAndTheExitMarksItDone)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(second.asked, 0);
     EXPECT_EQ(settings().PaletteZoom, 1);
+}
+
+// The splash shows the floor-plan picture, drawn for the screen's pixel ratio, and the version.
+TEST_F(TarnAppStart, TheSplashShowsThePictureAndTheVersion)
+{
+    FakeDocument document;
+    QPixmap shown;
+    QString message;
+    StartupServices services = document.services();
+    services.askPaletteSize = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *splash = qobject_cast<QSplashScreen *>(w)) {
+                shown = splash->pixmap();
+                message = splash->message();
+            }
+        return std::optional<int>(1);
+    };
+    CTarnApp app(services, {});
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_FALSE(shown.isNull());
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(480, 300));
+    EXPECT_EQ(message, QStringLiteral("Version %1").arg(BuildInfo::ProgramVersion()));
+    const QImage image = shown.toImage();
+    const auto at = [&](int x, int y) { return QColor(image.pixel(int(x * ratio), int(y * ratio))); };
+    EXPECT_GT(at(100, 72).lightness(), 220) << "a wall of the plan";
+    EXPECT_LT(at(400, 40).lightness(), 110) << "the blue ground";
+    EXPECT_GT(at(400, 40).blue(), at(400, 40).red());
 }
 
 TEST_F(TarnAppStart, CancellingTheFirstRunEndsItAndWritesNothing)

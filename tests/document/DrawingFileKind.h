@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/File.h"
-#include "objects/ObjectFactory.h"
 #include "objects/DrawObject.h"
+#include "objects/ObjectFactory.h"
+#include "platform/File.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "DrawingFileFixture.h"
 #include "core/StringTable.h"
+#include "support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,5 +197,153 @@ TEST_F(OpenSave, SaveIntoReadOnlyFolderKeepsTheOldFile)
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_TRUE(recorder.messages()[0].text.startsWith(LoadString(IDS_DRAWING_NOT_SAVED)));
 }
+
+// What cannot be a drawing file is refused with the reason, before a byte of it is read: a FIFO
+// with no writer would block the open for ever, /dev/zero and a huge file would fill the memory.
+TEST_F(OpenSave, OpenRefusesWhatCannotBeADrawingFile)
+{
+    openExisting();
+    const QString fifo = dir.filePath(QStringLiteral("pipe.vdw"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.vdw"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = dir.filePath(QStringLiteral("folder.vdw"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.vdw")));
+    const QString huge = put("huge.vdw", writeDrawing());
+    ASSERT_TRUE(QFile::resize(huge, CDrawingFile::MaxFileSize + 1)); // sparse: costs no disk
+
+    for (const QString &path : {fifo, zero, folder, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        recorder.clear();
+        const qint64 before = BytesReadSoFar();
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_LT(BytesReadSoFar() - before, 64 * 1024);
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        const QStringList lines = recorder.messages()[0].text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], LoadString(IDS_FILE_NOT_OPENED));
+        EXPECT_FALSE(lines[3].isEmpty()); // the reason
+        EXPECT_EQ(doc.title(), QStringLiteral("mine.vdw"));
+        EXPECT_EQ(objectCount(0), 1);
+    }
+}
+
+// The header decides whether the rest is read: a large file that is no drawing costs 16 bytes.
+TEST_F(OpenSave, ARefusedHeaderIsAllThatIsRead)
+{
+    openExisting();
+    const QString other = put("other.vdw", QByteArray("not a drawing, though large"));
+    ASSERT_TRUE(QFile::resize(other, 256 << 20));
+    const QString drawing = put("zeros.vdw", writeDrawing().left(CDrawingFile::HeaderSize));
+    ASSERT_TRUE(QFile::resize(drawing, 8 << 20));
+
+    qint64 before = BytesReadSoFar();
+    EXPECT_FALSE(doc.OnOpenDocument(other));
+    EXPECT_TRUE(lastMessage(IDS_DIFFERENT_VERSION, UiIcon::Warning));
+    EXPECT_LT(BytesReadSoFar() - before, 64 * 1024);
+
+    // A good header: the rest is read (which also shows that the count above sees reads).
+    before = BytesReadSoFar();
+    doc.OnOpenDocument(drawing);
+    EXPECT_GE(BytesReadSoFar() - before, 8 << 20);
+}
+
+// A failed save says what became of the file and gives the system's reason.
+TEST_F(OpenSave, FailedSaveSaysWhatHappenedAndWhy)
+{
+    add(0, makeKindBox(1, 2, 3, 4));
+    drawingState().modified = true;
+    EXPECT_FALSE(doc.OnSaveDocument(QStringLiteral("/proc/x.vdw")));
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    const QStringList lines = recorder.messages()[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], LoadString(IDS_DRAWING_NOT_SAVED) + QLatin1Char(' ') + LoadString(IDS_FILE_NOT_WRITTEN));
+    EXPECT_EQ(lines[2], QStringLiteral("/proc/x.vdw"));
+    EXPECT_FALSE(lines[3].isEmpty());
+    EXPECT_NE(lines[3], QStringLiteral("Unknown error"));
+    EXPECT_TRUE(drawingState().modified);
+}
+
+class FullDeviceSave : public DrawingFileFixtureT<::testing::TestWithParam<RefusingFolder::Kind>>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+// A disk that fills up part way: the save fails with the system's reason (not "Unknown error"),
+// the old drawing file is as it was and no temporary is left.
+TEST_P(FullDeviceSave, KeepsTheOldFileAndSaysWhy)
+{
+    RefusingFolder folder(GetParam(), dir.filePath(QStringLiteral("out")));
+    if (!folder.unavailable.isEmpty())
+        GTEST_SKIP() << folder.unavailable.toStdString();
+    const QString path = folder.folder + QStringLiteral("/plan.vdw");
+    add(0, makeKindBox(1, 2, 3, 4));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    for (int i = 0; i < 50; ++i)
+        add(0, makeKindBox(float(i), 2, 3, 4, 0, QStringLiteral("a name that takes some room")));
+    drawingState().modified = true;
+    folder.Refuse();
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    const QStringList lines = recorder.messages()[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], LoadString(IDS_DRAWING_NOT_SAVED) + QLatin1Char(' ') + LoadString(IDS_OLD_FILE_KEPT));
+    EXPECT_EQ(lines[3], folder.Reason());
+    EXPECT_TRUE(drawingState().modified);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("plan.vdw")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FullDeviceSave,
+                         ::testing::Values(RefusingFolder::SizeLimit, RefusingFolder::FullFileSystem),
+                         [](const auto &info) {
+                             return std::string(info.param == RefusingFolder::SizeLimit ? "SizeLimit"
+                                                                                         : "FullFileSystem");
+                         });
+
+struct SaveModeCase {
+    const char *name;
+    mode_t umask;
+    mode_t existing; // 0: a new file
+    mode_t expected;
+};
+
+class SaveModes : public DrawingFileFixtureT<::testing::TestWithParam<SaveModeCase>>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(SaveModes, SavedFileHasTheUsersPermissions)
+{
+    const SaveModeCase &c = GetParam();
+    const QString path = dir.filePath(QStringLiteral("plan.vdw"));
+    if (c.existing) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.existing), 0);
+    }
+    ScopedUmask mask(c.umask);
+    add(0, makeKindBox(1, 2, 3, 4));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ModeOf(path), c.expected);
+}
+
+const SaveModeCase saveModes[] = {
+    {"NewUmask022", 022, 0, 0644},
+    {"NewUmask077", 077, 0, 0600},
+    {"Existing0640Umask022", 022, 0640, 0640},
+    {"Existing0640Umask077", 077, 0640, 0640},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SaveModes, ::testing::ValuesIn(saveModes),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

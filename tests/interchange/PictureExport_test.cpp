@@ -3,8 +3,13 @@
 #include "document/Layers.h"
 #include "objects/Rectangle.h"
 
+#include "support/FileFaults.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +130,85 @@ TEST_F(PictureExport, AFailedWriteKeepsThePreviousFile)
     EXPECT_EQ(old.readAll(), QByteArray("previous picture"));
     EXPECT_EQ(PictureFormatFor(path("plan.svg")), PictureFormat::None);
     EXPECT_EQ(PictureFormatFor(path("png")), PictureFormat::None);
+}
+
+// Every format reaches the disk the same way: a new picture gets the permissions of any new file
+// of the user, a replaced one keeps its own, and a symbolic link is written through.
+TEST_P(PictureFormats, LandsLikeEveryOtherFile)
+{
+    const FormatCase &c = GetParam();
+    {
+        ScopedUmask mask(077);
+        ASSERT_TRUE(ExportPicture(layers, 120, 60, path(c.file), c.format));
+        EXPECT_EQ(ModeOf(path(c.file)), 0600u);
+    }
+    ScopedUmask mask(022);
+    ASSERT_TRUE(QFile::remove(path(c.file)));
+    ASSERT_TRUE(ExportPicture(layers, 120, 60, path(c.file), c.format));
+    EXPECT_EQ(ModeOf(path(c.file)), 0644u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path(c.file)).constData(), 0640), 0);
+    const QString link = path("link") + QLatin1Char('.') + QFileInfo(path(c.file)).suffix();
+    ASSERT_TRUE(QFile::link(path(c.file), link));
+    ASSERT_TRUE(QFile::resize(path(c.file), 0));
+    ASSERT_TRUE(ExportPicture(layers, 120, 60, link, c.format));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ModeOf(path(c.file)), 0640u);
+    EXPECT_EQ(QImage(path(c.file)).size(), QSize(120, 60));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// The sheet's lines and text would show a JPEG's artefacts: the PDF holds the very pixels.
+TEST_F(PictureExport, PdfHoldsTheSheetLosslessly)
+{
+    const QImage sheet = RenderDrawing(layers, 120, 60);
+    ASSERT_TRUE(ExportPicture(layers, 120, 60, path("a.pdf"), PictureFormat::Pdf));
+    QFile file(path("a.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/DCTDecode"));
+
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    QProcess list;
+    list.start(pdfimages, {QStringLiteral("-list"), path("a.pdf")});
+    ASSERT_TRUE(list.waitForFinished());
+    const QList<QByteArray> rows = list.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 3); // heading, rule, the one picture
+    const QList<QByteArray> fields = rows[2].simplified().split(' ');
+    ASSERT_GE(fields.size(), 10);
+    EXPECT_EQ(fields[3], "120"); // width
+    EXPECT_EQ(fields[4], "60");  // height
+    EXPECT_EQ(fields[8], "image"); // enc: Flate, not jpeg
+
+    QProcess extract;
+    extract.start(pdfimages, {QStringLiteral("-png"), path("a.pdf"), path("sheet")});
+    ASSERT_TRUE(extract.waitForFinished());
+    const QImage embedded(path("sheet-000.png"));
+    ASSERT_EQ(embedded.size(), sheet.size());
+    EXPECT_EQ(embedded.convertToFormat(QImage::Format_RGB32), sheet.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureExport, FailuresSayWhy)
+{
+    struct Case {
+        const char *name;
+        int width;
+        QString path;
+        PictureFormat format;
+    } cases[] = {
+        {"no picture", 0, path("a.png"), PictureFormat::Png},
+        {"no format", 120, path("a.svg"), PictureFormat::None},
+        {"no such folder", 120, path("none/a.gif"), PictureFormat::Gif},
+        {"not a folder for files", 120, QStringLiteral("/proc/x.pdf"), PictureFormat::Pdf},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString reason;
+        EXPECT_FALSE(ExportPicture(layers, c.width, 60, c.path, c.format, &reason));
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 } // namespace

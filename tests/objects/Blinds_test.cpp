@@ -3,9 +3,9 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "objects/ObjectFactory.h"
 #include "measure/UnitUtils.h"
 #include "objects/Blinds.h"
+#include "objects/ObjectFactory.h"
 #include "objects/PolygonBlinds.h"
 #include "objects/StudSettings.h"
 #include "platform/Graphics.h"
@@ -95,7 +95,7 @@ protected:
 
     void paint(CDrawObject &object) { paintOnto(canvas, object, DrawMode::Full); }
 
-    ObjectStateGuard guard;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     QImage canvas;

@@ -1,11 +1,9 @@
 #include "WallFixture.h"
 
-#include "document/DrawingState.h"
 #include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
-#include "support/LayerObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +18,12 @@ namespace
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 
-// A live drawing of its own, with every slot in use, displayed and enabled; the drawing that was
-// live before comes back afterwards.
+// A drawing of its own, with every slot in use, displayed and enabled.
 class HollowWallJoinTest : public WallTest
 {
 protected:
-    HollowWallJoinTest() : m_previous(std::move(drawingState().currentStore))
+    HollowWallJoinTest()
     {
-        drawingState().currentStore = std::make_unique<CLayers>();
         for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
             layers().lists[slot] = std::make_unique<CLinkList>();
             layers().displayFlags[slot] = 1;
@@ -38,10 +34,24 @@ protected:
     {
         for (auto &list : layers().lists)
             list->DeleteObjects();
-        drawingState().currentStore = std::move(m_previous);
     }
 
-    CLayers &layers() { return *drawingState().currentStore; }
+    CLayers &layers() { return m_layers; }
+
+    // The joins of `wall` among the walls of this drawing, as a paint of it finds them.
+    std::vector<CHollowWall *> joinsOf(const CHollowWall &wall)
+    {
+        const StoreJoinScope scope(m_layers);
+        return CHollowWallJoins::Find(wall);
+    }
+
+    CHollowWall &add(std::unique_ptr<CHollowWall> wall, int slot = 0)
+    {
+        CHollowWall &placed = *wall;
+        wall->SetLayer(slot);
+        layers().lists[slot]->Append(wall.release());
+        return placed;
+    }
 
     // Thickness 20, pen width 2, square ends: the inside is 16 wide and reaches the axis ends.
     std::unique_ptr<CHollowWall> wall(PointF a, PointF b, ARGB pen = 0xFF000000, const FillDescriptor &fill = {})
@@ -59,7 +69,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<CLayers> m_previous;
+    CLayers m_layers;
 };
 
 FillDescriptor descriptor(quint32 kind, quint32 background, quint32 color, quint32 item)
@@ -96,14 +106,14 @@ TEST_F(HollowWallJoinTest, CrossingWallsOfOneStyleShowNoOutlineInsideTheCrossing
         for (auto &list : layers().lists)
             list->DeleteObjects();
         canvas.fill(Background);
-        CHollowWall &first = addToLayer(layers(), 3, wall({20, 100}, {220, 100}, 0xFF000000, white));
-        CHollowWall &second = addToLayer(layers(), 5, wall({120, 20}, {120, 180}, c.secondPen, c.secondFill));
+        CHollowWall &first = add(wall({20, 100}, {220, 100}, 0xFF000000, white), 3);
+        CHollowWall &second = add(wall({120, 20}, {120, 180}, c.secondPen, c.secondFill), 5);
         layers().displayFlags[3] = c.firstDisplayed;
         layers().enabledFlags[3] = c.firstEnabled;
 
-        EXPECT_EQ(!CHollowWallJoins::Find(second).empty(), c.joined) << c.name;
+        EXPECT_EQ(!joinsOf(second).empty(), c.joined) << c.name;
         if (c.firstDisplayed && c.firstEnabled)
-            EXPECT_EQ(!CHollowWallJoins::Find(first).empty(), c.joined) << c.name;
+            EXPECT_EQ(!joinsOf(first).empty(), c.joined) << c.name;
         paintDrawing();
         // The second wall's outline crosses the first wall's inside at x = 110 and x = 130.
         for (int x : {110, 130}) {
@@ -139,7 +149,7 @@ TEST_F(HollowWallJoinTest, FlatEndsCloseTheBandWithAnOutlineOtherEndsLeaveTheIns
 TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
 {
     // A door piece inside a group inside a group, and a plain wall crossing it.
-    CHollowWall &plain = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
+    CHollowWall &plain = add(wall({20, 100}, {220, 100}));
     std::unique_ptr<CHollowWall> piece = wall({120, 20}, {120, 180});
     CHollowWall *inner = piece.get();
     CGroup::MemberList innerMembers;
@@ -154,8 +164,8 @@ TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
     outerGroup->SetLayer(4);
     layers().lists[4]->Append(outerGroup.release());
 
-    EXPECT_EQ(CHollowWallJoins::Find(plain), std::vector<CHollowWall *>{inner});
-    EXPECT_EQ(CHollowWallJoins::Find(*inner), std::vector<CHollowWall *>{&plain});
+    EXPECT_EQ(joinsOf(plain), std::vector<CHollowWall *>{inner});
+    EXPECT_EQ(joinsOf(*inner), std::vector<CHollowWall *>{&plain});
     paintDrawing();
     EXPECT_EQ(at(110, 100), White);
     EXPECT_EQ(at(130, 100), White);
@@ -173,13 +183,12 @@ TEST_F(HollowWallJoinTest, RepaintingAnyPartGivesWhatTheWholePaintGave)
     // Far enough out that the dimension lines lie beyond what the pens reach.
     settings().WallDistance = 40.0f;
     fillDescriptor() = grey;
-    CHollowWall &first = addToLayer(layers(), 0, makeWall<CHollowWall>({20, 60}, {220, 60}, 1, true, &outline, &fill));
+    CHollowWall &first = add(makeWall<CHollowWall>({20, 60}, {220, 60}, 1, true, &outline, &fill));
     // A wall of another style across the first one's inside, drawn before the joining wall.
     fillDescriptor() = descriptor(0, 0, 0xFFFFFFFF, 1);
-    addToLayer(layers(), 1, makeWall<CHollowWall>({60, 20}, {60, 110}));
+    add(makeWall<CHollowWall>({60, 20}, {60, 110}), 1);
     fillDescriptor() = grey;
-    CHollowWall &joining =
-        addToLayer(layers(), 2, makeWall<CHollowWall>({200, 40}, {200, 180}, 1, false, &outline, &fill));
+    CHollowWall &joining = add(makeWall<CHollowWall>({200, 40}, {200, 180}, 1, false, &outline, &fill), 2);
     joining.SetShowDimension(true);
     std::unique_ptr<CWall> solid = makeWall<CWall>({30, 150}, {150, 150}, 2, true);
     solid->SetShowDimension(true);
@@ -212,24 +221,24 @@ TEST_F(HollowWallJoinTest, RepaintingAnyPartGivesWhatTheWholePaintGave)
 
 TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
 {
-    CHollowWall &open = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
+    CHollowWall &open = add(wall({20, 100}, {220, 100}));
     settings().HollowWallThickness = 4.0f;
     const Pen pen(0xFF000000, 2.0f);
     fillDescriptor() = {};
-    CHollowWall &thin = addToLayer(layers(), 0, makeWall<CHollowWall>({120, 20}, {120, 180}, 1, true, &pen));
+    CHollowWall &thin = add(makeWall<CHollowWall>({120, 20}, {120, 180}, 1, true, &pen));
     ASSERT_FALSE(thin.HasInside());
-    EXPECT_TRUE(CHollowWallJoins::Find(open).empty());
-    EXPECT_TRUE(CHollowWallJoins::Find(thin).empty());
+    EXPECT_TRUE(joinsOf(open).empty());
+    EXPECT_TRUE(joinsOf(thin).empty());
 }
 
 TEST_F(HollowWallJoinTest, WallsThatOnlyComeCloseDoNotJoin)
 {
     // The bands overlap, but the insides are 4 pixels apart.
-    CHollowWall &a = addToLayer(layers(), 0, wall({20, 100}, {220, 100}));
-    addToLayer(layers(), 0, wall({20, 120}, {220, 120}));
-    EXPECT_TRUE(CHollowWallJoins::Find(a).empty());
-    CHollowWall &c = addToLayer(layers(), 0, wall({20, 114}, {220, 114}));
-    EXPECT_EQ(CHollowWallJoins::Find(a), std::vector<CHollowWall *>{&c});
+    CHollowWall &a = add(wall({20, 100}, {220, 100}));
+    add(wall({20, 120}, {220, 120}));
+    EXPECT_TRUE(joinsOf(a).empty());
+    CHollowWall &c = add(wall({20, 114}, {220, 114}));
+    EXPECT_EQ(joinsOf(a), std::vector<CHollowWall *>{&c});
 }
 
 TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
@@ -244,21 +253,21 @@ TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
             const float x = col * 60.0f;
             const float y = row * 60.0f;
             const FillDescriptor &style = styles[(row * 7 + col * 3) % 5 == 0 ? 1 : 0];
-            walls.push_back(&addToLayer(layers(), n % 4, wall({x, y}, {x + 60, y}, 0xFF000000, style)));
-            walls.push_back(&addToLayer(layers(), (n + 1) % 4, wall({x, y}, {x, y + 60}, 0xFF000000, style)));
+            walls.push_back(&add(wall({x, y}, {x + 60, y}, 0xFF000000, style), n % 4));
+            walls.push_back(&add(wall({x, y}, {x, y + 60}, 0xFF000000, style), (n + 1) % 4));
         }
     }
-    walls.push_back(&addToLayer(layers(), 2, wall({-10, 185}, {400, 185})));
-    walls.push_back(&addToLayer(layers(), 7, wall({1.0e6f, 1.0e6f}, {1.0e6f + 80, 1.0e6f})));
-    walls.push_back(&addToLayer(layers(), 8, wall({1.0e6f + 40, 1.0e6f - 40}, {1.0e6f + 40, 1.0e6f + 40})));
+    walls.push_back(&add(wall({-10, 185}, {400, 185}), 2));
+    walls.push_back(&add(wall({1.0e6f, 1.0e6f}, {1.0e6f + 80, 1.0e6f}), 7));
+    walls.push_back(&add(wall({1.0e6f + 40, 1.0e6f - 40}, {1.0e6f + 40, 1.0e6f + 40}), 8));
     layers().enabledFlags[1] = 0;
 
     std::map<CHollowWall *, std::set<CHollowWall *>> walked;
     for (CHollowWall *w : walls)
-        walked[w] = asSet(CHollowWallJoins::Find(*w));
+        walked[w] = asSet(joinsOf(*w));
     int joins = 0;
     {
-        const CHollowWallJoins::PaintScope scope(layers());
+        const StoreJoinScope scope(layers());
         for (CHollowWall *w : walls) {
             EXPECT_EQ(asSet(CHollowWallJoins::Find(*w)), walked[w]);
             joins += int(walked[w].size());
@@ -277,7 +286,7 @@ TEST_F(HollowWallJoinTest, JoinedInsidesArePaintedWhereverTheyLieWhicheverWayThe
     for (int i = 0; i < 12; ++i) {
         const double angle = 3.14159265358979 * i / 6.0 + 0.1;
         const PointF end(120 + float(80 * std::cos(angle)), 100 + float(80 * std::sin(angle)));
-        walls.push_back(&addToLayer(layers(), i % 3, i % 2 ? wall({120, 100}, end) : wall(end, {120, 100})));
+        walls.push_back(&add(i % 2 ? wall({120, 100}, end) : wall(end, {120, 100}), i % 3));
     }
     paintDrawing();
     int checked = 0;
@@ -301,8 +310,8 @@ TEST_F(HollowWallJoinTest, ASelectedJoiningWallKeepsItsHandlesOnTop)
 {
     // The first wall starts inside the second, which is painted later and covers that handle with
     // its fill; the joined second wall puts the handle back on top.
-    CHollowWall &under = addToLayer(layers(), 0, wall({120, 100}, {220, 100}));
-    addToLayer(layers(), 0, wall({120, 20}, {120, 180}));
+    CHollowWall &under = add(wall({120, 100}, {220, 100}));
+    add(wall({120, 20}, {120, 180}));
     under.Select(true);
     paintDrawing();
     for (const QPoint p : {QPoint(120, 100), QPoint(116, 96), QPoint(124, 104)})

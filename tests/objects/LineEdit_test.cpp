@@ -1,11 +1,11 @@
 #include "LineFixture.h"
 
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

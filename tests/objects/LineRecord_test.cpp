@@ -1,10 +1,10 @@
 #include "LineFixture.h"
 #include "RecordBytes.h"
 
-#include "objects/ObjectFactory.h"
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
 #include "objects/Line.h"
+#include "objects/ObjectFactory.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
 #include "platform/Graphics.h"

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <functional>
 
-#include "document/DrawingState.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
+#include "document/Layers.h"
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 using platform::Brush;
 using platform::BrushTypeTextureFill;
@@ -95,18 +95,10 @@ Drive changeTo(std::vector<std::pair<const char *, QString>> typed)
 class PropertiesFormsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_store = std::move(drawingState().currentStore);
-        drawingState().currentStore = std::make_unique<CLayers>();
-    }
     void TearDown() override
     {
         CObjectPropertiesDialog::setRunHook({});
         CObjectPropertiesDialog::setTextureChooser({});
-        drawingState().currentStore = std::move(m_store);
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
     }
     static void use(int unit, int scale)
     {
@@ -122,12 +114,10 @@ protected:
         });
     }
 
-    ObjectStateGuard guard;
-
-private:
-    std::unique_ptr<CLayers> m_store;
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
+    ProcessState processState;
+    // The drawing the forms name layers after, as the document hands them its store.
+    CLayers layers;
+    LayerNameScope layerNames{[this](int layer) { return layers.NameOf(layer); }};
 };
 
 // The corner drag scales by 1.0001 more than asked, about the box's centre: a hundredth of a
@@ -193,7 +183,7 @@ TEST_F(PropertiesFormsTest, BoxFormShowsTheObjectInTheCurrentUnits)
     box->SetName(QStringLiteral("hall"));
     box->SetAngle(30.9f);
     box->SetLayer(2);
-    drawingState().currentStore->SetName(2, QStringLiteral("Walls"));
+    layers.SetName(2, QStringLiteral("Walls"));
     CObjectPropertiesDialog *seen = nullptr;
     driveWith([&seen](CObjectPropertiesDialog &d) {
         seen = &d;

@@ -1,8 +1,8 @@
 #include "TextFixture.h"
 #include "support/WidgetInput.h"
 
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "measure/UnitUtils.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,12 +20,7 @@ protected:
         UnitSetting = ::UnitPixel;
         ScaleSetting = 1;
     }
-    ~TextPropertiesTest() override
-    {
-        CObjectPropertiesDialog::setRunHook({});
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-    }
+    ~TextPropertiesTest() override { CObjectPropertiesDialog::setRunHook({}); }
 
     // Opens the properties, types new sizes and a rotation and presses OK; answers the type text
     // the dialog showed.
@@ -46,9 +41,6 @@ protected:
         CObjectPropertiesDialog::setRunHook({});
         return shownType;
     }
-
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
 };
 
 TEST_F(TextPropertiesTest, NormalTextTakesNewSizesButNoRotation)

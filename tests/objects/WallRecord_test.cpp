@@ -1,9 +1,9 @@
 #include "RecordBytes.h"
 #include "WallFixture.h"
 
-#include "objects/ObjectFactory.h"
 #include "objects/Blinds.h"
 #include "objects/Group.h"
+#include "objects/ObjectFactory.h"
 #include "objects/PolygonBlinds.h"
 #include "objects/StudSettings.h"
 

@@ -1,3 +1,4 @@
+#include "ui/dialogs/ObjectDialogs.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The kinds ask through the editor's dialogs, which tests drive through the dialogs' hooks.
+    ObjectDialogs dialogs;
+    const ObjectPromptsScope prompts(dialogs);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,12 +1,13 @@
-#include "ui/widgets/DragAndDropListBox.h"
 #include "document/LayerCommands.h"
-#include "ui/dialogs/LayerNameDialog.h"
 #include "document/Layers.h"
+#include "ui/dialogs/LayerCommandDialogs.h"
+#include "ui/dialogs/LayerNameDialog.h"
 #include "ui/dialogs/LayoutDisplayOrderDialog.h"
+#include "ui/widgets/DragAndDropListBox.h"
 
+#include "document/Selection.h"
 #include "document/TestObject.h"
 #include "support/WidgetInput.h"
-#include "document/Selection.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -340,7 +341,7 @@ TEST(LayerCommandDialogs, LayerCommandBringsASlotIntoUseThroughTheNameDialog)
     CLayers layers;
     layers.lists[0] = std::make_unique<CLinkList>();
     Selection selection;
-    CLayerCommands commands(layers, selection, CLayerCommands::DialogHooks(nullptr));
+    CLayerCommands commands(layers, selection, LayerCommandDialogs(nullptr));
     for (bool confirm : {false, true}) {
         QTimer::singleShot(0, [confirm] {
             QWidget *modal = QApplication::activeModalWidget();

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "measure/UnitGlobals.h"
 #include "core/StringTable.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
+#include "measure/UnitGlobals.h"
 #include "measure/UnitUtils.h"
 #include "platform/Image.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 namespace
 {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/SettingsFixture.h"
-#include "ui/dialogs/PreferencesDialog.h"
 #include "core/RecordingUi.h"
 #include "core/Settings.h"
 #include "core/UiScope.h"
 #include "measure/UnitUtils.h"
+#include "ui/dialogs/PreferencesDialog.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/QtUi.h"
 #include "core/StringTable.h"
+#include "ui/QtUi.h"
 
 namespace
 {

@@ -1,14 +1,16 @@
 #include "support/WidgetInput.h"
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "core/RecordingUi.h"
-#include "ui/dialogs/StartupSettingDialog.h"
 #include "core/StringTable.h"
 #include "core/UiScope.h"
+#include "ui/dialogs/StartupSettingDialog.h"
 
 namespace
 {
@@ -84,4 +86,32 @@ TEST(StartupSettingDialog, ChoosingWithTheKeyboardCounts)
     clickControl(dialog, "1");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.paletteZoom(), 2);
+}
+
+// The picture frame shows the drawn illustration, sharp at the screen's pixel ratio.
+TEST(StartupSettingDialog, ThePictureFrameShowsTheIllustration)
+{
+    CStartupSettingDialog dialog;
+    dialog.show();
+    QLabel *frame = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>(QStringLiteral("1039")))
+        frame = label;
+    ASSERT_NE(frame, nullptr);
+    const QPixmap pixmap = frame->pixmap();
+    ASSERT_FALSE(pixmap.isNull()) << "the illustration is compiled in";
+    EXPECT_EQ(pixmap.devicePixelRatio(), frame->devicePixelRatioF());
+    EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), frame->contentsRect().size());
+    EXPECT_TRUE(frame->text().isEmpty());
+    // A dark wall on a light ground: the picture holds both, not a blank box.
+    const QImage image = pixmap.toImage();
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            dark += lightness < 100;
+            light += lightness > 220;
+        }
+    EXPECT_GT(dark, image.width() * image.height() / 4 / 50);
+    EXPECT_GT(light, image.width() * image.height() / 4 / 3);
 }

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "measure/UnitGlobals.h"
-#include "ui/dialogs/UnitSystemDialog.h"
 #include "measure/UnitUtils.h"
+#include "ui/dialogs/UnitSystemDialog.h"
 
 namespace
 {

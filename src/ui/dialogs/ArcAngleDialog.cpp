@@ -1,8 +1,8 @@
 #include "ui/dialogs/ArcAngleDialog.h"
 #include "ui/dialogs/DialogControls.h"
 
-#include "measure/DialogNumber.h"
 #include "core/Ui.h"
+#include "measure/DialogNumber.h"
 
 #include <QLineEdit>
 

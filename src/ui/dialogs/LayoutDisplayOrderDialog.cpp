@@ -1,8 +1,8 @@
 #include "ui/dialogs/LayoutDisplayOrderDialog.h"
 #include "ui/dialogs/DialogControls.h"
 
-#include "ui/widgets/DragAndDropListBox.h"
 #include "document/Layers.h"
+#include "ui/widgets/DragAndDropListBox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -15,9 +15,9 @@
 #include <climits>
 #include <utility>
 
-#include "measure/DialogNumber.h"
-#include "core/StringTable.h"
 #include "core/NumberText.h"
+#include "core/StringTable.h"
+#include "measure/DialogNumber.h"
 #include "measure/UnitUtils.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Brush.h"
+#include "objects/ObjectPropertiesForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,47 +14,13 @@ class QLineEdit;
 class QPushButton;
 
 // "Object Properties": one object's type, name, rotation, layer and sizes in the current unit
-// system. The object's ShowProperties fills the public members, calls run() and, on Accepted,
-// reads them back: the size texts are then plain numbers in the unit (inches in the two feet
-// systems) and dimensionsChanged says whether sizes and rotation are to be applied.
-class CObjectPropertiesDialog : public QDialog
+// system, shown from and read back into the form it inherits.
+class CObjectPropertiesDialog : public QDialog, public ObjectPropertiesForm
 {
     Q_OBJECT
 public:
     explicit CObjectPropertiesDialog(QWidget *parent = nullptr);
     ~CObjectPropertiesDialog() override;
-
-    // Filled by the object before run().
-    QString typeText;
-    QString name;
-    QString rotationText;
-    QString areaText;
-    QString layerText;
-    QString angleText;
-    QString lengthText;
-    QString horizontalText;
-    QString verticalText;
-    bool lineMode = false;       // Angle and Length instead of Area, Horizontal and Vertical
-    bool textureAllowed = false; // shows the "Texture" button
-    // The object's texture brush, when it has one; replaced by the texture dialog's choice.
-    std::unique_ptr<platform::Brush> texture;
-
-    // Results, valid after an Accepted run().
-    bool dimensionsChanged = false;       // "Change Dimensions" was pressed or a texture was chosen
-    bool changeDimensionsPressed = false; // the sizes and the rotation were open for editing
-    bool textureChosen = false;
-    bool maintainRatio = false;
-    bool scaleByPercent = false;
-
-    // The shown sizes read back as numbers when the dialog opens (feet in the two feet systems,
-    // inches in Fractional Inches), their copies for percentage scaling, and horizontal / vertical.
-    double parsedHorizontal = 0;
-    double parsedVertical = 0;
-    double parsedLength = 0;
-    double initialHorizontal = 0;
-    double initialVertical = 0;
-    double initialLength = 0;
-    double ratio = 1;
 
     // Puts the members into the controls and shows the dialog modally; answers QDialog::Accepted
     // after OK. While a run hook is installed, the hook gets the prepared dialog instead of the

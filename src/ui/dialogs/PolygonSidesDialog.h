@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "objects/GeoPolygon.h"
+
 class QLineEdit;
 
 // "Polygon Shape": asks for the number of sides of a newly dragged regular polygon.
@@ -9,8 +11,8 @@ class CPolygonSidesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int MinimumSides = 3;
-    static constexpr int MaximumSides = 360;
+    static constexpr int MinimumSides = CGeoPolygon::MinimumSides;
+    static constexpr int MaximumSides = CGeoPolygon::MaximumSides;
 
     explicit CPolygonSidesDialog(int sides, QWidget *parent = nullptr);
 

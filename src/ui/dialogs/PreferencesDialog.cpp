@@ -15,11 +15,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "measure/DialogNumber.h"
-#include "ui/widgets/LengthField.h"
+#include "core/NumberText.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
-#include "core/NumberText.h"
+#include "measure/DialogNumber.h"
+#include "ui/widgets/LengthField.h"
 
 namespace
 {

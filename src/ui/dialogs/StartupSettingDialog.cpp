@@ -1,5 +1,6 @@
 #include "ui/dialogs/StartupSettingDialog.h"
 #include "ui/dialogs/DialogControls.h"
+#include "ui/widgets/PictureLabel.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -16,11 +17,9 @@ CStartupSettingDialog::CStartupSettingDialog(QWidget *parent) : QDialog(parent),
 {
     setWindowTitle(QStringLiteral("Startup Setting"));
 
-    auto *picture = new QLabel(LoadString(IDS_APP_TITLE), this);
+    auto *picture = new CPictureLabel(QStringLiteral(":/pictures/first-run.svg"), this);
     picture->setObjectName(QStringLiteral("1039"));
     picture->setFrameShape(QFrame::Box);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setMinimumSize(120, 180);
 
     m_tabs->setObjectName(QStringLiteral("1037"));
     m_tabs->addTab(createPalettePage(), QStringLiteral("Palette Size"));

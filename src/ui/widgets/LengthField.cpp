@@ -4,8 +4,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "measure/DialogNumber.h"
 #include "core/NumberText.h"
+#include "measure/DialogNumber.h"
 #include "measure/UnitUtils.h"
 
 namespace
