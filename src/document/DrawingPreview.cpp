@@ -62,7 +62,7 @@ QImage CDrawingPreview::Render() const
         if (slot != 0 && !m_layers->Displayed(slot))
             continue;
         for (const CLLNode *node = m_layers->lists[slot]->head(); node; node = node->next.get())
-            node->object->Draw(&g, 1);
+            node->object->Draw(&g, DrawMode::Full);
     }
     return image;
 }

@@ -17,7 +17,7 @@ void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::R
                 continue;
             if (area && !object->PaintedExtent().IntersectsWith(*area))
                 continue;
-            object->Draw(&g, 1);
+            object->Draw(&g, DrawMode::Full);
         }
     }
 }

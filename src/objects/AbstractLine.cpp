@@ -261,7 +261,7 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
     if (m_pen)
         g.DrawLine(*m_pen, Start(), End());
     if (IsDimension()) {
-        if (mode != 0) {
+        if (mode != DrawMode::WithoutLabels) {
             m_widthText = FormatLength(Length(), LengthModeLabel);
             DrawLabel(g, PlacedLabelBrush());
         }
@@ -274,7 +274,7 @@ void CAbstractLine::DrawSelectionMarks(Graphics &g)
     if (!IsSelected())
         return;
     // Dimension lines show their length on their label instead.
-    if (!IsDimension() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != 0)
+    if (!IsDimension() && viewState().PointerPressed && settings().ShowDimensions && m_currentHandle != HandleId::None)
         DrawReadoutAtMiddle(g);
     DrawHandles(g);
 }
@@ -328,7 +328,7 @@ bool CAbstractLine::HitTest(PointF point, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     // The label's text colour is a brush too, but a line is picked on its outline only.
     if (!m_pen)
         return false;
@@ -348,7 +348,7 @@ bool CAbstractLine::HitTestReshape(PointF point, bool select)
     (void)select;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     SetFlag(ObjectFlags::Reshape, false);
     return false;
 }
@@ -368,13 +368,13 @@ bool CAbstractLine::HitTestHandle(PointF point)
 {
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     const std::array<RectF, 4> &squares = *m_handleRects;
     if (ObjectGeometry::PointInRect(squares[0], point))
-        SetHandle(1);
+        SetHandle(HandleId::LineStart);
     else if (ObjectGeometry::PointInRect(squares[1], point))
-        SetHandle(3);
-    return m_currentHandle != 0;
+        SetHandle(HandleId::LineEnd);
+    return m_currentHandle != HandleId::None;
 }
 
 void CAbstractLine::SetHandle(int handle)
@@ -387,7 +387,7 @@ void CAbstractLine::SetHandle(int handle)
 CDrawObject::PointF CAbstractLine::GetHandlePoint()
 {
     EnsureTwoPoints();
-    return m_currentHandle == 3 ? End() : Start();
+    return m_currentHandle == HandleId::LineEnd ? End() : Start();
 }
 
 void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
@@ -398,11 +398,11 @@ void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
     EnsureTwoPoints();
     const RectF work = m_bounds;
     const bool grouped = HasFlag(ObjectFlags::Grouped);
-    if (m_currentHandle == 1 && !grouped)
+    if (m_currentHandle == HandleId::LineStart && !grouped)
         m_points[0] = Start() + delta;
-    else if (m_currentHandle == 3 && !grouped)
+    else if (m_currentHandle == HandleId::LineEnd && !grouped)
         m_points[1] = End() + delta;
-    else if (m_currentHandle >= 1 && m_currentHandle <= 4)
+    else if (HandleId::IsCorner(m_currentHandle))
         ScaleEnds(delta, work);
     else
         m_points[0] = Start() + delta, m_points[1] = End() + delta;
@@ -414,7 +414,7 @@ void CAbstractLine::UpdateDragReadouts()
 {
     // Kept current whenever an end is held, whatever moved it, so that the read-out painted then
     // never shows a length from before. Moving the whole line changes neither number.
-    if (IsDimension() || m_currentHandle == 0)
+    if (IsDimension() || m_currentHandle == HandleId::None)
         return;
     m_widthText = FormatLength(Length(), LengthModeLabel);
     m_heightText = DirectionReadout(Direction());
@@ -464,7 +464,7 @@ void CAbstractLine::CloneLineInto(CAbstractLine &target) const
     target.m_points.resize(2);
 }
 
-bool CAbstractLine::Save(CFile *file)
+bool CAbstractLine::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && file && SaveTwoPoints(*file);
 }

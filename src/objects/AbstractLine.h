@@ -26,7 +26,7 @@ public:
     // Start and end square.
     std::span<const RectF> GetHandleRects() override;
     void ShowProperties() override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
     // Dimension lines also paint their length label, which can stick out of a short line.
     RectF PaintedExtent() const override;

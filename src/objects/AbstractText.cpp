@@ -1,6 +1,6 @@
 #include "objects/AbstractText.h"
 
-#include "core/Ui.h"
+#include "platform/File.h"
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
@@ -48,9 +48,7 @@ bool CAbstractText::FinishCreate(bool interactive)
     m_widthText.clear();
     m_heightText.clear();
     if (ObjectGeometry::IsEmptyArea(m_bounds)) {
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
+        return RefuseCreation();
     }
     // Not complete yet: the text is still to be typed.
     return true;
@@ -87,9 +85,7 @@ bool CAbstractText::FinishCreateText(const QString &text)
         return true;
     if (m_points.size() < 2) {
         // No box was ever dragged: nothing to lay the text out in.
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
+        return RefuseCreation();
     }
     m_points.shrink_to_fit();
     NormalizeBoxPoints();
@@ -153,7 +149,7 @@ bool CAbstractText::IntersectsRect(RectF rect, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     return m_bounds.IntersectsWith(rect) || rect.Contains(m_bounds);
 }
 
@@ -162,7 +158,7 @@ bool CAbstractText::HitTest(PointF point, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     return ObjectGeometry::PointInRect(m_bounds, point);
 }
 
@@ -172,14 +168,14 @@ void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)
         m_points.resize(2);
     PointF &p0 = m_points[0];
     PointF &p1 = m_points[1];
-    const bool corner = !HasFlag(ObjectFlags::Reshape) && m_currentHandle >= 1 && m_currentHandle <= 4;
+    const bool corner = !HasFlag(ObjectFlags::Reshape) && HandleId::IsCorner(m_currentHandle);
     if (corner && box) {
         // Each coordinate moves in proportion to its distance from the edge that stays, so the
         // box scales with the group around it.
         constexpr float e = 0.0001f;
         const RectF &r = *box;
-        const bool leftStays = m_currentHandle == 3 || m_currentHandle == 4;
-        const bool topStays = m_currentHandle == 2 || m_currentHandle == 3;
+        const bool leftStays = m_currentHandle == HandleId::BottomRight || m_currentHandle == HandleId::TopRight;
+        const bool topStays = m_currentHandle == HandleId::BottomLeft || m_currentHandle == HandleId::BottomRight;
         const float fixedX = leftStays ? r.X : r.X + r.Width;
         const float fixedY = topStays ? r.Y : r.Y + r.Height;
         const float fx = d.X / (r.Width + e);
@@ -190,14 +186,14 @@ void CAbstractText::MoveBoxPoints(PointF d, const RectF *box)
         }
     } else if (corner) {
         switch (m_currentHandle) {
-        case 1:
+        case HandleId::TopLeft:
             p0 = p0 + d;
             break;
-        case 2:
+        case HandleId::BottomLeft:
             p0.X += d.X;
             p1.Y += d.Y;
             break;
-        case 3:
+        case HandleId::BottomRight:
             p1 = p1 + d;
             break;
         default:

@@ -154,7 +154,7 @@ void CAbstractWall::CloneWallInto(CAbstractWall &target) const
     target.ApplyWallEnd();
 }
 
-bool CAbstractWall::Save(CFile *file)
+bool CAbstractWall::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && file && SaveTwoPoints(*file) && file->WriteInt32(m_wallEnd) &&
            file->WriteUInt8(m_showDimension) && file->WriteUInt8(m_dimensionBelowRight) &&

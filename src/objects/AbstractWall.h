@@ -11,7 +11,7 @@ public:
     // The wall ends stay what the wall was made with.
     void SetLineCaps(int startKind, int endKind) override;
     void SetPenStyle(const Pen *pen) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
     // The wall's own dimension line and its label lie outside the band.
     RectF PaintedExtent() const override;

@@ -1,7 +1,7 @@
 #include "objects/Blinds.h"
 
 #include "core/StringTable.h"
-#include "core/Ui.h"
+#include "platform/File.h"
 #include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/StudSettings.h"
@@ -99,9 +99,7 @@ bool CBlinds::FinishCreate(bool interactive)
         return true;
     if (m_points.size() < 2) {
         // Nothing to build, refused like an empty shape.
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
+        return RefuseCreation();
     }
     m_path.Reset();
     m_path.AddRectangle(ObjectGeometry::RectFromPoints(m_points[0], m_points[1]));
@@ -187,7 +185,7 @@ void CBlinds::MoveHandle(PointF delta, const RectF *box, bool flag)
     if (!box)
         RefreshBounds();
     const bool reshape = HasFlag(ObjectFlags::Reshape);
-    const bool plainMove = reshape ? m_currentHandle < 16 : (m_currentHandle < 1 || m_currentHandle > 4);
+    const bool plainMove = reshape ? !HandleId::IsPoint(m_currentHandle) : !HandleId::IsCorner(m_currentHandle);
     CRectangle::MoveHandle(delta, box, flag);
     if (!plainMove) {
         LayoutStuds();
@@ -200,7 +198,7 @@ void CBlinds::MoveHandle(PointF delta, const RectF *box, bool flag)
     AfterLayout();
 }
 
-bool CBlinds::Save(CFile *file)
+bool CBlinds::Save(CFile *file) const
 {
     return CRectangle::Save(file) && file->WriteInt32(m_studHeight) && file->WriteInt32(m_studWidth) &&
            file->WriteInt32(m_spacing) && file->WriteInt32(m_design);

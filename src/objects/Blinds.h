@@ -31,7 +31,7 @@ public:
     void Rotate(float degrees, const RectF *about) override;
     void MoveHandle(PointF delta, const RectF *box, bool flag) override;
     void Flip(int sx, int sy, const RectF *about) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
     // Lays the studs out again inside the outline; the drawing scale command calls it when the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/DrawMode.h"
+#include "objects/HandleId.h"
 #include "objects/ObjectFlags.h"
 #include "platform/Brush.h"
 #include "platform/Font.h"
@@ -61,6 +63,7 @@ public:
     virtual void SetLayer(int layer);
     // A group moves the objects out of the vector and owns them; every other kind leaves it alone.
     virtual void SetMembers(std::vector<std::unique_ptr<CDrawObject>> &members);
+    // `mode` is one of DrawMode's values.
     virtual void Draw(Graphics *g, int mode);
     virtual bool IntersectsRect(RectF rect, int mode);
     virtual bool HitTest(PointF point, int mode);
@@ -77,8 +80,9 @@ public:
     virtual void MoveHandle(PointF delta, const RectF *box, bool flag);
     virtual void Flip(int sx, int sy, const RectF *about);
     virtual void SetLocked(bool locked);
+    // One of HandleId's numbers.
     virtual void SetHandle(int handle);
-    // Four squares, in handle order 1..4.
+    // Four squares, in handle order TopLeft..TopRight.
     virtual std::span<const RectF> GetHandleRects();
     // One square per path point, in path order.
     virtual std::span<const RectF> GetPointHandleRects();
@@ -89,7 +93,7 @@ public:
     virtual void SetBrush(const Brush *brush);
     virtual void SetFont(const Font *font, bool vertical);
     virtual void SetTextAlignment(int alignment);
-    virtual bool Save(CFile *file);
+    virtual bool Save(CFile *file) const;
     virtual bool Load(CFile *file);
 
     // Everything Draw may paint, in drawing units: the bounds widened by what is drawn outside
@@ -156,9 +160,12 @@ protected:
     bool LoadTwoPoints(CFile &file);
 
     void RefreshBounds();
-    // The end of every creation: a shape whose bounds have no area is refused with the warning
-    // beep and stays incomplete (the tool then deletes it); anything else becomes complete.
+    // The end of every creation: a shape whose bounds have no area is refused; anything else
+    // becomes complete.
     bool CompleteIfNotEmpty();
+    // Refuses a creation with the warning beep: the object stays incomplete and the tool then
+    // deletes it. Answers false, for FinishCreate to pass on.
+    bool RefuseCreation();
     // Moves the texture of a texture brush so the pattern starts at the bounds' top-left corner.
     void AlignTextureToBounds();
     // Runs `paint`, which fills with the object's brush. A texture is first aligned to the bounds
@@ -229,6 +236,8 @@ protected:
     void SetRotationAbout(PointF centre, float degrees);
 
 private:
+    // The ghost outline follows the pen's width, or a hair line for an object without a pen.
+    void FitGhostPenWidth();
     void MoveBy(PointF delta);
     void ScaleByHandle(PointF delta, const RectF &box);
     void MovePathPoint(int index, PointF delta);

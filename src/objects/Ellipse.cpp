@@ -1,7 +1,6 @@
 #include "objects/Ellipse.h"
 
 #include "core/StringTable.h"
-#include "core/Ui.h"
 #include "objects/ObjectGeometry.h"
 #include "platform/Graphics.h"
 
@@ -27,8 +26,7 @@ bool CEllipse::FinishCreate(bool interactive)
     m_points.shrink_to_fit();
     m_path.Reset();
     if (m_points.size() < 2) {
-        ui().beep();
-        return false;
+        return RefuseCreation();
     }
     m_path.AddEllipse(RectFromPoints(m_points[0], m_points[1]));
     return CompleteFromPath();

@@ -100,9 +100,7 @@ bool CGeoPolygon::FinishCreate(bool interactive)
     // tiny stand-in extent vanished once its corners were stored in the path would leave a
     // polygon of coincident vertices, which nobody could see or pick: refused like an empty box.
     if (ObjectGeometry::IsEmptyArea(m_path.GetBounds())) {
-        ui().beep();
-        SetFlag(ObjectFlags::Complete, false);
-        return false;
+        return RefuseCreation();
     }
     return CompleteIfNotEmpty();
 }

@@ -53,7 +53,7 @@ std::unique_ptr<CGroup> CGroup::CloneMembers(const int *memberLayer) const
             nested ? std::unique_ptr<CDrawObject>(nested->CloneMembers(memberLayer)) : member->Clone();
         if (!memberCopy)
             continue;
-        memberCopy->SetHandle(0);
+        memberCopy->SetHandle(HandleId::None);
         memberCopy->SetLayer(memberLayer ? *memberLayer : member->layer());
         copy->m_members.push_back(std::move(memberCopy));
     }
@@ -135,7 +135,7 @@ bool CGroup::HitTest(PointF point, int mode)
 {
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     if (!ObjectGeometry::PointInRect(m_bounds, point))
         return false;
     for (const std::unique_ptr<CDrawObject> &member : m_members)
@@ -158,7 +158,7 @@ const CDrawObject::Brush *CGroup::BrushAt(PointF point)
 {
     if (!m_visible)
         return nullptr;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     // The member painted last is the one the user sees.
     for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
         if (const Brush *brush = (*it)->BrushAt(point))
@@ -214,7 +214,7 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
         return;
     const RectF r = m_bounds;
     const int handle = m_currentHandle;
-    if (handle >= 1 && handle <= 4) {
+    if (HandleId::IsCorner(handle)) {
         // The members scale by the same factors about the same box, each taking the group's
         // handle, so they keep their places inside it.
         const int next = SetCornerDragMatrix(handle, d, r, 1.00001f, 0.0f);
@@ -275,7 +275,7 @@ void CGroup::SetFont(const Font *font, bool vertical)
         member->SetFont(font, vertical);
 }
 
-bool CGroup::Save(CFile *file)
+bool CGroup::Save(CFile *file) const
 {
     if (!CDrawObject::Save(file) || !file->WriteInt32(qint32(m_members.size())))
         return false;

@@ -44,7 +44,7 @@ public:
     void SetPenStyle(const Pen *pen) override;
     void SetBrush(const Brush *brush) override;
     void SetFont(const Font *font, bool vertical) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
     // Members in drawing order (the first is painted first).

@@ -82,7 +82,7 @@ bool CHollowLine::HitTest(PointF point, int mode)
     return CDrawObject::HitTest(point, mode);
 }
 
-bool CHollowLine::Save(CFile *file)
+bool CHollowLine::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && file && SaveTwoPoints(*file) && file->WriteFloat(m_thickness);
 }

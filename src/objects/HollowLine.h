@@ -15,7 +15,7 @@ public:
     void TrackPoint(PointF point) override;
     void Draw(Graphics *g, int mode) override;
     bool HitTest(PointF point, int mode) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
     float Thickness() const { return m_thickness; }

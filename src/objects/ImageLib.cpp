@@ -187,10 +187,7 @@ bool CImageLib::FinishCreate(bool interactive)
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }
-    m_image = std::move(image);
-    ClearPoints();
-    SetFlag(ObjectFlags::Complete, true);
-    return true;
+    return FinishWithPicture(std::move(image));
 }
 
 bool CImageLib::LoadPicture(const QString &path)
@@ -200,9 +197,13 @@ bool CImageLib::LoadPicture(const QString &path)
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }
-    const RectF pixels(0, 0, float(image->GetWidth() - 1), float(image->GetHeight() - 1));
+    SetPictureRectangle(RectF(0, 0, float(image->GetWidth() - 1), float(image->GetHeight() - 1)));
+    return FinishWithPicture(std::move(image));
+}
+
+bool CImageLib::FinishWithPicture(std::shared_ptr<const Image> image)
+{
     m_image = std::move(image);
-    SetPictureRectangle(pixels);
     ClearPoints();
     SetFlag(ObjectFlags::Complete, true);
     return true;
@@ -223,10 +224,7 @@ bool CImageLib::Place(std::shared_ptr<const Image> image, const RectF &box)
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }
-    m_image = std::move(image);
-    ClearPoints();
-    SetFlag(ObjectFlags::Complete, true);
-    return true;
+    return FinishWithPicture(std::move(image));
 }
 
 void CImageLib::Draw(Graphics *g, int mode)
@@ -319,11 +317,11 @@ bool CImageLib::HitTest(PointF point, int mode)
     (void)mode;
     if (!m_visible)
         return false;
-    SetHandle(0);
+    SetHandle(HandleId::None);
     return m_path.IsVisible(point);
 }
 
-bool CImageLib::Save(CFile *file)
+bool CImageLib::Save(CFile *file) const
 {
     // An object without a picture has no record form.
     if (!m_image || !CDrawObject::Save(file))

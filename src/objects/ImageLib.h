@@ -35,7 +35,7 @@ public:
     // so the last column and row overhang the box.
     RectF PaintedExtent() const override;
     QString GetTypeName() const override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
     // Reads a picture file without a dragged box: the path becomes (0, 0, W - 1, H - 1) and the
@@ -63,6 +63,8 @@ private:
     void DrawPreview(Graphics &g);
     void DrawPicture(Graphics &g);
     bool SetPictureRectangle(const RectF &rect);
+    // The end of every successful placing: the object holds `image` and is complete.
+    bool FinishWithPicture(std::shared_ptr<const Image> image);
 
     // Immutable once read, so copies made for undo and the clipboard share the pixels.
     std::shared_ptr<const Image> m_image;

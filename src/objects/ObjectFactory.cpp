@@ -69,7 +69,7 @@ std::unique_ptr<CDrawObject> CObjectFactory::Create(int code)
     return object;
 }
 
-bool CObjectFactory::WriteRecord(CFile &file, CDrawObject &object)
+bool CObjectFactory::WriteRecord(CFile &file, const CDrawObject &object)
 {
     if (!file.WriteInt32(object.GetType()))
         return false;

@@ -36,7 +36,7 @@ public:
 
     // One object record as drawing files and group records frame it: the type code, the length of
     // what follows it (the length field included), then the payload the object's Save writes.
-    static bool WriteRecord(CFile &file, CDrawObject &object);
+    static bool WriteRecord(CFile &file, const CDrawObject &object);
     // Reads one framed record into `object`. A placeholder record leaves `object` null and is
     // accepted only when `placeholderAllowed`; false for anything corrupt, including a length that
     // disagrees with what the payload reader consumed.

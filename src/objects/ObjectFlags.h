@@ -20,4 +20,6 @@ inline constexpr quint32 VerticalText = 0x200;
 // Fixed by each kind's constructor; they decide which attribute sub-records a record holds.
 inline constexpr quint32 KindMask = NoFill | NoOutline | NoFont;
 inline constexpr quint32 Default = NoFont;
+// What a record keeps: selection and reshape mode belong to the session, not to the drawing.
+inline constexpr quint32 Stored = 0x3FF & ~(Selected | Reshape);
 } // namespace ObjectFlags

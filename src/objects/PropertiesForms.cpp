@@ -140,9 +140,9 @@ void ShowBoxProperties(CDrawObject &obj, const QString &typeText, bool allowText
     if (dialog.changeDimensionsPressed) {
         // A move by nothing without a handle refreshes the stored bounds, which the corner drag
         // below works from.
-        obj.SetHandle(0);
+        obj.SetHandle(HandleId::None);
         obj.MoveHandle(PointF(0, 0), nullptr, false);
-        obj.SetHandle(3);
+        obj.SetHandle(HandleId::BottomRight);
         const platform::RectF before = obj.GetBounds();
         const float width = typedPixels(dialog.horizontalText);
         const float height = typedPixels(dialog.verticalText);
@@ -175,7 +175,7 @@ void ApplyLineLength(CDrawObject &obj, float lengthPixels)
         ex = -ex;
         ey = -ey;
     }
-    obj.SetHandle(3);
+    obj.SetHandle(HandleId::BottomRight);
     obj.MoveHandle(PointF(static_cast<float>(ex - dx), static_cast<float>(ey - dy)), nullptr, false);
 }
 

@@ -26,7 +26,7 @@ QString CRectangle::GetTypeName() const
     return LoadString(IDS_TYPE_RECTANGLE);
 }
 
-bool CRectangle::Save(CFile *file)
+bool CRectangle::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && SavePathRecord(*file);
 }

@@ -15,7 +15,7 @@ public:
     std::unique_ptr<CDrawObject> Clone() const override;
     void ShowProperties() override;
     QString GetTypeName() const override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
 protected:

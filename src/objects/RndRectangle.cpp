@@ -1,7 +1,6 @@
 #include "objects/RndRectangle.h"
 
 #include "core/StringTable.h"
-#include "core/Ui.h"
 #include "objects/ObjectGeometry.h"
 
 using ObjectGeometry::RectFromPoints;
@@ -60,8 +59,7 @@ bool CRndRectangle::FinishCreate(bool interactive)
     m_points.shrink_to_fit();
     if (m_points.size() < 2) {
         m_path.Reset();
-        ui().beep();
-        return false;
+        return RefuseCreation();
     }
     BuildRoundedPath();
     RefreshBounds();

@@ -65,7 +65,7 @@ void CScale::Draw(Graphics *g, int mode)
                   ReadoutBrush());
 }
 
-bool CScale::Save(CFile *file)
+bool CScale::Save(CFile *file) const
 {
     (void)file;
     return false;

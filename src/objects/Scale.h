@@ -17,6 +17,6 @@ public:
     void TrackPoint(PointF point) override;
     bool FinishCreate(bool interactive) override;
     void Draw(Graphics *g, int mode) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 };

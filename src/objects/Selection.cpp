@@ -52,7 +52,7 @@ void CSelection::Draw(Graphics *g, int mode)
     g->DrawRectangle(Pen(MarqueeOutline, MarqueeOutlineWidth), m_bounds);
 }
 
-bool CSelection::Save(CFile *file)
+bool CSelection::Save(CFile *file) const
 {
     (void)file;
     return false;

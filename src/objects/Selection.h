@@ -16,6 +16,6 @@ public:
     bool FinishCreate(bool interactive) override;
     void Draw(Graphics *g, int mode) override;
     // A marquee has no record form.
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 };

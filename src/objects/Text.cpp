@@ -73,7 +73,7 @@ void CText::MoveHandle(PointF delta, const RectF *box, bool quiet)
     UpdateResizeReadouts();
 }
 
-bool CText::Save(CFile *file)
+bool CText::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && SaveText(*file) && SaveTwoPoints(*file);
 }

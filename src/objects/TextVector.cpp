@@ -92,11 +92,11 @@ void CTextVector::SetTextAlignment(int alignment)
         return;
     // The full size is a little larger than the creation size; a short drag of the bottom-right
     // corner stretches the new glyphs a little more, as the user expects after a re-layout.
-    SetHandle(3);
+    SetHandle(HandleId::BottomRight);
     MoveHandle(PointF(AlignmentGrowth, AlignmentGrowth), nullptr, false);
 }
 
-bool CTextVector::Save(CFile *file)
+bool CTextVector::Save(CFile *file) const
 {
     return CDrawObject::Save(file) && SaveText(*file) && SavePathRecord(*file) && SaveTwoPoints(*file);
 }

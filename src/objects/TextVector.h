@@ -16,7 +16,7 @@ public:
     void MoveHandle(PointF delta, const RectF *box, bool quiet) override;
     void SetFont(const Font *font, bool vertical) override;
     void SetTextAlignment(int alignment) override;
-    bool Save(CFile *file) override;
+    bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
 
 protected:

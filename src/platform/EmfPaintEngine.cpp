@@ -1,5 +1,7 @@
 #include "platform/EmfPaintEngine.h"
 
+#include "platform/EmfRecord.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -12,29 +14,6 @@ namespace platform
 
 namespace
 {
-
-// Record types, from the public EMF format.
-enum : uint32_t {
-    EMR_POLYBEZIERTO = 5,
-    EMR_POLYLINETO = 6,
-    EMR_SETPOLYFILLMODE = 19,
-    EMR_MOVETOEX = 27,
-    EMR_SETWORLDTRANSFORM = 35,
-    EMR_SELECTOBJECT = 37,
-    EMR_CREATEBRUSHINDIRECT = 39,
-    EMR_DELETEOBJECT = 40,
-    EMR_BEGINPATH = 59,
-    EMR_ENDPATH = 60,
-    EMR_CLOSEFIGURE = 61,
-    EMR_FILLPATH = 62,
-    EMR_STROKEANDFILLPATH = 63,
-    EMR_STROKEPATH = 64,
-    EMR_SELECTCLIPPATH = 67,
-    EMR_EXTSELECTCLIPRGN = 75,
-    EMR_STRETCHDIBITS = 81,
-    EMR_CREATEDIBPATTERNBRUSHPT = 94,
-    EMR_EXTCREATEPEN = 95,
-};
 
 constexpr double kSubPixels = 16.0;
 constexpr uint32_t kPenSlot = 1, kBrushSlot = 2;

@@ -11,7 +11,6 @@ namespace platform
 namespace
 {
 
-constexpr uint32_t EMR_HEADER = 1, EMR_EOF = 14;
 constexpr uint32_t kEmfSignature = 0x464D4520;
 
 } // namespace

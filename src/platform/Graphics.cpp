@@ -40,20 +40,6 @@ struct Graphics::Frame {
 namespace
 {
 
-Qt::PenJoinStyle qtJoin(LineJoin join)
-{
-    switch (join) {
-    case LineJoinBevel:
-        return Qt::BevelJoin;
-    case LineJoinRound:
-        return Qt::RoundJoin;
-    case LineJoinMiterClipped:
-        return Qt::MiterJoin;
-    default:
-        return Qt::SvgMiterJoin;
-    }
-}
-
 bool allFiguresClosed(const Path &path)
 {
     const auto figures = PathStroker::Figures(path);
@@ -474,9 +460,7 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         qpen.setDashOffset(pen.GetDashOffset());
         qpen.setCapStyle(pen.GetDashCap() == DashCapRound ? Qt::RoundCap : Qt::FlatCap);
     } else if (stroker.CapsInBody()) {
-        qpen.setCapStyle(pen.GetStartCap() == LineCapSquare  ? Qt::SquareCap
-                         : pen.GetStartCap() == LineCapRound ? Qt::RoundCap
-                                                             : Qt::FlatCap);
+        qpen.setCapStyle(qtCap(pen.GetStartCap()));
     } else {
         qpen.setCapStyle(Qt::FlatCap);
     }

@@ -14,33 +14,6 @@ namespace platform
 namespace
 {
 
-Qt::PenCapStyle qtCap(LineCap cap)
-{
-    switch (cap) {
-    case LineCapSquare:
-        return Qt::SquareCap;
-    case LineCapRound:
-        return Qt::RoundCap;
-    default:
-        return Qt::FlatCap;
-    }
-}
-
-Qt::PenJoinStyle qtJoin(LineJoin join)
-{
-    switch (join) {
-    case LineJoinBevel:
-        return Qt::BevelJoin;
-    case LineJoinRound:
-        return Qt::RoundJoin;
-    case LineJoinMiterClipped:
-        return Qt::MiterJoin;
-    default:
-        // GDI+'s miter join turns into a bevel past the limit, as SVG's does.
-        return Qt::SvgMiterJoin;
-    }
-}
-
 QPainterPath simpleCap(LineCap cap, const QPointF &tip, const QPointF &d, double width)
 {
     const double h = width / 2;

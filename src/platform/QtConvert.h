@@ -47,6 +47,32 @@ inline Matrix fromQt(const QTransform &t)
     return Matrix(float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), float(t.dx()), float(t.dy()));
 }
 
+inline Qt::PenCapStyle qtCap(LineCap cap)
+{
+    switch (cap) {
+    case LineCapSquare:
+        return Qt::SquareCap;
+    case LineCapRound:
+        return Qt::RoundCap;
+    default:
+        return Qt::FlatCap;
+    }
+}
+inline Qt::PenJoinStyle qtJoin(LineJoin join)
+{
+    switch (join) {
+    case LineJoinBevel:
+        return Qt::BevelJoin;
+    case LineJoinRound:
+        return Qt::RoundJoin;
+    case LineJoinMiterClipped:
+        return Qt::MiterJoin;
+    default:
+        // GDI+'s miter join turns into a bevel past the limit, as SVG's does.
+        return Qt::SvgMiterJoin;
+    }
+}
+
 QPainterPath toQt(const Path &path);
 // Curves stay Beziers; a subpath that returns to its start point is marked closed.
 Path fromQt(const QPainterPath &path, FillMode mode);

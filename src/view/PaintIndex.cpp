@@ -142,6 +142,6 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area)
     });
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         for (std::uint32_t i : hits[size_t(slot)])
-            m_slots[size_t(slot)].objects[i]->Draw(&g, 1);
+            m_slots[size_t(slot)].objects[i]->Draw(&g, DrawMode::Full);
     }
 }

@@ -258,7 +258,7 @@ void CTarnView::SetScrollSizes(int totalWidth, int totalHeight, int pageWidth, i
     const auto apply = [](QScrollBar *bar, int total, int page, int visible) {
         bar->setRange(0, std::max(0, total - visible));
         bar->setPageStep(std::max(1, std::min(page, visible)));
-        // One line is a tenth of a page, as the scrolling views of the original platform had it.
+        // One line is a tenth of a page: an arrow click moves the drawing by a readable step at any zoom.
         bar->setSingleStep(std::max(1, bar->pageStep() / 10));
     };
     apply(horizontalScrollBar(), totalWidth + rulers, pageWidth, client.width());
@@ -384,9 +384,9 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
             if (const CLayers *layers = m_doc.store())
                 joins.emplace(*layers);
             if (TrackMoved && active)
-                active->Draw(&g, 1);
+                active->Draw(&g, DrawMode::Full);
             if (PlacingObject)
-                PlacingObject->Draw(&g, 1);
+                PlacingObject->Draw(&g, DrawMode::Full);
         }
     }
     painter.restore();

@@ -50,7 +50,7 @@ TEST(StringTable, TextsAreVerbatim)
 
 TEST(StringTable, HoldsEveryCitedId)
 {
-    // The ids the program's documentation cites, whether or not code uses them yet.
+    // The ids the program's messages, dialogs and menus use, whether or not code reaches them yet.
     const int cited[] = {1,   2,   3,   4,   5,   6,   7,   8,   11,  12,  15,  16,  17,   18,    19,    20,   21,
                          22,  23,  24,  26,  30,  31,  34,  38,  50,  51,  52,  53,  54,   55,    130,   132,  133,
                          134, 136, 137, 138, 139, 140, 141, 142, 144, 145, 146, 147, 148,  149,   150,   151,  160,

@@ -25,7 +25,7 @@ public:
         return copy;
     }
     void ShowProperties() override {}
-    bool Save(CFile *file) override
+    bool Save(CFile *file) const override
     {
         if (!CDrawObject::Save(file))
             return false;

@@ -9,6 +9,7 @@
 #include "objects/PolygonBlinds.h"
 #include "objects/StudSettings.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -25,9 +26,8 @@ namespace
 class BlindsTest : public ::testing::Test
 {
 protected:
-    BlindsTest() : canvas(240, 200, QImage::Format_ARGB32)
+    BlindsTest() : canvas(blankCanvas(240, 200, Background))
     {
-        canvas.fill(Background);
         ScaleSetting = 96;
         settings().ShowDimensions = false;
         settings().HandleSize = 12;
@@ -93,11 +93,7 @@ protected:
         return rects;
     }
 
-    void paint(CDrawObject &object)
-    {
-        Graphics g(&canvas);
-        object.Draw(&g, 1);
-    }
+    void paint(CDrawObject &object) { paintOnto(canvas, object, DrawMode::Full); }
 
     ProcessState processState;
     RecordingUi recorder;
@@ -303,7 +299,7 @@ TEST_F(BlindsTest, OnlyTheStudsArePaintedNeverTheOutline)
     canvas.fill(Background);
     blinds->SetPlaced(false);
     paint(*blinds);
-    EXPECT_EQ(canvas.pixel(70, 35), 0xFFD0D0D0u);
+    EXPECT_EQ(canvas.pixel(70, 35), GhostFillGrey);
 }
 
 TEST_F(BlindsTest, EverythingPaintedLiesInThePaintedExtent)
@@ -334,7 +330,7 @@ TEST_F(BlindsTest, EverythingPaintedLiesInThePaintedExtent)
                 {
                     Graphics g(&canvas);
                     g.TranslateTransform(100, 100);
-                    blinds->Draw(&g, 1);
+                    blinds->Draw(&g, DrawMode::Full);
                 }
                 RectF e = blinds->PaintedExtent();
                 e.X += 100;

@@ -3,6 +3,7 @@
 #include "objects/ObjectFlags.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,19 +20,14 @@ constexpr QRgb Blue = 0xFF0000FF;
 class DrawObjectDrawTest : public ::testing::Test
 {
 protected:
-    DrawObjectDrawTest() : canvas(200, 200, QImage::Format_ARGB32)
+    DrawObjectDrawTest() : canvas(blankCanvas(200, 200, Background))
     {
-        canvas.fill(Background);
         settings().ShowDimensions = false;
         settings().HandleSize = 12;
         viewState().ZoomFactor = 1.0f;
     }
 
-    void paint(CDrawObject &object)
-    {
-        Graphics g(&canvas);
-        object.Draw(&g, 0);
-    }
+    void paint(CDrawObject &object) { paintOnto(canvas, object); }
 
     QRgb at(int x, int y) const { return canvas.pixel(x, y); }
 
@@ -93,8 +89,8 @@ TEST_F(DrawObjectDrawTest, GhostsAreGreyAndKeepTheirPenColour)
     auto box = makeBox(20, 20, 100, 60, &pen, &brush);
     box->SetPlaced(false);
     paint(*box);
-    EXPECT_EQ(at(70, 50), 0xFFD0D0D0u);
-    EXPECT_EQ(at(70, 21), 0xFF808080u) << "outline in the ghost pen's colour";
+    EXPECT_EQ(at(70, 50), GhostFillGrey);
+    EXPECT_EQ(at(70, 21), GhostOutlineGrey) << "outline in the ghost pen's colour";
     EXPECT_EQ(box->GetPen()->GetColor(), Blue);
 }
 
@@ -183,7 +179,7 @@ TEST_F(DrawObjectDrawTest, TexturesStartAtTheTopLeftCorner)
     {
         Graphics g(&canvas);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        box->Draw(&g, 0);
+        box->Draw(&g, DrawMode::WithoutLabels);
         EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeAntiAlias) << "the texture's smoothing is put back";
     }
     EXPECT_EQ(at(31, 41), 0xFFFF0000u);

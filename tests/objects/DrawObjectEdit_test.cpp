@@ -4,6 +4,7 @@
 #include "core/UiScope.h"
 #include "measure/UnitUtils.h"
 #include "objects/ObjectFlags.h"
+#include "support/ExpectRect.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,6 @@ protected:
     RecordingUi recorder;
     UiScope scope{recorder};
 };
-
-void expectRect(const RectF &actual, const RectF &expected, float tolerance, const char *label)
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance) << label;
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance) << label;
-    EXPECT_NEAR(actual.Width, expected.Width, tolerance) << label;
-    EXPECT_NEAR(actual.Height, expected.Height, tolerance) << label;
-}
 
 TEST_F(DrawObjectTest, FreshObjectsTakeTheirDefaults)
 {

@@ -119,7 +119,7 @@ TEST_F(GroupTest, ASelectedMemberReadsBackGroupedAndUnselected)
     const CDrawObject &member = *read->Members()[0];
     EXPECT_TRUE(member.HasFlag(ObjectFlags::Grouped));
     EXPECT_FALSE(member.IsSelected());
-    EXPECT_FALSE(made->IsSelected()) << "saving deselects";
+    EXPECT_TRUE(made->IsSelected()) << "saving leaves the group as it was";
 }
 
 TEST_F(GroupTest, AGroupInADrawingsLayerReadsBackAsAGroup)

@@ -2,6 +2,7 @@
 
 #include "objects/CapTable.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -42,10 +43,8 @@ TEST_F(GroupTest, MembersAreKeptInReverseSelectionOrderAndTheFirstSelectedIsDraw
     }
     expectRect(made->GetBounds(), {20, 20, 80, 80}, 0.01f);
 
-    QImage canvas(120, 120, QImage::Format_ARGB32);
-    canvas.fill(Background);
-    Graphics g(&canvas);
-    made->Draw(&g, 0);
+    QImage canvas = blankCanvas(120, 120, Background);
+    paintOnto(canvas, *made);
     EXPECT_EQ(canvas.pixel(50, 50), QRgb(Red)) << "A covers B and C";
     EXPECT_EQ(canvas.pixel(85, 85), QRgb(Green)) << "B covers C";
     EXPECT_EQ(canvas.pixel(95, 95), QRgb(Yellow));
@@ -275,11 +274,9 @@ TEST_F(GroupTest, AGhostGroupDrawsItsMembersGrey)
 {
     auto made = group(list(shape<CRectangle>({10, 10, 40, 40}, Red)));
     made->SetPlaced(false);
-    QImage canvas(60, 60, QImage::Format_ARGB32);
-    canvas.fill(Background);
-    Graphics g(&canvas);
-    made->Draw(&g, 0);
-    EXPECT_EQ(canvas.pixel(30, 30), 0xFFD0D0D0u);
+    QImage canvas = blankCanvas(60, 60, Background);
+    paintOnto(canvas, *made);
+    EXPECT_EQ(canvas.pixel(30, 30), GhostFillGrey);
 }
 
 TEST_F(GroupTest, ACloneIsDeepAndItsMembersTakeTheCurrentLayer)

@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/PixelFormat.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -121,10 +122,8 @@ TEST_P(ImageFormatTest, APictureReadsBackByteForByteAndDrawsItsPixels)
     std::unique_ptr<CDrawObject> copy = picture.Clone();
     EXPECT_EQ(recordOf(*copy), record) << "a copy writes the same record";
 
-    QImage canvas(4, 4, QImage::Format_ARGB32);
-    canvas.fill(Background);
-    Graphics g(&canvas);
-    picture.Draw(&g, 0);
+    QImage canvas = blankCanvas(4, 4, Background);
+    paintOnto(canvas, picture);
     EXPECT_EQ(canvas.pixel(0, 0), c.topLeft);
     EXPECT_EQ(canvas.pixel(1, 0), c.topRight);
     EXPECT_EQ(canvas.pixel(3, 3), Background);

@@ -5,6 +5,7 @@
 #include "objects/ImageLib.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "support/Canvas.h"
 
 #include <QFile>
 #include <QImage>
@@ -65,10 +66,8 @@ protected:
 
     QImage paint(CDrawObject &object, int w = 500, int h = 200)
     {
-        QImage canvas(w, h, QImage::Format_ARGB32);
-        canvas.fill(Background);
-        Graphics g(&canvas);
-        object.Draw(&g, 0);
+        QImage canvas = blankCanvas(w, h, Background);
+        paintOnto(canvas, object);
         return canvas;
     }
 
@@ -311,7 +310,7 @@ TEST_F(ImageLibTest, AZoomedViewShowsThePictureOnItsCorners)
     Graphics g(&canvas);
     g.TranslateTransform(-50, -20);
     g.ScaleTransform(2, 2, MatrixOrderAppend);
-    image.Draw(&g, 0);
+    image.Draw(&g, DrawMode::WithoutLabels);
     // Drawing (125, 60) is red and (115, 60) blue, as unzoomed; on the canvas both are doubled.
     EXPECT_EQ(canvas.pixel((125 - 50) * 2, (60 - 20) * 2), Red);
     EXPECT_EQ(canvas.pixel((115 - 50) * 2, (60 - 20) * 2), Blue);
@@ -371,7 +370,7 @@ TEST_F(ImageLibTest, AGhostIsAGreyQuadrilateral)
     ASSERT_TRUE(place(image, picture("ghost.png", 40, 20), {100, 50, 40, 20}));
     image.SetPlaced(false);
     const QImage canvas = paint(image);
-    EXPECT_EQ(canvas.pixel(120, 60), 0xFFD0D0D0u);
+    EXPECT_EQ(canvas.pixel(120, 60), GhostFillGrey);
 }
 
 } // namespace

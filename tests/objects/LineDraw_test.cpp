@@ -6,6 +6,7 @@
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -20,24 +21,11 @@ constexpr QRgb White = 0xFFFFFFFF;
 class LineDrawTest : public LineTest
 {
 protected:
-    LineDrawTest() : canvas(240, 200, QImage::Format_ARGB32) { canvas.fill(Background); }
+    LineDrawTest() : canvas(blankCanvas(240, 200, Background)) {}
 
-    void paint(CDrawObject &object, int mode = 1)
-    {
-        Graphics g(&canvas);
-        object.Draw(&g, mode);
-    }
+    void paint(CDrawObject &object, int mode = DrawMode::Full) { paintOnto(canvas, object, mode); }
 
-    // The smallest rectangle holding every pixel of the colour (empty when there is none).
-    QRect extentOf(QRgb color) const
-    {
-        QRect r;
-        for (int y = 0; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                if (canvas.pixel(x, y) == color)
-                    r = r.united(QRect(x, y, 1, 1));
-        return r;
-    }
+    QRect extentOf(QRgb color) const { return ::extentOf(canvas, color); }
 
     // Pixels close to the colour inside the rectangle.
     int pixelsLike(QRgb color, const QRect &area) const
@@ -147,7 +135,7 @@ TEST_F(LineDrawTest, GhostsAreGreyAndPlacedLinesShowTwoHandlesWhenSelected)
     canvas.fill(Background);
     line->SetPlaced(false);
     paint(*line);
-    EXPECT_EQ(canvas.pixel(120, 60), 0xFF808080u);
+    EXPECT_EQ(canvas.pixel(120, 60), GhostOutlineGrey);
     EXPECT_EQ(line->GetPen()->GetColor(), 0xFF0000FFu);
 
     canvas.fill(0xFFFFFFFF);

@@ -8,6 +8,7 @@
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -115,8 +116,7 @@ TEST_F(LineRecordTest, EveryKindRoundTripsByteForByte)
         bool ok = false;
         const QByteArray first = recordOf(line, &ok);
         ASSERT_TRUE(ok) << i;
-        // Saving deselects.
-        EXPECT_FALSE(line.IsSelected());
+        EXPECT_TRUE(line.IsSelected()) << "saving leaves the line as it was";
         std::unique_ptr<CAbstractLine> reread = makers[i]();
         ASSERT_TRUE(loadRecord(*reread, first)) << i;
         EXPECT_EQ(reread->GetPoints(), line.GetPoints()) << i;
@@ -184,10 +184,7 @@ TEST_F(LineRecordTest, ArrowHeadSettingIsWrittenBackWhenDrawn)
         line->TrackPoint({45, 45});
         ASSERT_TRUE(line->FinishCreate(true));
         line->SetLineCaps(c.startBefore, c.endBefore);
-        {
-            Graphics g(&canvas);
-            line->Draw(&g, 1);
-        }
+        paintOnto(canvas, *line, DrawMode::Full);
         EXPECT_EQ(line->GetStartCap(), c.startAfter) << c.kind << " setting " << c.setting;
         EXPECT_EQ(line->GetEndCap(), c.endAfter) << c.kind << " setting " << c.setting;
         EXPECT_EQ(line->GetPen()->GetCustomStartCap(), CapTable::Cap(c.startAfter).get());

@@ -253,7 +253,7 @@ TEST_F(ObjectRecordTest, TextureTransformIsStoredOnlyAtVersion13)
     }
 }
 
-TEST_F(ObjectRecordTest, SavingDeselectsAndNeverStoresSessionBits)
+TEST_F(ObjectRecordTest, SessionBitsAreNeverStoredAndSavingLeavesThemAlone)
 {
     const Brush brush(0xFF0000FF);
     auto box = makeBox(10, 10, 20, 20, nullptr, &brush);
@@ -264,8 +264,8 @@ TEST_F(ObjectRecordTest, SavingDeselectsAndNeverStoresSessionBits)
     quint32 stored = 0;
     std::memcpy(&stored, record.constData(), 4);
     EXPECT_EQ(stored, BoxFlags);
-    EXPECT_FALSE(box->IsSelected());
-    EXPECT_FALSE(box->HasFlag(ObjectFlags::Reshape));
+    EXPECT_TRUE(box->IsSelected()) << "saving leaves the object as it was";
+    EXPECT_TRUE(box->HasFlag(ObjectFlags::Reshape));
 }
 
 // Records that hold every kind of sub-record, each written, read back and written again.

@@ -1,5 +1,6 @@
 #include "TestBox.h"
-#include "support/DialogControlInput.h"
+#include "support/WidgetInput.h"
+#include "support/ExpectRect.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -119,16 +120,11 @@ protected:
     LayerNameScope layerNames{[this](int layer) { return layers.NameOf(layer); }};
 };
 
-void expectRect(const RectF &actual, const RectF &expected)
+// The corner drag scales by 1.0001 more than asked, about the box's centre: a hundredth of a
+// percent of the size, in the size and in the corner's place.
+float dragTolerance(const RectF &expected)
 {
-    // The corner drag scales by 1.0001 more than asked, about the box's centre: a hundredth of a
-    // percent of the size, in the size and in the corner's place.
-    const float tolerance = 0.02f + 2e-4f * std::max(expected.Width, expected.Height);
-    const auto near = [tolerance](float a, float e) { return std::fabs(a - e) <= tolerance; };
-    EXPECT_TRUE(near(actual.X, expected.X) && near(actual.Y, expected.Y) && near(actual.Width, expected.Width) &&
-                near(actual.Height, expected.Height))
-        << "got (" << actual.X << ", " << actual.Y << ", " << actual.Width << ", " << actual.Height << ") want ("
-        << expected.X << ", " << expected.Y << ", " << expected.Width << ", " << expected.Height << ")";
+    return 0.02f + 2e-4f * std::max(expected.Width, expected.Height);
 }
 
 TEST(PathAreaTest, IsTheAreaOfThePolygonThroughTheStoredPoints)
@@ -240,7 +236,7 @@ TEST_F(PropertiesFormsTest, BoxFormAppliesTypedSizesAboutTheTopLeftCorner)
         auto box = makeBox(c.box.X, c.box.Y, c.box.Width, c.box.Height);
         driveWith(c.drive);
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
-        expectRect(box->GetBounds(), c.expected);
+        expectRect(box->GetBounds(), c.expected, dragTolerance(c.expected));
     }
 }
 
@@ -298,7 +294,7 @@ TEST_F(PropertiesFormsTest, BoxFormRotatesByTheTypedChangeOnly)
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
         EXPECT_NEAR(box->GetAngle(), c.expectedAngle, 1e-4);
         if (c.expected.Width > 0)
-            expectRect(box->GetBounds(), c.expected);
+            expectRect(box->GetBounds(), c.expected, dragTolerance(c.expected));
     }
 }
 
@@ -310,7 +306,7 @@ TEST_F(PropertiesFormsTest, BoxFormWorksFromWhereAFlipLeftTheShape)
     box->Flip(-1, 1, &about); // the shape now lies at x 304..400; its stored bounds stay behind
     driveWith(changeTo({{"1081", "2"}, {"1082", "1"}}));
     ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
-    expectRect(box->GetBounds(), {304, 0, 192, 96});
+    expectRect(box->GetBounds(), {304, 0, 192, 96}, dragTolerance({304, 0, 192, 96}));
 }
 
 TEST_F(PropertiesFormsTest, BoxFormOffersTexturesToFilledObjectsAndPlacesTheChoice)

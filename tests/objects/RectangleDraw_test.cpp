@@ -1,6 +1,7 @@
 #include "ShapeKinds.h"
 
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -12,18 +13,13 @@ namespace
 constexpr QRgb Background = 0xFF7F7F7F;
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb GhostGrey = 0xFFD0D0D0;
 
 class ShapeDrawTest : public ShapeTest
 {
 protected:
-    ShapeDrawTest() : canvas(200, 200, QImage::Format_ARGB32) { canvas.fill(Background); }
+    ShapeDrawTest() : canvas(blankCanvas(200, 200, Background)) {}
 
-    void paint(CDrawObject &object)
-    {
-        Graphics g(&canvas);
-        object.Draw(&g, 0);
-    }
+    void paint(CDrawObject &object) { paintOnto(canvas, object); }
 
     QRgb at(int x, int y) const { return canvas.pixel(x, y); }
 
@@ -71,8 +67,8 @@ TEST_F(ShapeDrawTest, AGhostIsGrey)
     ellipse.SetPlaced(false);
     canvas.fill(0xFFFFFFFF);
     paint(ellipse);
-    EXPECT_EQ(at(70, 60), GhostGrey);
-    EXPECT_EQ(at(70, 30), 0xFF808080u) << "outline in the ghost pen's grey";
+    EXPECT_EQ(at(70, 60), GhostFillGrey);
+    EXPECT_EQ(at(70, 30), GhostOutlineGrey) << "outline in the ghost pen's grey";
 }
 
 TEST_F(ShapeDrawTest, PreviewsShowTheShapeBeingDragged)

@@ -30,7 +30,7 @@ TEST_P(ShapeRecordTest, ARecordReadsBackToTheSameBytes)
     bool saved = false;
     const QByteArray bytes = recordOf(*original, &saved);
     ASSERT_TRUE(saved);
-    EXPECT_FALSE(original->IsSelected()) << "saving deselects";
+    EXPECT_TRUE(original->IsSelected()) << "saving leaves the object as it was";
 
     std::unique_ptr<CDrawObject> copy = kind.make(nullptr, nullptr);
     qint64 consumed = 0;
@@ -40,6 +40,7 @@ TEST_P(ShapeRecordTest, ARecordReadsBackToTheSameBytes)
     EXPECT_EQ(copy->GetBounds(), original->GetBounds());
     EXPECT_EQ(copy->GetName(), QStringLiteral("Pièce 1"));
     EXPECT_EQ(copy->layer(), 3);
+    EXPECT_FALSE(copy->IsSelected()) << "the record keeps no selection";
     EXPECT_EQ(copy->GetBrush() != nullptr, kind.fill);
     EXPECT_EQ(recordOf(*copy), bytes);
 

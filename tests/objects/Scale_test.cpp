@@ -2,6 +2,7 @@
 
 #include "objects/Scale.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -48,10 +49,7 @@ TEST_F(ScaleTest, TheTapeIsDrawnOnlyWhileMeasuring)
     CScale tape;
     tape.AddPoint({20, 40});
     tape.TrackPoint({220, 40});
-    {
-        Graphics g(&canvas);
-        tape.Draw(&g, 0);
-    }
+    paintOnto(canvas, tape);
     EXPECT_EQ(canvas.pixel(60, 40), 0xFF000000u);
     // Round anchors reach past both ends and beside them.
     for (const QPoint p : {QPoint(19, 40), QPoint(220, 40), QPoint(19, 39), QPoint(220, 39)})
@@ -64,10 +62,7 @@ TEST_F(ScaleTest, TheTapeIsDrawnOnlyWhileMeasuring)
 
     canvas.fill(0xFFFFFFFF);
     tape.SetVisible(false);
-    {
-        Graphics g(&canvas);
-        tape.Draw(&g, 0);
-    }
+    paintOnto(canvas, tape);
     EXPECT_EQ(canvas.pixel(60, 40), 0xFFFFFFFFu);
 }
 
@@ -86,7 +81,7 @@ TEST_F(ScaleTest, TheReadoutKeepsItsWindowSizeAtEveryZoom)
         {
             Graphics g(&canvas);
             g.ScaleTransform(zoom, zoom);
-            tape.Draw(&g, 0);
+            tape.Draw(&g, DrawMode::WithoutLabels);
         }
         const int lineY = int(40 * zoom);
         const int left = int(120 * zoom) + 1;

@@ -3,6 +3,7 @@
 #include "objects/ObjectFlags.h"
 #include "objects/Selection.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -68,10 +69,7 @@ TEST_F(SelectionTest, DrawsATranslucentBoxOnlyWhileDragging)
         canvas.fill(0xFFFFFFFF);
         if (finished)
             ASSERT_TRUE(marquee.FinishCreate(true));
-        {
-            Graphics g(&canvas);
-            marquee.Draw(&g, 0);
-        }
+        paintOnto(canvas, marquee);
         const QRgb inside = canvas.pixel(50, 50);
         if (finished) {
             EXPECT_EQ(inside, 0xFFFFFFFFu);

@@ -5,6 +5,7 @@
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
 #include "objects/GeoPolygon.h"
+#include "support/ExpectRect.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -85,13 +86,4 @@ inline void expectPoint(platform::PointF actual, platform::PointF expected, floa
 {
     EXPECT_NEAR(actual.X, expected.X, tolerance) << label;
     EXPECT_NEAR(actual.Y, expected.Y, tolerance) << label;
-}
-
-inline void expectRect(const platform::RectF &actual, const platform::RectF &expected, float tolerance,
-                       const char *label = "")
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance) << label;
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance) << label;
-    EXPECT_NEAR(actual.Width, expected.Width, tolerance) << label;
-    EXPECT_NEAR(actual.Height, expected.Height, tolerance) << label;
 }

@@ -30,7 +30,7 @@ public:
         return copy;
     }
     void ShowProperties() override {}
-    bool Save(CFile *file) override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
+    bool Save(CFile *file) const override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
     bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
 
     using CDrawObject::AlignTextureToBounds;

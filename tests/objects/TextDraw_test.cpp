@@ -3,6 +3,7 @@
 #include "measure/UnitUtils.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -14,19 +15,17 @@ namespace
 constexpr QRgb Background = 0xFF7F7F7F;
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb GhostGrey = 0xFF808080;
 
 // Painted pixels and where the ink (pixels of one colour) lies.
 class TextDrawTest : public TextTest
 {
 protected:
-    TextDrawTest() : canvas(300, 160, QImage::Format_ARGB32) { canvas.fill(Background); }
+    TextDrawTest() : canvas(blankCanvas(300, 160, Background)) {}
 
     void paint(CDrawObject &object)
     {
         canvas.fill(Background);
-        Graphics g(&canvas);
-        object.Draw(&g, 0);
+        paintOnto(canvas, object);
     }
     QRgb at(int x, int y) const { return canvas.pixel(x, y); }
     // Pixels close to the colour; anti-aliased glyph edges are left out.
@@ -100,7 +99,7 @@ TEST_F(TextDrawTest, AGhostShowsAWhiteBoxAndGreyGlyphs)
             const RectF b = text->GetBounds();
             // Between the stems of the H.
             EXPECT_EQ(at(int(b.GetCenter().X), int(b.Y) + 2), withPen ? White : Background) << kind.name;
-            EXPECT_GT(count(GhostGrey), 200) << kind.name;
+            EXPECT_GT(count(GhostOutlineGrey), 200) << kind.name;
             EXPECT_EQ(count(0xFF000000), 0) << kind.name;
         }
     }
@@ -231,7 +230,7 @@ TEST_F(TextDrawTest, TexturedGlyphsStartTheirPatternAtTheBox)
         {
             Graphics g(&canvas);
             g.SetSmoothingMode(SmoothingModeAntiAlias);
-            text->Draw(&g, 0);
+            text->Draw(&g, DrawMode::WithoutLabels);
             EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeAntiAlias) << kind.name;
         }
         ASSERT_NE(text->GetBrush(), nullptr);

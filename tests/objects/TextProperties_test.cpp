@@ -1,5 +1,5 @@
 #include "TextFixture.h"
-#include "support/DialogControlInput.h"
+#include "support/WidgetInput.h"
 
 #include "measure/UnitUtils.h"
 #include "ui/dialogs/ObjectPropertiesDialog.h"

@@ -3,6 +3,7 @@
 
 #include "objects/ObjectFactory.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
 
 #include <QImage>
 
@@ -40,7 +41,7 @@ TEST_P(TextRecordTest, ARecordReadsBackToTheSameBytes)
     bool saved = false;
     const QByteArray bytes = recordOf(*original, &saved);
     ASSERT_TRUE(saved);
-    EXPECT_FALSE(original->IsSelected());
+    EXPECT_TRUE(original->IsSelected()) << "saving leaves the object as it was";
 
     std::unique_ptr<CDrawObject> made = CObjectFactory::Create(GetParam().type);
     ASSERT_NE(made, nullptr);
@@ -242,12 +243,10 @@ TEST_F(TextRecordLayoutTest, FontsOfAnyStoredSizeLoadAndDrawWithoutHarm)
             record.f32(10).f32(10).f32(90).f32(40);
             std::unique_ptr<CDrawObject> text = CObjectFactory::Create(kind.type);
             ASSERT_TRUE(loadRecord(*text, record)) << size;
-            QImage canvas(100, 60, QImage::Format_ARGB32);
-            canvas.fill(0xFFFFFFFF);
-            Graphics g(&canvas);
-            text->Draw(&g, 0);
+            QImage canvas = blankCanvas(100, 60, 0xFFFFFFFF);
+            paintOnto(canvas, *text);
             text->SetTextAlignment(2);
-            text->Draw(&g, 0);
+            paintOnto(canvas, *text);
         }
     }
 }

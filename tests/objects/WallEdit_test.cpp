@@ -165,8 +165,8 @@ TEST_F(WallEditTest, AGhostWallIsGreyWithAGreyLabel)
     wall->SetShowDimension(true);
     wall->SetPlaced(false);
     paint(*wall);
-    EXPECT_EQ(at(120, 100), 0xFFD0D0D0u);
-    EXPECT_EQ(at(120, 94), 0xFF808080u);
+    EXPECT_EQ(at(120, 100), GhostFillGrey);
+    EXPECT_EQ(at(120, 94), GhostOutlineGrey);
     bool greyText = false;
     for (int x = 100; x < 140; ++x)
         for (int y = 110; y < 130; ++y)
@@ -316,13 +316,18 @@ TEST_F(WallEditTest, DamagedNumbersInARecordDrawWithoutHarm)
         std::unique_ptr<CHollowWall> wall = makeWall<CHollowWall>({20, 100}, {220, 100}, 0);
         wall->SetThickness(value);
         wall->SetShowDimension(true);
+        // Whatever the damage, nothing may be painted where the view would never clear it.
+        canvas.fill(Background);
         paint(*wall);
+        EXPECT_EQ(pixelsOutside(canvas, Background, wall->PaintedExtent()), 0) << "wall, thickness " << value;
         std::unique_ptr<CHollowLine> line = std::make_unique<CHollowLine>();
         line->AddPoint({10, 10});
         line->TrackPoint({100, 10});
         line->FinishCreate(false);
         line->SetThickness(value);
+        canvas.fill(Background);
         paint(*line);
+        EXPECT_EQ(pixelsOutside(canvas, Background, line->PaintedExtent()), 0) << "line, thickness " << value;
     }
 }
 

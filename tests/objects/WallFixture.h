@@ -7,6 +7,8 @@
 #include "objects/HollowWall.h"
 #include "objects/Wall.h"
 #include "platform/Graphics.h"
+#include "support/Canvas.h"
+#include "support/ExpectRect.h"
 
 #include <QImage>
 
@@ -26,23 +28,13 @@ std::unique_ptr<Kind> makeWall(platform::PointF a, platform::PointF b, int wallE
     return wall;
 }
 
-inline void expectRect(const platform::RectF &actual, const platform::RectF &expected, float tolerance,
-                       const char *label = "")
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance) << label;
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance) << label;
-    EXPECT_NEAR(actual.Width, expected.Width, tolerance) << label;
-    EXPECT_NEAR(actual.Height, expected.Height, tolerance) << label;
-}
-
 // Walls made through the creation protocol, a canvas to paint them on, and the fill descriptor
 // and wall preferences restored afterwards.
 class WallTest : public LineTest
 {
 protected:
-    WallTest() : canvas(240, 200, QImage::Format_ARGB32)
+    WallTest() : canvas(blankCanvas(240, 200, Background))
     {
-        canvas.fill(Background);
         settings().WallDistance = 20.0f;
         settings().HollowWallThickness = 12.0f;
         settings().HollowLineThickness = 8.0f;
@@ -51,24 +43,11 @@ protected:
 
     static constexpr QRgb Background = 0xFF808080;
 
-    void paint(CDrawObject &object, int mode = 1)
-    {
-        platform::Graphics g(&canvas);
-        object.Draw(&g, mode);
-    }
+    void paint(CDrawObject &object, int mode = DrawMode::Full) { paintOnto(canvas, object, mode); }
 
     QRgb at(int x, int y) const { return canvas.pixel(x, y); }
 
-    // The smallest rectangle holding every pixel of the colour (empty when there is none).
-    QRect extentOf(QRgb color) const
-    {
-        QRect r;
-        for (int y = 0; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                if (canvas.pixel(x, y) == color)
-                    r = r.united(QRect(x, y, 1, 1));
-        return r;
-    }
+    QRect extentOf(QRgb color) const { return ::extentOf(canvas, color); }
 
     QImage canvas;
 

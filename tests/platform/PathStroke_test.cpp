@@ -1,5 +1,6 @@
 #include "platform/Path.h"
 #include "platform/Pen.h"
+#include "support/ExpectRect.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,6 @@ class WidenTest : public ::testing::TestWithParam<WidenCase>
 {
 };
 
-void expectRectNear(const RectF &a, const RectF &b, float tolerance)
-{
-    EXPECT_NEAR(a.X, b.X, tolerance);
-    EXPECT_NEAR(a.Y, b.Y, tolerance);
-    EXPECT_NEAR(a.Width, b.Width, tolerance);
-    EXPECT_NEAR(a.Height, b.Height, tolerance);
-}
-
 } // namespace
 
 TEST_P(WidenTest, WidenedLineBoundsFollowTheCaps)
@@ -47,9 +40,9 @@ TEST_P(WidenTest, WidenedLineBoundsFollowTheCaps)
     EXPECT_EQ(p.GetFillMode(), FillModeWinding);
     for (uint8_t t : p.Types())
         EXPECT_NE(t & PathPointTypePathTypeMask, PathPointTypeBezier) << "widened paths are flattened";
-    expectRectNear(p.GetBounds(), c.bounds, 0.05f);
+    expectRect(p.GetBounds(), c.bounds, 0.05f);
     // The pen's bounds of the unwidened path agree with the widened outline.
-    expectRectNear(horizontalLine().GetBounds(nullptr, &pen), c.bounds, 0.05f);
+    expectRect(horizontalLine().GetBounds(nullptr, &pen), c.bounds, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PathStroke, WidenTest,
@@ -79,7 +72,7 @@ TEST(PathStroke, WidenAppliesTheMatrixFirst)
     m.Scale(2, 2);
     Path p = horizontalLine();
     p.Widen(pen, &m);
-    expectRectNear(p.GetBounds(), RectF(0, -1, 200, 2), 0.05f);
+    expectRect(p.GetBounds(), RectF(0, -1, 200, 2), 0.05f);
 }
 
 namespace

@@ -7,7 +7,7 @@
 
 #include "document/Selection.h"
 #include "document/TestObject.h"
-#include "document/WidgetEvents.h"
+#include "support/WidgetInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +52,7 @@ TEST(LayerNameDialog, ShowsTextsAndLimitsTheName)
     EXPECT_EQ(edit->maxLength(), 255);
 
     edit->clear();
-    events::typeText(edit, QString(300, QLatin1Char('n')));
+    typeText(edit, QString(300, QLatin1Char('n')));
     EXPECT_EQ(edit->text().size(), 255);
 }
 
@@ -74,8 +74,8 @@ TEST_P(LayerNameDialogButtons, OnlyOkWritesTheBuffer)
     dialog.show();
     QLineEdit *edit = child<QLineEdit>(dialog, "1121");
     ASSERT_NE(edit, nullptr);
-    events::key(edit, Qt::Key_A, Qt::ControlModifier);
-    events::typeText(edit, QStringLiteral("Doors"));
+    pressKey(edit, Qt::Key_A, {}, Qt::ControlModifier);
+    typeText(edit, QStringLiteral("Doors"));
     EXPECT_EQ(name, QStringLiteral("Layer 3")); // typing alone changes nothing
     child<QPushButton>(dialog, c.button)->click();
     EXPECT_EQ(name, QString::fromUtf8(c.expected));
@@ -143,12 +143,12 @@ TEST_P(ListBoxDrag, DropsBeforeTheItemUnderThePointer)
         end = centreOf(box, c.onto);
     ASSERT_EQ(box.viewport()->rect().contains(end), c.onto >= 0);
 
-    events::press(viewport(), start);
+    mousePress(viewport(), start);
     EXPECT_EQ(box.currentRow(), c.from);
     if (c.move)
-        events::moveHeld(viewport(), end);
+        mouseMoveHeld(viewport(), end);
     EXPECT_EQ(box.IsDragging(), c.move);
-    events::release(viewport(), end);
+    mouseRelease(viewport(), end);
     EXPECT_FALSE(box.IsDragging());
 
     EXPECT_EQ(rows(box).join(QString()), QString::fromLatin1(c.order));
@@ -198,31 +198,31 @@ TEST(DragAndDropListBox, ScrollsWhileThePointerIsBeyondAnEdge)
     ASSERT_GT(itemHeight, 0);
     const QTimer &timer = box.AutoScrollTimer();
 
-    events::press(viewport, centreOf(box, 0));
-    events::moveHeld(viewport, QPoint(10, viewport->height() / 2));
+    mousePress(viewport, centreOf(box, 0));
+    mouseMoveHeld(viewport, QPoint(10, viewport->height() / 2));
     EXPECT_FALSE(timer.isActive());
 
     // Three item heights below the bottom edge.
-    events::moveHeld(viewport, QPoint(10, viewport->height() - 1 + 3 * itemHeight));
+    mouseMoveHeld(viewport, QPoint(10, viewport->height() - 1 + 3 * itemHeight));
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 250 / 4);
-    events::spin(400);
+    spinEventLoop(400);
     const int scrolled = box.verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
 
     // Back inside the box the scrolling stops.
-    events::moveHeld(viewport, QPoint(10, 5));
+    mouseMoveHeld(viewport, QPoint(10, 5));
     EXPECT_FALSE(timer.isActive());
-    events::spin(150);
+    spinEventLoop(150);
     EXPECT_EQ(box.verticalScrollBar()->value(), scrolled);
 
     // Just above the top edge it scrolls back up, slowly.
-    events::moveHeld(viewport, QPoint(10, -1));
+    mouseMoveHeld(viewport, QPoint(10, -1));
     EXPECT_EQ(timer.interval(), 250);
-    events::spin(600);
+    spinEventLoop(600);
     EXPECT_LT(box.verticalScrollBar()->value(), scrolled);
 
-    events::release(viewport, QPoint(10, -1));
+    mouseRelease(viewport, QPoint(10, -1));
     EXPECT_FALSE(timer.isActive());
 }
 
@@ -281,9 +281,9 @@ TEST_F(OrderDialogFixture, DraggingSevenFirstAndOkReordersSlots)
     LayoutDisplayOrderDialog dialog(layers);
     dialog.show();
     CDragAndDropListBox *box = dialog.ListBox();
-    events::press(box->viewport(), centreOf(*box, 2));
-    events::moveHeld(box->viewport(), centreOf(*box, 0));
-    events::release(box->viewport(), centreOf(*box, 0));
+    mousePress(box->viewport(), centreOf(*box, 2));
+    mouseMoveHeld(box->viewport(), centreOf(*box, 0));
+    mouseRelease(box->viewport(), centreOf(*box, 0));
     ASSERT_EQ(rows(*box), (QStringList{"Seven", "Two", "Five"}));
     EXPECT_EQ(dialog.Lists(), (std::vector<CLinkList *>{l7, l2, l5}));
     // Nothing changes before OK.
@@ -311,9 +311,9 @@ TEST_F(OrderDialogFixture, CancelChangesNothing)
     LayoutDisplayOrderDialog dialog(layers);
     dialog.show();
     CDragAndDropListBox *box = dialog.ListBox();
-    events::press(box->viewport(), centreOf(*box, 0));
-    events::moveHeld(box->viewport(), centreOf(*box, 2));
-    events::release(box->viewport(), centreOf(*box, 2));
+    mousePress(box->viewport(), centreOf(*box, 0));
+    mouseMoveHeld(box->viewport(), centreOf(*box, 2));
+    mouseRelease(box->viewport(), centreOf(*box, 2));
     ASSERT_EQ(rows(*box), (QStringList{"Five", "Two", "Seven"}));
     child<QPushButton>(dialog, "2")->click();
     EXPECT_EQ(layers.lists[2].get(), l2);
@@ -328,9 +328,9 @@ TEST_F(OrderDialogFixture, BaseCurrentStaysBase)
     LayoutDisplayOrderDialog dialog(layers);
     dialog.show();
     CDragAndDropListBox *box = dialog.ListBox();
-    events::press(box->viewport(), centreOf(*box, 1));
-    events::moveHeld(box->viewport(), centreOf(*box, 0));
-    events::release(box->viewport(), centreOf(*box, 0));
+    mousePress(box->viewport(), centreOf(*box, 1));
+    mouseMoveHeld(box->viewport(), centreOf(*box, 0));
+    mouseRelease(box->viewport(), centreOf(*box, 0));
     child<QPushButton>(dialog, "1")->click();
     EXPECT_EQ(layers.NameOf(2), QStringLiteral("Five"));
     EXPECT_EQ(layers.currentLayer, 0);

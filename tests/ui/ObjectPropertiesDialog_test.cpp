@@ -1,4 +1,4 @@
-#include "support/DialogControlInput.h"
+#include "support/WidgetInput.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/WidgetInput.h"
+#include "support/WidgetInput.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,16 +25,6 @@ template <class T> T *control(QDialog &dialog, const char *id)
     auto *widget = dialog.findChild<T *>(QLatin1String(id));
     EXPECT_NE(widget, nullptr) << id;
     return widget;
-}
-
-void clickButton(QDialog &dialog, const char *id)
-{
-    clickOn(control<QAbstractButton>(dialog, id));
-}
-
-void retype(QDialog &dialog, const char *id, const QString &text)
-{
-    retypeInto(control<QLineEdit>(dialog, id), text);
 }
 
 // Moves the focus into the edit and out again, as a user leaving the field would.
@@ -126,10 +116,10 @@ TEST_P(PreferencesLengthTyping, ReadsTheTextInTheUnitAndScale)
     ScaleSetting = c.scale;
     CPreferencesDialog dialog;
     dialog.show();
-    retype(dialog, c.edit, c.typed);
+    retypeControl(dialog, c.edit, c.typed);
     leave(dialog, c.edit);
     EXPECT_EQ(control<QLineEdit>(dialog, c.edit)->text(), c.shownAfter);
-    clickButton(dialog, "1");
+    clickControl(dialog, "1");
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_NEAR(settings().*c.setting, c.expected, 1e-3f);
 }
@@ -156,7 +146,7 @@ TEST_F(PreferencesTest, ATypedThicknessIsReadEvenWhenOkIsPressedWithoutLeaving)
 {
     CPreferencesDialog dialog;
     dialog.show();
-    retype(dialog, "1064", QStringLiteral("12.5"));
+    retypeControl(dialog, "1064", QStringLiteral("12.5"));
     dialog.accept();
     EXPECT_FLOAT_EQ(settings().HollowLineThickness, 12.5f);
 }
@@ -201,9 +191,9 @@ TEST_P(PreferencesRefusal, KeepsTheDialogOpenAndTheSettingsUnchanged)
 {
     CPreferencesDialog dialog;
     dialog.show();
-    clickButton(dialog, "1087"); // a change that must not be applied
-    retype(dialog, GetParam().edit, GetParam().typed);
-    clickButton(dialog, "1");
+    clickControl(dialog, "1087"); // a change that must not be applied
+    retypeControl(dialog, GetParam().edit, GetParam().typed);
+    clickControl(dialog, "1");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(m_ui.messages().size(), 1u);
@@ -231,13 +221,13 @@ TEST_F(PreferencesTest, OkAppliesEveryControlAndCancelNone)
         CPreferencesDialog dialog;
         dialog.show();
         for (const char *id : {"1087", "1003", "1004", "1005", "1088", "1094", "1022", "1093", "1006", "1007"})
-            clickButton(dialog, id);
-        retype(dialog, "1090", QStringLiteral("7.5"));
-        retype(dialog, "1058", QStringLiteral("20"));
+            clickControl(dialog, id);
+        retypeControl(dialog, "1090", QStringLiteral("7.5"));
+        retypeControl(dialog, "1058", QStringLiteral("20"));
         control<QComboBox>(dialog, "1092")->setCurrentIndex(2);
         control<QComboBox>(dialog, "1097")->setCurrentIndex(0);
         control<QComboBox>(dialog, "1098")->setCurrentIndex(0);
-        clickButton(dialog, ok ? "1" : "2");
+        clickControl(dialog, ok ? "1" : "2");
         EXPECT_FALSE(dialog.isVisible());
 
         AppSettings expected;
@@ -300,8 +290,8 @@ TEST_P(PreferencesPaletteSize, TellsTheFrameOnlyWhenItChanges)
     int applied = 0;
     QObject::connect(&dialog, &CPreferencesDialog::settingsApplied, [&] { ++applied; });
     if (c.click)
-        clickButton(dialog, c.click);
-    clickButton(dialog, "1");
+        clickControl(dialog, c.click);
+    clickControl(dialog, "1");
     if (c.message) {
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told.front(), *c.message);

@@ -1,4 +1,4 @@
-#include "app/WidgetInput.h"
+#include "support/WidgetInput.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -20,11 +20,6 @@ QRadioButton *choice(CStartupSettingDialog &dialog, const char *id)
     auto *page = dialog.findChild<QWidget *>(QStringLiteral("101"));
     return page ? page->findChild<QRadioButton *>(QLatin1String(id)) : nullptr;
 }
-
-void click(CStartupSettingDialog &dialog, const char *buttonId)
-{
-    clickOn(dialog.findChild<QPushButton *>(QLatin1String(buttonId)));
-}
 } // namespace
 
 TEST(StartupSettingDialog, OkIsRefusedUntilAPaletteSizeIsChosen)
@@ -37,7 +32,7 @@ TEST(StartupSettingDialog, OkIsRefusedUntilAPaletteSizeIsChosen)
     EXPECT_FALSE(choice(dialog, "1038")->isChecked());
     EXPECT_FALSE(choice(dialog, "1039")->isChecked());
 
-    click(dialog, "1");
+    clickControl(dialog, "1");
     ASSERT_EQ(recording.messages().size(), 1u);
     const RecordedMessage &refusal = recording.messages().front();
     EXPECT_EQ(refusal.textId, IDS_CHOOSE_PALETTE_SIZE);
@@ -59,7 +54,7 @@ TEST(StartupSettingDialog, TheChosenButtonGivesThePaletteSize)
         CStartupSettingDialog dialog;
         dialog.show();
         clickOn(choice(dialog, c.button));
-        click(dialog, "1");
+        clickControl(dialog, "1");
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.button;
         EXPECT_EQ(dialog.paletteZoom(), c.paletteZoom) << c.button;
         EXPECT_TRUE(recording.messages().empty());
@@ -71,7 +66,7 @@ TEST(StartupSettingDialog, CancelClosesWithoutAChoice)
     CStartupSettingDialog dialog;
     dialog.show();
     clickOn(choice(dialog, "1039"));
-    click(dialog, "2");
+    clickControl(dialog, "2");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -88,7 +83,7 @@ TEST(StartupSettingDialog, ChoosingWithTheKeyboardCounts)
     pressKey(small, Qt::Key_Space);
     pressKey(small, Qt::Key_Down);
     EXPECT_TRUE(choice(dialog, "1039")->isChecked());
-    click(dialog, "1");
+    clickControl(dialog, "1");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.paletteZoom(), 2);
 }

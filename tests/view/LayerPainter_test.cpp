@@ -11,6 +11,7 @@
 #include "objects/SpecialLine.h"
 #include "objects/TestBox.h"
 #include "platform/Graphics.h"
+#include "support/LayerObjects.h"
 
 #include <QImage>
 
@@ -49,20 +50,20 @@ protected:
         auto arrow = std::make_unique<CLine>(&thick, nullptr);
         drag(*arrow, {60, 20}, {80, 24});
         arrow->SetLineCaps(4, 4);
-        add(0, std::move(arrow));
+        addToLayer(layers, 0, std::move(arrow));
 
         const Pen black(0xFF000000, 1.0f);
         const Brush text(0xFF000000);
         const Font big(QStringLiteral("Arial"), 28.0f);
         auto dimension = std::make_unique<CSpecialLine>(&black, &text, &big);
         drag(*dimension, {150, 60}, {150, 88});
-        add(0, std::move(dimension));
+        addToLayer(layers, 0, std::move(dimension));
 
         const Brush fill(0xFF80C080);
         auto box = std::make_unique<CRectangle>(&black, &fill);
         drag(*box, {20, 70}, {60, 110});
         box->Select(true);
-        add(3, std::move(box));
+        addToLayer(layers, 3, std::move(box));
 
         const Pen spiky(0xFFC04020, 6.0f);
         auto polygon = std::make_unique<CPolygon>(&spiky, nullptr);
@@ -70,11 +71,11 @@ protected:
         polygon->AddVertex({170, 120});
         polygon->TrackPoint({100, 100});
         EXPECT_TRUE(polygon->FinishCreate(true));
-        add(3, std::move(polygon));
+        addToLayer(layers, 3, std::move(polygon));
 
         auto hidden = std::make_unique<CEllipse>(&thick, &fill);
         drag(*hidden, {10, 10}, {190, 150});
-        add(5, std::move(hidden));
+        addToLayer(layers, 5, std::move(hidden));
     }
 
     static void drag(CDrawObject &object, PointF a, PointF b)
@@ -82,11 +83,6 @@ protected:
         object.AddPoint(a);
         object.TrackPoint(b);
         EXPECT_TRUE(object.FinishCreate(true));
-    }
-    void add(int slot, std::unique_ptr<CDrawObject> object)
-    {
-        object->SetLayer(slot);
-        layers.lists[slot]->Append(object.release());
     }
 
     // The drawing at `zoom`, painted whole or only with the objects that reach `window`.
