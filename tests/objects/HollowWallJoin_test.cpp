@@ -1,5 +1,7 @@
 #include "WallFixture.h"
 
+#include "LayerObjects.h"
+
 #include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
@@ -47,10 +49,7 @@ protected:
 
     CHollowWall &add(std::unique_ptr<CHollowWall> wall, int slot = 0)
     {
-        CHollowWall &placed = *wall;
-        wall->SetLayer(slot);
-        layers().lists[slot]->Append(wall.release());
-        return placed;
+        return addToLayer(layers(), slot, std::move(wall));
     }
 
     // Thickness 20, pen width 2, square ends: the inside is 16 wide and reaches the axis ends.
