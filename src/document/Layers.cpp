@@ -159,7 +159,7 @@ bool CLayers::ReorderLists(const std::vector<CLinkList *> &order, const std::vec
     return true;
 }
 
-std::unique_ptr<CLayers> CLayers::Clone() const
+std::unique_ptr<CLayers> CLayers::Snapshot() const
 {
     auto copy = std::make_unique<CLayers>();
     copy->displayFlags = displayFlags;
@@ -171,7 +171,7 @@ std::unique_ptr<CLayers> CLayers::Clone() const
             continue;
         auto list = std::make_unique<CLinkList>();
         ForEachObject(*lists[slot], [&](const CDrawObject *object) {
-            std::unique_ptr<CDrawObject> clone = object->Clone();
+            std::unique_ptr<CDrawObject> clone = object->ExactCopy();
             if (!clone)
                 return;
             clone->SetLayer(slot);

@@ -53,6 +53,10 @@ public:
     // stack, and no drawing nests anywhere near it.
     static constexpr int MaxNesting = 64;
 
+protected:
+    // Members keep their names and everything else too, where Clone makes them paste copies.
+    void CompleteExactCopy(CDrawObject &copy) const override;
+
 private:
     bool LoadMembers(CFile &file);
     void AddMemberRectangle(CDrawObject &member);
