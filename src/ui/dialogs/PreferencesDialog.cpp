@@ -173,6 +173,8 @@ QWidget *CPreferencesDialog::createGeneralGroup()
     m_flickerFree = check("1003", QStringLiteral("&Flicker Free Drawing"), s.FlickerFree);
     grid->addWidget(m_showDimensions, 3, 0, 1, 2);
     grid->addWidget(m_flickerFree, 4, 0, 1, 2);
+    // The column beside is taller; the rows stay together at the top.
+    grid->setRowStretch(5, 1);
     return box;
 }
 
