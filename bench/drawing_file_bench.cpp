@@ -44,7 +44,7 @@ void OpenAndSaveAgainstPlainIO(benchmark::State &state)
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
     CTarnDoc doc(A4PageHooks());
     doc.OnNewDocument();
-    GenerateDrawing(*drawingState().currentStore, DrawingObjects);
+    GenerateDrawing(*doc.store(), DrawingObjects);
     if (!doc.OnSaveDocument(drawingPath)) {
         state.SkipWithError("the generated drawing could not be saved");
         return;

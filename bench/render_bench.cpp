@@ -14,6 +14,7 @@
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "objects/DrawObject.h"
+#include "document/TarnDoc.h"
 #include "view/TarnView.h"
 
 #include <QApplication>
@@ -39,8 +40,9 @@ struct Drawing {
         settings().FlickerFree = true;
         settings().ShowDimensions = false;
         DrawingState &state = drawingState();
-        state.currentStore = std::make_unique<CLayers>();
-        const QSize sheet = GenerateDrawing(*state.currentStore, DrawingObjects);
+        auto store = std::make_unique<CLayers>();
+        const QSize sheet = GenerateDrawing(*store, DrawingObjects);
+        doc.SetStore(std::move(store));
         state.drawingWidth = sheet.width();
         state.drawingHeight = sheet.height();
         state.pageWidth = state.drawingWidth / 8;
@@ -52,7 +54,6 @@ struct Drawing {
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.show();
     }
-    ~Drawing() { drawingState().currentStore.reset(); }
 
     // One paint of the whole client area, composed off-screen as the window gets it.
     double repaint(QImage &target)
@@ -64,7 +65,8 @@ struct Drawing {
         return secondsSince(start);
     }
 
-    CTarnView view;
+    CTarnDoc doc;
+    CTarnView view{doc};
 };
 
 // Made on first use and destroyed in main while the application still exists: the view is a
@@ -92,7 +94,7 @@ void FullRepaintAgainstBareQPainter(benchmark::State &state)
         // Our repaint turns every outline into a Qt path afresh, so the baseline draws paths it
         // has not drawn before (converted before its clock starts). Drawn a second time, QPainter
         // has kept what it measured of each path: the warm figure is a second, stricter baseline.
-        const std::vector<BareShape> shapes = BareShapes(*drawingState().currentStore);
+        const std::vector<BareShape> shapes = BareShapes(*d.doc.store());
         bareSeconds += PaintBare(shapes, zoom, bare);
         warmSeconds += PaintBare(shapes, zoom, bare);
         state.SetIterationTime(t);
@@ -132,7 +134,7 @@ void ZoomedRepaintAgainstFullRepaint(benchmark::State &state)
         state.SetIterationTime(t);
         // After an edit the view's index of where objects paint is built again by the next
         // repaint, which therefore walks the whole drawing once.
-        NoteDrawingChanged();
+        d.doc.NoteDrawingChanged();
         afterEditSeconds += d.repaint(target);
     }
     state.counters["zoomed_ms"] = benchmark::Counter(zoomedSeconds * 1e3, benchmark::Counter::kAvgIterations);

@@ -6,7 +6,7 @@
 #include "GenerateDrawing.h"
 
 #include "document/DrawingState.h"
-#include "document/UndoHistory.h"
+#include "document/TarnDoc.h"
 #include "platform/File.h"
 
 #include <QBuffer>
@@ -55,11 +55,11 @@ std::unique_ptr<CLayers> readDrawing(QByteArray &bytes)
 // snapshot time over load time.
 void SnapshotAgainstLoad(benchmark::State &state)
 {
-    DrawingState &drawing = drawingState();
-    drawing.currentStore = std::make_unique<CLayers>();
-    GenerateDrawing(*drawing.currentStore, DrawingObjects);
-    QByteArray fileBytes = writeDrawing(*drawing.currentStore);
-    CUndoHistory history;
+    CTarnDoc doc;
+    doc.SetStore(std::make_unique<CLayers>());
+    GenerateDrawing(*doc.store(), DrawingObjects);
+    QByteArray fileBytes = writeDrawing(*doc.store());
+    CUndoHistory &history = doc.history();
     double snapshotSeconds = 0.0;
     double loadSeconds = 0.0;
     for (auto _ : state) {
@@ -85,22 +85,21 @@ void SnapshotAgainstLoad(benchmark::State &state)
     state.counters["snapshot_ms"] = benchmark::Counter(snapshotSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["snapshot_to_load_ratio"] = loadSeconds > 0.0 ? snapshotSeconds / loadSeconds : 0.0;
     state.counters["file_MB"] = fileBytes.size() / 1e6;
-    drawing.currentStore.reset();
 }
 BENCHMARK(SnapshotAgainstLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The heap that a full undo history holds, relative to the heap of the live drawing.
 void TenSnapshotsMemory(benchmark::State &state)
 {
-    DrawingState &drawing = drawingState();
     for (auto _ : state) {
+        CTarnDoc doc;
         malloc_trim(0);
         const std::size_t empty = heapInUse();
-        drawing.currentStore = std::make_unique<CLayers>();
-        GenerateDrawing(*drawing.currentStore, DrawingObjects);
+        doc.SetStore(std::make_unique<CLayers>());
+        GenerateDrawing(*doc.store(), DrawingObjects);
         const std::size_t live = heapInUse() - empty;
 
-        CUndoHistory history;
+        CUndoHistory &history = doc.history();
         const std::size_t before = heapInUse();
         for (int i = 0; i < SnapshotsKept; ++i)
             history.EditStart(true);
@@ -111,7 +110,6 @@ void TenSnapshotsMemory(benchmark::State &state)
         state.counters["snapshots"] = history.UndoCount();
         state.counters["memory_ratio"] = live > 0 ? static_cast<double>(held) / static_cast<double>(live) : 0.0;
         history.FlushUndo();
-        drawing.currentStore.reset();
     }
 }
 BENCHMARK(TenSnapshotsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

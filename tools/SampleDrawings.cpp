@@ -48,7 +48,7 @@ bool SampleDrawings::WriteShapes(const QString &path)
     CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return false;
-    CLayers &layers = *drawingState().currentStore;
+    CLayers &layers = *doc.store();
     std::mt19937 random(7);
     constexpr float CellWidth = 170, CellHeight = 120, Margin = 30;
     const int columns = int((drawingState().drawingWidth - 2 * Margin) / CellWidth);
@@ -68,7 +68,7 @@ bool SampleDrawings::WriteHouse(const QString &path)
     CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return false;
-    CLayers &layers = *drawingState().currentStore;
+    CLayers &layers = *doc.store();
     bool ok = true;
 
     // The outside: hollow walls of one colour and fill, so their corners join, with the front door

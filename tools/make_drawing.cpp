@@ -27,7 +27,7 @@ int generate(const QStringList &args)
     CTarnDoc doc(A4PageHooks());
     if (!doc.OnNewDocument())
         return 1;
-    const QSize sheet = GenerateDrawing(*drawingState().currentStore, count, seed);
+    const QSize sheet = GenerateDrawing(*doc.store(), count, seed);
     drawingState().drawingWidth = std::max(sheet.width(), drawingState().drawingWidth);
     drawingState().drawingHeight = std::max(sheet.height(), drawingState().drawingHeight);
     return doc.OnSaveDocument(args[0]) ? 0 : 1;

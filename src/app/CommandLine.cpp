@@ -12,7 +12,6 @@
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
 #include "interchange/PictureExport.h"
-#include "platform/FileVersion.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,7 +72,7 @@ int convert(CTarnDoc &doc, const QStringList &args)
     if (picture == PictureFormat::None)
         return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
     QString reason;
-    if (!ExportPicture(*drawingState().currentStore, drawingState().drawingWidth, drawingState().drawingHeight, args[1],
+    if (!ExportPicture(*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight, args[1],
                        picture, &reason)) {
         ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") + reason);
         return ExitRefused;
@@ -100,10 +99,10 @@ int info(CTarnDoc &doc, const QStringList &args)
     if (!doc.OnOpenDocument(files[0]))
         return ExitRefused;
     if (json) {
-        const QByteArray text = CommandLineInfo::Json(LoadVersion);
+        const QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     } else {
-        std::fputs(CommandLineInfo::Text(files[0], LoadVersion).toLocal8Bit().constData(), stdout);
+        std::fputs(CommandLineInfo::Text(files[0], doc.store(), doc.fileVersion()).toLocal8Bit().constData(), stdout);
     }
     return ExitOk;
 }

@@ -94,7 +94,7 @@ void describe(QTextStream &out, const CDrawObject &o, int depth)
 }
 } // namespace
 
-QByteArray CommandLineInfo::Json(int version)
+QByteArray CommandLineInfo::Json(const CLayers *store, int version)
 {
     const DrawingState &state = drawingState();
     const QJsonObject doc{
@@ -111,7 +111,6 @@ QByteArray CommandLineInfo::Json(int version)
         {QStringLiteral("vGrid"), double(state.VGridSpacing)},
     };
     QJsonArray layers;
-    const CLayers *store = state.currentStore.get();
     for (int slot = 0; store && slot < CLayers::SlotCount; ++slot) {
         QJsonArray objects;
         if (store->InUse(slot))
@@ -135,7 +134,7 @@ QByteArray CommandLineInfo::Json(int version)
     return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QString CommandLineInfo::Text(const QString &path, int version)
+QString CommandLineInfo::Text(const QString &path, const CLayers *store, int version)
 {
     const DrawingState &state = drawingState();
     QString text;
@@ -150,7 +149,6 @@ QString CommandLineInfo::Text(const QString &path, int version)
         out << " (" << unitName << ')';
     out << ", scale 1:" << ScaleSetting << ", grid " << state.HGridSpacing << " x " << state.VGridSpacing
         << " pixels\n";
-    const CLayers *store = state.currentStore.get();
     if (!store)
         return text;
     out << "Current layer: " << store->currentLayer << " (" << store->NameOf(store->currentLayer) << ")\n";

@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+class CLayers;
+
 // What `vellumet info` prints about the drawing that is open: the document values, the layers and
-// every object with its kind, name, flags, angle and bounds. `version` is the version of the file
-// it was read from.
+// every object of `store` with its kind, name, flags, angle and bounds. `version` is the version
+// of the file it was read from.
 namespace CommandLineInfo
 {
 // One JSON object on one line.
-QByteArray Json(int version);
+QByteArray Json(const CLayers *store, int version);
 // A report for people, one line per layer and per object.
-QString Text(const QString &path, int version);
+QString Text(const QString &path, const CLayers *store, int version);
 } // namespace CommandLineInfo

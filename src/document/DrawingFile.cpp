@@ -3,7 +3,6 @@
 #include "document/DocumentBlock.h"
 #include "document/Layers.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 
 #include <cstring>
 
@@ -30,7 +29,7 @@ bool CDrawingFile::WriteHeader(CFile &file)
 
 bool CDrawingFile::Write(CFile &file, const DocumentBlock &block, CLayers &layers)
 {
-    SaveVersion = WriteVersion;
+    file.setVersion(WriteVersion);
     return WriteHeader(file) && block.Write(file) && layers.Write(file);
 }
 
@@ -58,5 +57,7 @@ CDrawingFile::Status CDrawingFile::ReadHeader(CFile &file, int &version)
     if (number == 0)
         return Status::WrongVersion;
     version = number;
+    // The records that follow are read in the layout of this version.
+    file.setVersion(number);
     return Status::Ok;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileVersion.h"
+
 #include <QtGlobal>
 
 class CFile;
@@ -11,7 +13,7 @@ struct DocumentBlock;
 class CDrawingFile
 {
 public:
-    static constexpr int WriteVersion = 13;
+    static constexpr int WriteVersion = CurrentFileVersion;
     static constexpr int HeaderSize = 16;
     // No drawing file is larger: saving refuses to write one, opening refuses to read one. A
     // drawing is held in memory whole, as bytes and as objects, while it is read or written.
@@ -29,7 +31,8 @@ public:
     static bool Write(CFile &file, const DocumentBlock &block, CLayers &layers);
 
     static bool WriteHeader(CFile &file);
-    // Reads the header and gives its version number (8, 9, 12 or 13). A file too short to hold a
+    // Reads the header and gives its version number (8, 9, 12 or 13), which the stream carries
+    // from then on. A file too short to hold a
     // header is Corrupt; a wrong tag or an unknown version is WrongVersion.
     static Status ReadHeader(CFile &file, int &version);
     // The version number of a header's version text, 0 for a text this reader does not know.

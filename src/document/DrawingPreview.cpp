@@ -1,9 +1,9 @@
 #include "document/DrawingPreview.h"
 
 #include "document/DrawingFile.h"
+#include "document/LayerPainter.h"
 #include "objects/DrawObject.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QFile>
@@ -40,13 +40,10 @@ bool CDrawingPreview::Load(QIODevice &device)
     if (!m_block.Read(file, m_version))
         return false;
 
-    // Object readers consult the version being read; the open drawing's value comes back after.
-    const int savedLoadVersion = LoadVersion;
-    LoadVersion = m_version;
+    // The object records are read in the layout of the version the preview settled on.
+    file.setVersion(m_version);
     m_layers = std::make_unique<CLayers>();
-    const bool read = m_layers->Read(file);
-    LoadVersion = savedLoadVersion;
-    return read;
+    return m_layers->Read(file);
 }
 
 QImage CDrawingPreview::Render() const
@@ -57,6 +54,8 @@ QImage CDrawingPreview::Render() const
         return image;
     platform::Graphics g(&image);
     g.ScaleTransform(Scale, Scale);
+    // The previewed file's walls join among themselves, never with the open drawing's.
+    const StoreJoinScope joins(*m_layers);
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!m_layers->InUse(slot) || m_layers->lists[slot]->count() == 0)
             continue;

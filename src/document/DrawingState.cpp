@@ -5,8 +5,3 @@ DrawingState &drawingState()
     static DrawingState s;
     return s;
 }
-
-void NoteDrawingChanged()
-{
-    ++drawingState().revision;
-}

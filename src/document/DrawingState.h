@@ -1,12 +1,10 @@
 #pragma once
 
-#include "document/Layers.h"
 #include "document/PageSetupRecord.h"
 
 #include <cstdint>
-#include <memory>
 
-// The drawing-wide values that travel with the one drawing of the process. Unit and scale are
+// The drawing-wide values that travel with the drawing. Unit and scale are
 // UnitSetting and ScaleSetting (measure/UnitUtils.h); the zoom is viewState().ZoomFactor.
 struct DrawingState {
     // The sheet, in drawing pixels (96 per inch): a whole number of printable pages.
@@ -26,19 +24,9 @@ struct DrawingState {
     float VGridSpacing = 12.0f;
     // Changes not saved yet.
     bool modified = false;
-
-    // Counts the changes to what the objects paint: caches of the drawing (the view's paint
-    // index) are rebuilt when it has moved on. NoteDrawingChanged advances it.
-    std::uint64_t revision = 0;
-
-    // The live layer store (the current store); none only while a drawing is being replaced.
-    std::unique_ptr<CLayers> currentStore;
 };
 
+// The values of the one sheet the editor shows. The objects, the undo history and the selection
+// belong to the document (CTarnDoc); these stay process-wide for now because the view's
+// geometry, the rulers, the page set-up and the document block all read them.
 DrawingState &drawingState();
-
-// Everything that changes objects of the live drawing says so here: the document when it reads,
-// clears or swaps the store, the undo brackets, the frame after every command that may change
-// objects, and the tools wherever they change objects or the selection. Only a repaint with
-// nothing changed in between reuses the view's index of where objects paint.
-void NoteDrawingChanged();

@@ -2,7 +2,6 @@
 
 #include "core/StringTable.h"
 #include "document/DrawingState.h"
-#include "document/UndoHistory.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 
@@ -171,8 +170,8 @@ void CLayerCommands::DeleteSelected()
     for (int slot = 1; slot < CLayers::SlotCount; ++slot)
         doomed[slot] = m_layers.InUse(slot) && m_layers.Displayed(slot);
     // The objects go for good only through Undo's copy of the store as it was.
-    if (std::find(doomed.begin(), doomed.end(), true) != doomed.end())
-        EditStart(true);
+    if (m_hooks.startEdit && std::find(doomed.begin(), doomed.end(), true) != doomed.end())
+        m_hooks.startEdit();
 
     // Group members are not in any list but may be referenced (the rotation tool grabs them);
     // they carry their group's layer, so dropping references by layer catches them too.

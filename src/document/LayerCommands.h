@@ -35,6 +35,9 @@ public:
         std::function<void()> closeTextEntry;            // before a layer is toggled
         std::function<void(bool eraseBackground)> invalidate;
         std::function<void(const QString &text)> setLayerLabel;
+        // Opens the undo step of a change that is complete at once (the document's
+        // EditStart(true)), before "Delete Selected" deletes anything.
+        std::function<void()> startEdit;
     };
 
     CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks);

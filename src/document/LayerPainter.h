@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/HollowWallJoins.h"
 #include "platform/Geometry.h"
 
 class CLayers;
@@ -18,3 +19,21 @@ class Graphics;
 // caller repaints only that area and must have widened it by whatever its raster adds around a
 // shape (anti-aliasing, hair lines one device pixel wide).
 void PaintLayers(platform::Graphics &g, const CLayers &layers, const platform::RectF *area = nullptr);
+
+// The objects whose hollow walls may join the walls of `layers`: the top-level objects of the
+// displayed and enabled layers, slot 9 down to 0, each list from head to tail.
+CHollowWallJoins::ObjectWalk JoinableObjects(const CLayers &layers);
+
+// Opens the scope in which the hollow walls of `layers` find their joins, for painting or
+// measuring objects of that store outside PaintLayers (an object being placed or dragged).
+class StoreJoinScope
+{
+public:
+    explicit StoreJoinScope(const CLayers &layers, const platform::RectF *area = nullptr)
+        : m_scope(area, JoinableObjects(layers))
+    {
+    }
+
+private:
+    CHollowWallJoins::PaintScope m_scope;
+};

@@ -28,9 +28,3 @@ void Selection::Clear()
     SelectionList.clear();
     ActiveObject = nullptr;
 }
-
-Selection &selection()
-{
-    static Selection s;
-    return s;
-}

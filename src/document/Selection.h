@@ -25,6 +25,3 @@ struct Selection {
     // Forgets everything without touching the objects (they may already be gone).
     void Clear();
 };
-
-// The selection of the one view.
-Selection &selection();

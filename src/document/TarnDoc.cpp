@@ -6,8 +6,9 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "document/Selection.h"
-#include "document/UndoHistory.h"
+#include "document/LinkList.h"
+#include "objects/DrawObject.h"
+#include "objects/PropertiesForms.h"
 
 CTarnDoc::CTarnDoc() : CTarnDoc(Hooks{}) {}
 
@@ -16,7 +17,55 @@ CTarnDoc::CTarnDoc(Hooks hooks) : m_hooks(std::move(hooks))
     if (!m_hooks.queryDefaultPage)
         m_hooks.queryDefaultPage = QueryDefaultPageSetup;
     if (!m_hooks.discardUndoHistory)
-        m_hooks.discardUndoHistory = [] { undoHistory().Clear(); };
+        m_hooks.discardUndoHistory = [this] { m_history.Clear(); };
+}
+
+CTarnDoc::~CTarnDoc()
+{
+    // The history's copies go before the live store, as when a drawing is cleared.
+    m_history.Clear();
+    m_selection.Clear();
+}
+
+void CTarnDoc::ShowObjectProperties(CDrawObject &object)
+{
+    const LayerNameScope names([this](int layer) { return m_store ? m_store->NameOf(layer) : QString(); });
+    object.ShowProperties();
+}
+
+void CTarnDoc::SetStore(std::unique_ptr<CLayers> store)
+{
+    m_history.Clear();
+    m_selection.Clear();
+    m_store = std::move(store);
+    StoreReplaced();
+}
+
+std::unique_ptr<CLayers> CTarnDoc::SwapStore(std::unique_ptr<CLayers> store)
+{
+    std::swap(m_store, store);
+    return store;
+}
+
+void CTarnDoc::StoreReplaced()
+{
+    ++m_revision;
+    // A listener may remove itself; the copy keeps the walk valid.
+    const auto listeners = m_storeListeners;
+    for (const auto &[id, listener] : listeners)
+        listener();
+}
+
+int CTarnDoc::AddStoreListener(std::function<void()> listener)
+{
+    const int id = ++m_nextListener;
+    m_storeListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void CTarnDoc::RemoveStoreListener(int id)
+{
+    m_storeListeners.erase(id);
 }
 
 void CTarnDoc::Call(const std::function<void()> &hook)
@@ -56,20 +105,20 @@ void CTarnDoc::ClearDrawing()
 {
     Call(m_hooks.discardViewBuffers);
     Call(m_hooks.discardUndoHistory);
-    drawingState().currentStore.reset();
+    // The selection refers to objects about to go; forget them without touching them.
+    m_selection.Clear();
+    m_store.reset();
     // The attributes are values that always exist; resetting them lets go of palette textures.
     drawingAttributes().Reset();
-    // The selection referred to objects that are gone; forget them without touching them.
-    selection().Clear();
-    NoteDrawingChanged();
+    StoreReplaced();
 }
 
 void CTarnDoc::InitDrawing()
 {
     DrawingState &state = drawingState();
-    state.currentStore = std::make_unique<CLayers>();
-    state.currentStore->lists[0] = std::make_unique<CLinkList>();
-    NoteDrawingChanged();
+    m_store = std::make_unique<CLayers>();
+    m_store->lists[0] = std::make_unique<CLinkList>();
+    StoreReplaced();
 
     drawingAttributes().Reset();
     state.modified = false;

@@ -6,7 +6,6 @@
 #include "document/DocumentBlock.h"
 #include "document/DrawingState.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -24,7 +23,7 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
         return header;
     if (version)
         *version = headerVersion;
-    LoadVersion = headerVersion;
+    m_fileVersion = headerVersion;
 
     ClearDrawing();
     InitDrawing();
@@ -33,21 +32,20 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
     bool ok = block.Read(file, headerVersion);
     if (ok) {
         block.ApplyToDrawing(headerVersion);
-        ok = state.currentStore->Read(file);
+        ok = m_store->Read(file);
     }
     // The Base layer always has a list, so new objects have somewhere to go even when the file
     // left it free.
-    if (!state.currentStore->InUse(0))
-        state.currentStore->lists[0] = std::make_unique<CLinkList>();
+    if (!m_store->InUse(0))
+        m_store->lists[0] = std::make_unique<CLinkList>();
     state.modified = false;
-    NoteDrawingChanged();
+    StoreReplaced();
     return ok ? CDrawingFile::Status::Ok : CDrawingFile::Status::Corrupt;
 }
 
 bool CTarnDoc::WriteDrawing(CFile &file)
 {
-    CLayers *store = drawingState().currentStore.get();
-    return store && CDrawingFile::Write(file, DocumentBlock::FromDrawing(), *store);
+    return m_store && CDrawingFile::Write(file, DocumentBlock::FromDrawing(), *m_store);
 }
 
 void CTarnDoc::ReportFileError(int textId, const QString &path, const QString &reason, int detailId)

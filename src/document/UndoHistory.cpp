@@ -4,6 +4,7 @@
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/Selection.h"
+#include "document/TarnDoc.h"
 #include "objects/DrawObject.h"
 
 #include <QLoggingCategory>
@@ -20,7 +21,7 @@ const char *editState(bool inEdit)
 }
 } // namespace
 
-CUndoHistory::CUndoHistory() = default;
+CUndoHistory::CUndoHistory(CTarnDoc &doc) : m_doc(doc) {}
 CUndoHistory::~CUndoHistory() = default;
 
 void CUndoHistory::EditStart(bool immediate)
@@ -28,14 +29,14 @@ void CUndoHistory::EditStart(bool immediate)
     if (m_inEdit)
         return;
     // Nothing to record between tearing a drawing down and setting up the next.
-    if (!drawingState().currentStore)
+    if (!m_doc.store())
         return;
     if (immediate)
         m_redo.clear();
     TakeSnapshot();
     m_inEdit = !immediate;
     // An immediate edit changes the drawing right after this returns.
-    NoteDrawingChanged();
+    m_doc.NoteDrawingChanged();
     qCDebug(lcUndo).noquote() << QString::asprintf("EditStart( %s ), %s UndoCount = %d", immediate ? "Shurely" : "",
                                                    editState(m_inEdit), UndoCount());
 }
@@ -51,7 +52,7 @@ void CUndoHistory::EditFinished(bool done)
         m_undo.pop_back();
     }
     m_inEdit = false;
-    NoteDrawingChanged();
+    m_doc.NoteDrawingChanged();
     qCDebug(lcUndo).noquote() << QString::asprintf("EditFinished( %s ), %s UndoCount = %d",
                                                    done ? "EditDone" : "Edit NOT Done", editState(false), UndoCount());
 }
@@ -63,7 +64,7 @@ void CUndoHistory::TakeSnapshot()
     if (UndoCount() >= m_limit && !m_undo.empty())
         m_undo.pop_front();
 
-    CLayers &live = *drawingState().currentStore;
+    CLayers &live = *m_doc.store();
     m_undo.push_back(live.Snapshot());
     // Copying walks every list; the lists' cursors end where their bookmarks were, as after a
     // repaint.
@@ -76,35 +77,35 @@ void CUndoHistory::TakeSnapshot()
 
 bool CUndoHistory::Undo()
 {
-    DrawingState &state = drawingState();
-    if (m_undo.empty() || !state.currentStore)
+    if (m_undo.empty() || !m_doc.store())
         return false;
     EndOpenEdit();
     std::unique_ptr<CLayers> snapshot = std::move(m_undo.back());
     m_undo.pop_back();
-    m_redo.push_back(std::move(state.currentStore));
-    state.modified = true;
-    state.currentStore = std::move(snapshot);
-    RebuildSelection();
-    NoteDrawingChanged();
+    m_redo.push_back(Replace(std::move(snapshot)));
     return true;
 }
 
 bool CUndoHistory::Redo()
 {
-    DrawingState &state = drawingState();
-    if (m_redo.empty() || !state.currentStore)
+    if (m_redo.empty() || !m_doc.store())
         return false;
     EndOpenEdit();
     std::unique_ptr<CLayers> store = std::move(m_redo.back());
     m_redo.pop_back();
     // A redo gives back what an undo took, so the limit does not apply.
-    m_undo.push_back(std::move(state.currentStore));
-    state.modified = true;
-    state.currentStore = std::move(store);
-    RebuildSelection();
-    NoteDrawingChanged();
+    m_undo.push_back(Replace(std::move(store)));
     return true;
+}
+
+std::unique_ptr<CLayers> CUndoHistory::Replace(std::unique_ptr<CLayers> store)
+{
+    drawingState().modified = true;
+    std::unique_ptr<CLayers> previous = m_doc.SwapStore(std::move(store));
+    RebuildSelection();
+    // The listeners hear of the new store once the selection already refers to it.
+    m_doc.StoreReplaced();
+    return previous;
 }
 
 void CUndoHistory::FlushUndo()
@@ -143,9 +144,9 @@ void CUndoHistory::RebuildSelection()
 {
     // The selection referred to objects of the store that just left the live position; the
     // selected flags of the new live store say what was selected when it was recorded.
-    Selection &sel = selection();
+    Selection &sel = m_doc.selection();
     sel.Clear();
-    const CLayers &store = *drawingState().currentStore;
+    const CLayers &store = *m_doc.store();
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!store.InUse(slot) || !store.Displayed(slot))
             continue;
@@ -154,10 +155,4 @@ void CUndoHistory::RebuildSelection()
                 sel.SelectionList.push_back(node->object);
         }
     }
-}
-
-CUndoHistory &undoHistory()
-{
-    static CUndoHistory history;
-    return history;
 }

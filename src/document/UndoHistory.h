@@ -4,8 +4,9 @@
 #include <memory>
 
 class CLayers;
+class CTarnDoc;
 
-// Undo and redo over whole copies of the layer store. Before an edit changes the drawing, the
+// Undo and redo over whole copies of a document's layer store. Before an edit changes the drawing, the
 // editing code brackets it with EditStart and, when it may turn out to change nothing,
 // EditFinished; each bracket keeps one deep copy of the store as it was. Undo and redo move
 // stores between the live position and the two histories without copying them.
@@ -15,7 +16,8 @@ class CLayers;
 class CUndoHistory
 {
 public:
-    CUndoHistory();
+    // The history of `doc`'s store; the document owns it and outlives it.
+    explicit CUndoHistory(CTarnDoc &doc);
     ~CUndoHistory();
 
     CUndoHistory(const CUndoHistory &) = delete;
@@ -29,8 +31,8 @@ public:
     // marked as modified); when it did, the redo history goes. Ignored without an open edit.
     void EditFinished(bool done);
 
-    // Swap the live store with the newest entry of one history and rebuild the selection from
-    // the objects' selected flags. An edit still open ends here: the changes after an undo are
+    // Swap the live store with the newest entry of one history, rebuild the selection from the
+    // objects' selected flags and tell the document's listeners that the store was replaced. An edit still open ends here: the changes after an undo are
     // steps of their own. False, with nothing changed, when that history is empty. Repainting
     // the view is the caller's part.
     bool Undo();
@@ -60,24 +62,14 @@ public:
 private:
     void TakeSnapshot();
     void EndOpenEdit();
-    static void RebuildSelection();
+    void RebuildSelection();
+    // Puts `store` in the live position and gives back the store that was there.
+    std::unique_ptr<CLayers> Replace(std::unique_ptr<CLayers> store);
 
+    CTarnDoc &m_doc;
     // Oldest at the front, newest at the back; each entry owns its store and every object in it.
     std::deque<std::unique_ptr<CLayers>> m_undo;
     std::deque<std::unique_ptr<CLayers>> m_redo;
     int m_limit = 0;
     bool m_inEdit = false;
 };
-
-// The histories of the one drawing of the process.
-CUndoHistory &undoHistory();
-
-// The bracket the editing code calls around every undoable change.
-inline void EditStart(bool immediate)
-{
-    undoHistory().EditStart(immediate);
-}
-inline void EditFinished(bool done)
-{
-    undoHistory().EditFinished(done);
-}

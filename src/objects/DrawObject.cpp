@@ -9,7 +9,6 @@
 #include "objects/ObjectRecord.h"
 #include "platform/CustomLineCap.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Region.h"
 
@@ -861,7 +860,7 @@ bool CDrawObject::Save(CFile *file)
         !file->WriteInt32(m_textAlignment) || !file->WriteFloat(m_angle) || !file->WriteInt32(m_layer) ||
         !ObjectRecord::WriteCountedString(*file, m_name))
         return false;
-    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::WriteBrush(*file, m_brush.get(), SaveVersion))
+    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::WriteBrush(*file, m_brush.get(), file->version()))
         return false;
     if (!HasFlag(ObjectFlags::NoOutline)) {
         if (!ObjectRecord::WritePen(*file, m_pen.get()))
@@ -888,7 +887,7 @@ bool CDrawObject::Load(CFile *file)
     m_flags = flags;
     if (!ObjectRecord::ReadCountedString(*file, m_name))
         return false;
-    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::ReadBrush(*file, m_brush, LoadVersion))
+    if (!HasFlag(ObjectFlags::NoFill) && !ObjectRecord::ReadBrush(*file, m_brush, file->version()))
         return false;
     if (!HasFlag(ObjectFlags::NoOutline)) {
         if (!ObjectRecord::ReadPen(*file, m_pen))

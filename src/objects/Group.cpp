@@ -1,7 +1,6 @@
 #include "objects/Group.h"
 
 #include "core/StringTable.h"
-#include "document/DrawingState.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/PropertiesForms.h"
@@ -26,12 +25,6 @@ public:
 
 // Code and length of a member record: the smallest thing a member can take in the file.
 constexpr qint64 MemberFramingBytes = 4 + 8;
-
-int CurrentLayer()
-{
-    const CLayers *store = drawingState().currentStore.get();
-    return store ? store->currentLayer : 0;
-}
 } // namespace
 
 CGroup::CGroup()
@@ -42,15 +35,26 @@ CGroup::CGroup()
 
 std::unique_ptr<CDrawObject> CGroup::Clone() const
 {
+    return CloneMembers(nullptr);
+}
+
+std::unique_ptr<CGroup> CGroup::CloneOnLayer(int memberLayer) const
+{
+    return CloneMembers(&memberLayer);
+}
+
+std::unique_ptr<CGroup> CGroup::CloneMembers(const int *memberLayer) const
+{
     auto copy = std::make_unique<CGroup>();
     CloneBaseInto(*copy, CloneLockAndSelect);
-    const int layer = CurrentLayer();
     for (const std::unique_ptr<CDrawObject> &member : m_members) {
-        std::unique_ptr<CDrawObject> memberCopy = member->Clone();
+        const auto *nested = dynamic_cast<const CGroup *>(member.get());
+        std::unique_ptr<CDrawObject> memberCopy =
+            nested ? std::unique_ptr<CDrawObject>(nested->CloneMembers(memberLayer)) : member->Clone();
         if (!memberCopy)
             continue;
         memberCopy->SetHandle(0);
-        memberCopy->SetLayer(layer);
+        memberCopy->SetLayer(memberLayer ? *memberLayer : member->layer());
         copy->m_members.push_back(std::move(memberCopy));
     }
     return copy;

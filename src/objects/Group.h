@@ -16,7 +16,11 @@ public:
     CGroup();
 
     int GetType() const override { return 25; }
+    // A deep copy whose members keep the layers of the source's members.
     std::unique_ptr<CDrawObject> Clone() const override;
+    // A deep copy whose members, nested groups' members included, are all on `memberLayer`:
+    // the layer of the store the copy goes into.
+    std::unique_ptr<CGroup> CloneOnLayer(int memberLayer) const;
     void ShowProperties() override;
     // The objects in selection order; the group keeps them in reverse, so the first one selected
     // is drawn last and ends on top.
@@ -58,6 +62,9 @@ protected:
     void CompleteExactCopy(CDrawObject &copy) const override;
 
 private:
+    // Members on `memberLayer`, or on their source's layers without one.
+    std::unique_ptr<CGroup> CloneMembers(const int *memberLayer) const;
+
     bool LoadMembers(CFile &file);
     void AddMemberRectangle(CDrawObject &member);
 

@@ -1,8 +1,5 @@
 #include "objects/HollowWallJoins.h"
 
-#include "document/DrawingState.h"
-#include "document/LLNode.h"
-#include "document/Layers.h"
 #include "objects/Group.h"
 #include "objects/HollowWall.h"
 #include "platform/Region.h"
@@ -41,11 +38,6 @@ void visitWalls(CDrawObject &object, const std::function<void(CHollowWall &)> &v
 }
 } // namespace
 
-CHollowWallJoins::PaintScope::PaintScope(const CLayers &layers, const RectF *area)
-    : PaintScope(area, WholeStore(layers))
-{
-}
-
 CHollowWallJoins::PaintScope::PaintScope(const RectF *area, ObjectWalk walk)
     : m_area(area), m_walk(std::move(walk)), m_outer(g_openScope)
 {
@@ -62,20 +54,6 @@ const CHollowWallJoins &CHollowWallJoins::PaintScope::Index() const
 CHollowWallJoins::PaintScope::~PaintScope()
 {
     g_openScope = m_outer;
-}
-
-CHollowWallJoins::ObjectWalk CHollowWallJoins::WholeStore(const CLayers &layers)
-{
-    return [&layers](const std::function<void(CDrawObject &)> &visit) {
-        for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
-            if (!layers.InUse(slot) || !layers.Displayed(slot) || !layers.Enabled(slot))
-                continue;
-            for (const CLLNode *node = layers.lists[slot]->head(); node; node = node->next.get()) {
-                if (node->object)
-                    visit(*node->object);
-            }
-        }
-    };
 }
 
 CHollowWallJoins::CHollowWallJoins(const ObjectWalk &walk, const RectF *area)
@@ -107,13 +85,8 @@ void CHollowWallJoins::Candidates(const CHollowWall &wall, const std::function<v
 
 void CHollowWallJoins::WalkCandidates(const CHollowWall &wall, const std::function<void(CHollowWall &)> &visit)
 {
-    if (g_openScope) {
+    if (g_openScope)
         g_openScope->Index().Candidates(wall, visit);
-        return;
-    }
-    // Outside a repaint: an index of the live drawing for this one question.
-    if (const CLayers *layers = drawingState().currentStore.get())
-        CHollowWallJoins(WholeStore(*layers), nullptr).Candidates(wall, visit);
 }
 
 std::vector<CHollowWall *> CHollowWallJoins::Find(const CHollowWall &wall)

@@ -8,7 +8,6 @@
 #include "objects/ObjectRecord.h"
 #include "objects/PropertiesForms.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 
@@ -329,7 +328,7 @@ bool CImageLib::Save(CFile *file)
     // An object without a picture has no record form.
     if (!m_image || !CDrawObject::Save(file))
         return false;
-    if (SaveVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         if (!SavePathRecord(*file))
             return false;
     } else {
@@ -346,7 +345,7 @@ bool CImageLib::Load(CFile *file)
     m_image.reset();
     if (!CDrawObject::Load(file))
         return false;
-    if (LoadVersion >= PathRecordVersion) {
+    if (file->version() >= PathRecordVersion) {
         // The corner map needs three corners; a shorter path is a damaged record.
         if (!LoadPathRecord(*file) || m_path.GetPointCount() < 3)
             return false;

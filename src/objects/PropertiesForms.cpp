@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "core/NumberText.h"
-#include "document/DrawingState.h"
 #include "measure/DialogNumber.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
@@ -23,12 +22,32 @@ QString degreesText(double degrees)
     return NumberText::format("%d ", NumberText::truncate(degrees)) + DegreeName();
 }
 
+const LayerNameScope *g_layerNames = nullptr;
+
 QString layerName(int layer)
 {
-    const std::unique_ptr<CLayers> &store = drawingState().currentStore;
-    return store ? store->NameOf(layer) : QString();
+    return g_layerNames ? g_layerNames->Name(layer) : QString();
 }
 
+} // namespace
+
+LayerNameScope::LayerNameScope(Lookup lookup) : m_lookup(std::move(lookup)), m_outer(g_layerNames)
+{
+    g_layerNames = this;
+}
+
+LayerNameScope::~LayerNameScope()
+{
+    g_layerNames = m_outer;
+}
+
+QString LayerNameScope::Name(int layer) const
+{
+    return m_lookup ? m_lookup(layer) : QString();
+}
+
+namespace
+{
 // A plain number the dialog hands back, in the unit (inches in the feet systems) and on the
 // drawing, as drawing pixels.
 float typedPixels(const QString &text)

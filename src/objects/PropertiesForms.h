@@ -8,6 +8,24 @@
 
 class CDrawObject;
 
+// The names the forms show for layers come from whoever shows the properties: the document opens
+// one of these over its store around ShowProperties. Without one the layer field stays empty.
+class LayerNameScope
+{
+public:
+    using Lookup = std::function<QString(int layer)>;
+    explicit LayerNameScope(Lookup lookup);
+    ~LayerNameScope();
+    LayerNameScope(const LayerNameScope &) = delete;
+    LayerNameScope &operator=(const LayerNameScope &) = delete;
+
+    QString Name(int layer) const;
+
+private:
+    Lookup m_lookup;
+    const LayerNameScope *m_outer;
+};
+
 // The two forms in which drawing objects show and apply the Object Properties dialog. Both take
 // the name back on OK and apply measures and rotation only when the dialog reports that they
 // were changed, through SetHandle, MoveHandle and Rotate, so that locked objects keep their

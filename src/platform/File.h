@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileVersion.h"
+
 #include <QtGlobal>
 
 class QIODevice;
@@ -25,6 +27,12 @@ public:
     qint64 Remaining() const;
     QIODevice *device() const { return m_device; }
 
+    // The version of the container this stream holds. Records whose layout differs between
+    // versions read it here, so reading one container never depends on another being open; the
+    // drawing and library readers and writers set it before the first record.
+    int version() const { return m_version; }
+    void setVersion(int version) { m_version = version; }
+
     bool ReadUInt8(quint8 &value);
     bool ReadUInt16(quint16 &value);
     bool ReadInt32(qint32 &value);
@@ -41,4 +49,5 @@ public:
 
 private:
     QIODevice *m_device;
+    int m_version = CurrentFileVersion;
 };

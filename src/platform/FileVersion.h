@@ -1,7 +1,5 @@
 #pragma once
 
-// Version of the container being written (SaveVersion) or read (LoadVersion). Object records
-// whose layout differs between versions consult them; the drawing and library files set them
-// before any record is written or read.
-extern int SaveVersion;
-extern int LoadVersion;
+// The newest container version: what a stream carries until a reader or writer sets the version
+// of the container it handles (CFile::setVersion), and what every new file is written as.
+constexpr int CurrentFileVersion = 13;

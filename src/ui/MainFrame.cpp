@@ -78,12 +78,12 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     m_dialogs.openName = askOpenName;
     m_dialogs.saveName = askSaveName;
 
-    m_view = new CTarnView(this);
+    m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
 
     CTarnDoc::Hooks &hooks = m_doc.hooks();
     hooks.discardViewBuffers = [this] { m_view->DiscardBuffers(); };
-    hooks.discardUndoHistory = [] { undoHistory().Clear(); };
+    hooks.discardUndoHistory = [this] { m_doc.history().Clear(); };
     hooks.invalidateMainWindow = [this] {
         m_view->viewport()->update();
         UpdateTitle();
@@ -99,7 +99,11 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     UpdateCommandUi();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The view listens to the document, which goes with the members; the view must go first.
+    delete m_view;
+}
 
 void CMainFrame::PlaceInWorkArea()
 {
@@ -271,13 +275,13 @@ bool CMainFrame::IsEnabled(int command) const
     case DrawingUnits:
         return true;
     case Undo:
-        return undoHistory().CanUndo();
+        return m_doc.history().CanUndo();
     case Redo:
-        return undoHistory().CanRedo();
+        return m_doc.history().CanRedo();
     case FlushUndo:
-        return undoHistory().CanFlush();
+        return m_doc.history().CanFlush();
     case ObjectProperties: {
-        const Selection &s = selection();
+        const Selection &s = m_doc.selection();
         return s.ActiveObject || s.SelectionList.size() == 1;
     }
     default:
@@ -286,7 +290,7 @@ bool CMainFrame::IsEnabled(int command) const
     if (CTarnView::Handles(command))
         return true;
     if (CLayerCommands::Handles(command))
-        return drawingState().currentStore != nullptr;
+        return m_doc.store() != nullptr;
     // Palettes, tools, editing, arrange, clipboard, import, export, printing and libraries come
     // with their own subsystems; until then they are shown but cannot be chosen.
     return false;
@@ -296,8 +300,8 @@ bool CMainFrame::IsChecked(int command) const
 {
     if (CTarnView::Handles(command))
         return m_view->IsChecked(command);
-    if (CLayerCommands::Handles(command) && drawingState().currentStore)
-        return CLayerCommands::IsChecked(command, *drawingState().currentStore);
+    if (CLayerCommands::Handles(command) && m_doc.store())
+        return CLayerCommands::IsChecked(command, *m_doc.store());
     return false;
 }
 
@@ -322,8 +326,8 @@ void CMainFrame::UpdateCommandUi()
             if (button->isCheckable())
                 button->setChecked(IsChecked(command));
         }
-        if (drawingState().currentStore)
-            bar->setLayerLabel(CLayerCommands::LayerLabel(*drawingState().currentStore));
+        if (m_doc.store())
+            bar->setLayerLabel(CLayerCommands::LayerLabel(*m_doc.store()));
     }
 }
 
@@ -333,7 +337,7 @@ bool CMainFrame::OnCommand(int command)
         return false;
     const bool done = RunCommand(command);
     if (MayChangeObjects(command))
-        NoteDrawingChanged();
+        m_doc.NoteDrawingChanged();
     return done;
 }
 
@@ -373,22 +377,23 @@ bool CMainFrame::RunCommand(int command)
 
 bool CMainFrame::RunLayerCommand(int command)
 {
-    CLayers *layers = drawingState().currentStore.get();
+    CLayers *layers = m_doc.store();
     if (!layers)
         return false;
     CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
+    hooks.startEdit = [this] { m_doc.EditStart(true); };
     hooks.setLayerLabel = [this](const QString &text) {
         m_largeBar->setLayerLabel(text);
         m_smallBar->setLayerLabel(text);
     };
-    CLayerCommands commands(*layers, selection(), hooks);
+    CLayerCommands commands(*layers, m_doc.selection(), hooks);
     return commands.Execute(command);
 }
 
 bool CMainFrame::RunUndoCommand(int command)
 {
-    CUndoHistory &history = undoHistory();
+    CUndoHistory &history = m_doc.history();
     bool done = true;
     if (command == Undo)
         done = history.Undo();
@@ -426,9 +431,9 @@ bool CMainFrame::RunFrameCommand(int command)
             m_view->DiscardRulerImages();
         return true;
     case ObjectProperties: {
-        Selection &s = selection();
+        Selection &s = m_doc.selection();
         CDrawObject *object = s.ActiveObject ? s.ActiveObject : s.SelectionList.front();
-        object->ShowProperties();
+        m_doc.ShowObjectProperties(*object);
         m_view->viewport()->update();
         return true;
     }
@@ -459,11 +464,11 @@ bool CMainFrame::NewDocument()
 
 bool CMainFrame::LoadDocument(const QString &path)
 {
-    const std::uint64_t before = drawingState().revision;
+    const std::uint64_t before = m_doc.revision();
     const bool opened = m_doc.OnOpenDocument(path);
     // A corrupt file may have replaced the drawing with the part that could be read; a cancelled
     // prompt or a refused file left the drawing, and so the view, as they were.
-    if (opened || drawingState().revision != before) {
+    if (opened || m_doc.revision() != before) {
         AfterDrawingReplaced();
     } else {
         UpdateTitle();

@@ -1,12 +1,11 @@
 #include "view/PaintIndex.h"
 
 #include "core/ViewState.h"
-#include "document/DrawingState.h"
 #include "document/LLNode.h"
 #include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
-#include "document/UndoHistory.h"
+#include "document/TarnDoc.h"
 #include "objects/DrawObject.h"
 #include "objects/HollowWallJoins.h"
 
@@ -29,10 +28,10 @@ void CPaintIndex::Discard()
         slot = SlotIndex{};
 }
 
-CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers)
+CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers, std::uint64_t revision)
 {
     Key key;
-    key.revision = drawingState().revision;
+    key.revision = revision;
     key.store = &layers;
     key.zoom = viewState().ZoomFactor;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
@@ -49,12 +48,12 @@ CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers)
     return key;
 }
 
-bool CPaintIndex::IsCurrent(const CLayers &layers) const
+bool CPaintIndex::IsCurrent(const CTarnDoc &doc) const
 {
-    return m_built && !undoHistory().InEdit() && m_key == KeyOf(layers);
+    return m_built && doc.store() && !doc.history().InEdit() && m_key == KeyOf(*doc.store(), doc.revision());
 }
 
-void CPaintIndex::Build(CLayers &layers)
+void CPaintIndex::Build(CLayers &layers, std::uint64_t revision)
 {
     Discard();
     // A hollow wall's extent covers the walls joining it, so hollow walls and the groups that may
@@ -100,7 +99,7 @@ void CPaintIndex::Build(CLayers &layers)
     }
     for (SlotIndex &index : m_slots)
         index.grid.Build(index.extents);
-    m_key = KeyOf(layers);
+    m_key = KeyOf(layers, revision);
     m_built = true;
 }
 
@@ -110,9 +109,12 @@ void CPaintIndex::Query(const SlotIndex &index, const RectF &area, std::vector<s
     std::erase_if(hits, [&](std::uint32_t i) { return !index.extents[i].IntersectsWith(area); });
 }
 
-void CPaintIndex::Paint(platform::Graphics &g, CLayers &layers, const RectF &area)
+void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area)
 {
-    if (undoHistory().InEdit()) {
+    if (!doc.store())
+        return;
+    CLayers &layers = *doc.store();
+    if (doc.history().InEdit()) {
         Discard();
         for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
             if (layers.InUse(slot) && layers.Displayed(slot))
@@ -121,8 +123,8 @@ void CPaintIndex::Paint(platform::Graphics &g, CLayers &layers, const RectF &are
         PaintLayers(g, layers, &area);
         return;
     }
-    if (!IsCurrent(layers))
-        Build(layers);
+    if (!IsCurrent(doc))
+        Build(layers, doc.revision());
     std::array<std::vector<std::uint32_t>, CLayers::SlotCount> hits;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (m_key.lists[size_t(slot)].displayed)

@@ -11,18 +11,19 @@ class CDrawObject;
 class CLayers;
 class CLinkList;
 class CLLNode;
+class CTarnDoc;
 namespace platform
 {
 class Graphics;
 }
 
-// Where every object of the live drawing paints, kept from one repaint to the next so that
+// Where every object of a document's drawing paints, kept from one repaint to the next so that
 // repainting a small area (a scroll at a high zoom, the ruler marks following the mouse) visits
 // only the objects that may paint into it instead of the whole store.
 //
 // The index holds each complete object of the displayed layers with its painted extent, in a grid
 // of cells per layer. It is built at the first repaint after anything changed: the drawing's
-// revision (NoteDrawingChanged), the store, a list's length or ends, a layer's display or enabled
+// revision (CTarnDoc::revision), the store, a list's length or ends, a layer's display or enabled
 // flag, or the zoom (handles and read-outs keep their screen size). While an edit is open objects
 // change between repaints without notice, so painting then walks the store as PaintLayers does.
 class CPaintIndex
@@ -32,13 +33,13 @@ public:
     // fringe) exactly as PaintLayers would: the same objects in the same order, minus only those
     // whose painted extent misses the area. A repaint from an index also drops the list nodes that
     // hold no object, since building it walks every list anyway.
-    void Paint(platform::Graphics &g, CLayers &layers, const platform::RectF &area);
+    void Paint(platform::Graphics &g, CTarnDoc &doc, const platform::RectF &area);
 
     // Forgets the index; the next repaint builds it again.
     void Discard();
 
-    // Whether the next repaint of `layers` would use the index as it stands.
-    bool IsCurrent(const CLayers &layers) const;
+    // Whether the next repaint of `doc` would use the index as it stands.
+    bool IsCurrent(const CTarnDoc &doc) const;
 
 private:
     // One layer's complete objects in list order with their extents, and the grid over them.
@@ -65,8 +66,8 @@ private:
         bool operator==(const Key &) const = default;
     };
 
-    static Key KeyOf(const CLayers &layers);
-    void Build(CLayers &layers);
+    static Key KeyOf(const CLayers &layers, std::uint64_t revision);
+    void Build(CLayers &layers, std::uint64_t revision);
     // Positions in `slot`, ascending, of the objects whose extent meets `area`.
     static void Query(const SlotIndex &slot, const platform::RectF &area, std::vector<std::uint32_t> &hits);
 

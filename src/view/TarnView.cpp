@@ -3,7 +3,8 @@
 #include "core/Settings.h"
 #include "core/ViewState.h"
 #include "document/DrawingState.h"
-#include "document/Selection.h"
+#include "document/LayerPainter.h"
+#include "document/TarnDoc.h"
 #include "objects/DrawObject.h"
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using platform::PointF;
 using platform::RectF;
@@ -42,8 +44,13 @@ public:
 };
 } // namespace
 
-CTarnView::CTarnView(QWidget *parent) : QAbstractScrollArea(parent)
+CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent) : QAbstractScrollArea(parent), m_doc(doc)
 {
+    // The index points into the store; a replaced store must never be painted from it.
+    m_storeListener = m_doc.AddStoreListener([this] {
+        m_paintIndex.Discard();
+        viewport()->update();
+    });
     setObjectName(QStringLiteral("TarnView"));
     // Every paint covers its whole area with white first; an erase would only flicker.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,7 +62,10 @@ CTarnView::CTarnView(QWidget *parent) : QAbstractScrollArea(parent)
     UpdateScrollSizes();
 }
 
-CTarnView::~CTarnView() = default;
+CTarnView::~CTarnView()
+{
+    m_doc.RemoveStoreListener(m_storeListener);
+}
 
 bool CTarnView::Handles(int command)
 {
@@ -366,13 +376,18 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
                          (float(update.y() - r + ScrollY())) / zoom - fringe, float(update.width()) / zoom + 2 * fringe,
                          float(update.height()) / zoom + 2 * fringe);
         PaintSheetLines(g, area);
-        if (CLayers *layers = state.currentStore.get())
-            m_paintIndex.Paint(g, *layers, area);
-        CDrawObject *active = selection().ActiveObject;
-        if (TrackMoved && active)
-            active->Draw(&g, 1);
-        if (PlacingObject)
-            PlacingObject->Draw(&g, 1);
+        m_paintIndex.Paint(g, m_doc, area);
+        // What is being created or placed is in no list yet; its walls join the drawing's.
+        CDrawObject *active = m_doc.selection().ActiveObject;
+        if ((TrackMoved && active) || PlacingObject) {
+            std::optional<StoreJoinScope> joins;
+            if (const CLayers *layers = m_doc.store())
+                joins.emplace(*layers);
+            if (TrackMoved && active)
+                active->Draw(&g, 1);
+            if (PlacingObject)
+                PlacingObject->Draw(&g, 1);
+        }
     }
     painter.restore();
 

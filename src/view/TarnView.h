@@ -9,6 +9,7 @@
 #include <QPoint>
 
 class CDrawObject;
+class CTarnDoc;
 namespace platform
 {
 class Graphics;
@@ -40,7 +41,8 @@ public:
     static constexpr float MinZoom = 0.125f;
     static constexpr float MaxZoom = 8.0f;
 
-    explicit CTarnView(QWidget *parent = nullptr);
+    // Shows `doc`'s drawing; the document outlives the view.
+    explicit CTarnView(CTarnDoc &doc, QWidget *parent = nullptr);
     ~CTarnView() override;
 
     // Runs a view command; false when `command` is not one of the view's.
@@ -108,5 +110,7 @@ private:
     RulerImages m_rulers;
     QImage m_backBuffer;
     QPoint m_lastMousePoint;
+    CTarnDoc &m_doc;
+    int m_storeListener = 0;
     CPaintIndex m_paintIndex;
 };

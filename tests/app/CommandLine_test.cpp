@@ -236,6 +236,7 @@ const ExitCase exitCases[] = {
      IDS_PICTURE_NOT_WRITTEN,
      nullptr,
      nullptr},
+    {"ConvertPictureSaysWhyItFailed", {"convert", "@plan", "@dir/no/out.gif"}, 1, 0, "No such file or directory", nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
@@ -251,7 +252,7 @@ TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
 {
     auto *box = add(2, makeKindBox(10, 20, 30, 40, 2, QStringLiteral("table")));
     box->Rotate(15.0f, nullptr);
-    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13)).object();
     const QJsonArray objects =
         root[QStringLiteral("layers")].toArray()[2].toObject()[QStringLiteral("objects")].toArray();
     ASSERT_EQ(objects.size(), 1);
@@ -267,7 +268,7 @@ TEST_F(DrawingFileFixture, InfoJsonListsObjectsWithTheirFields)
     EXPECT_EQ(bounds[3].toDouble(), double(box->GetBounds().Height));
     EXPECT_FALSE(object.contains(QStringLiteral("members")));
 
-    const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13);
+    const QString text = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13);
     EXPECT_TRUE(text.contains(QStringLiteral("\"table\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("angle 15"))) << text.toStdString();
 }
@@ -296,7 +297,7 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
     group->SetMembers(outer);
     store().lists[0]->Append(group.release());
 
-    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(13)).object();
+    const QJsonObject root = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13)).object();
     const QJsonObject top =
         root[QStringLiteral("layers")].toArray()[0].toObject()[QStringLiteral("objects")].toArray()[0].toObject();
     EXPECT_EQ(top[QStringLiteral("type")].toInt(), 25);
@@ -311,7 +312,7 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
     EXPECT_FALSE(chairMembers[0].toObject().contains(QStringLiteral("members")));
     EXPECT_EQ(members[1].toObject()[QStringLiteral("bounds")].toArray()[0].toDouble(), 10.0);
 
-    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13).split(QLatin1Char('\n'));
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13).split(QLatin1Char('\n'));
     const auto indentOf = [&](const QString &needle) {
         for (const QString &line : lines)
             if (line.contains(needle))

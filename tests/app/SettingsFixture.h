@@ -7,9 +7,10 @@
 #include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "measure/UnitUtils.h"
+#include "support/ProcessState.h"
 
 // Points the settings store at an INI file of a fresh temporary folder and starts from the
-// default settings; everything process-wide it touches is put back afterwards.
+// default settings; everything process-wide is put back afterwards.
 template <class Base = testing::Test> class SettingsFixture : public Base
 {
 protected:
@@ -26,16 +27,7 @@ protected:
         drawingState().VGridSpacing = 12.0f;
     }
 
-    void TearDown() override
-    {
-        qputenv("VELLUMET_SETTINGS", m_oldEnvironment);
-        settings() = m_settings;
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-        viewState() = m_view;
-        drawingState().HGridSpacing = m_hGrid;
-        drawingState().VGridSpacing = m_vGrid;
-    }
+    void TearDown() override { qputenv("VELLUMET_SETTINGS", m_oldEnvironment); }
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
 
@@ -57,12 +49,7 @@ protected:
     }
 
 private:
+    ProcessState m_processState;
     QTemporaryDir m_dir;
     QByteArray m_oldEnvironment;
-    AppSettings m_settings = settings();
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
-    ViewState m_view = viewState();
-    float m_hGrid = drawingState().HGridSpacing;
-    float m_vGrid = drawingState().VGridSpacing;
 };

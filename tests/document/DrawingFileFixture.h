@@ -7,11 +7,10 @@
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
-#include "document/Selection.h"
 #include "document/TarnDoc.h"
 #include "measure/UnitUtils.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
+#include "support/ProcessState.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -20,13 +19,10 @@
 
 #include <gtest/gtest.h>
 
-// The drawing file works on the process-wide drawing; each test starts from a new drawing on a
-// fixed A4 printer page and puts the unit system, the grid and the versions back afterwards.
+// Each test starts from a new drawing on a fixed A4 printer page; the sheet's values, the unit
+// system and the grid are process-wide and put back afterwards.
 template <typename Base = ::testing::Test> struct DrawingFileFixtureT : Base {
-    int savedUnit = UnitSetting;
-    int savedScale = ScaleSetting;
-    int savedSave = SaveVersion;
-    int savedLoad = LoadVersion;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     KindRegistration kind;
@@ -35,22 +31,10 @@ template <typename Base = ::testing::Test> struct DrawingFileFixtureT : Base {
     DrawingFileFixtureT()
     {
         drawingState() = DrawingState{};
-        selection().Clear();
         viewState().ZoomFactor = 1.0f;
         UnitSetting = UnitMillimeter;
         ScaleSetting = 1;
         doc.OnNewDocument();
-    }
-    ~DrawingFileFixtureT() override
-    {
-        drawingState() = DrawingState{};
-        selection().Clear();
-        viewState().ZoomFactor = 1.0f;
-        drawingAttributes() = DrawingAttributes{};
-        UnitSetting = savedUnit;
-        ScaleSetting = savedScale;
-        SaveVersion = savedSave;
-        LoadVersion = savedLoad;
     }
 
     static CTarnDoc::Hooks hooks()
@@ -63,7 +47,7 @@ template <typename Base = ::testing::Test> struct DrawingFileFixtureT : Base {
         return h;
     }
 
-    CLayers &store() { return *drawingState().currentStore; }
+    CLayers &store() { return *doc.store(); }
 
     // Appends to the slot's list, bringing the slot into use.
     CFileTestKind *add(int slot, std::unique_ptr<CFileTestKind> object)

@@ -1,5 +1,9 @@
 #include "DrawingFileFixture.h"
 #include "document/DrawingPreview.h"
+#include "document/LayerPainter.h"
+#include "objects/HollowWall.h"
+#include "platform/Font.h"
+#include "platform/Graphics.h"
 
 #include <QBuffer>
 
@@ -78,3 +82,83 @@ TEST_F(Preview, UnknownVersionIsReadLikeVersion9)
 }
 
 } // namespace
+
+// A preview is a drawing of its own: its hollow walls join among themselves, never with the walls
+// of the drawing open in the editor, so what it shows does not depend on what is open.
+class PreviewOfJoinedWalls : public Preview
+{
+protected:
+    // A wall of the one style every wall here has, so any two that meet may join.
+    static std::unique_ptr<CHollowWall> wall(platform::PointF a, platform::PointF b)
+    {
+        const platform::Pen outline(0xFF000000, 2.0f);
+        const platform::Brush fill(0xFF20A040);
+        const platform::Font font(QStringLiteral("Arial"), 9.0f);
+        auto made = std::make_unique<CHollowWall>(&outline, &fill, &font, 0, false);
+        made->SetThickness(40.0f);
+        made->AddPoint(a);
+        made->TrackPoint(b);
+        EXPECT_TRUE(made->FinishCreate(false));
+        return made;
+    }
+
+    // A new drawing holding `walls` on the Base layer, written out.
+    QByteArray drawingOf(std::vector<std::unique_ptr<CHollowWall>> walls)
+    {
+        doc.OnNewDocument();
+        for (auto &w : walls)
+            store().lists[0]->Append(w.release());
+        return writeDrawing();
+    }
+
+    // What the editor paints of the open drawing, as the preview paints: at its scale on a
+    // transparent square.
+    QImage paintedOpenDrawing()
+    {
+        QImage image(CDrawingPreview::ImageSize, CDrawingPreview::ImageSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        platform::Graphics g(&image);
+        g.ScaleTransform(CDrawingPreview::Scale, CDrawingPreview::Scale);
+        PaintLayers(g, store());
+        return image;
+    }
+};
+
+TEST_F(PreviewOfJoinedWalls, LooksTheSameWhateverDrawingIsOpen)
+{
+    // An L of two walls whose insides join at the corner (300, 100).
+    std::vector<std::unique_ptr<CHollowWall>> corner;
+    corner.push_back(wall({100, 100}, {320, 100}));
+    corner.push_back(wall({300, 80}, {300, 300}));
+    const QByteArray previewed = drawingOf(std::move(corner));
+
+    // The previewed drawing open and painted by the editor. Its walls join: painted one by one,
+    // with no drawing to find joins in, the outline across the corner stays.
+    ASSERT_EQ(readDrawing(previewed), CDrawingFile::Status::Ok);
+    const QImage alone = paintedOpenDrawing();
+    QImage unjoined(alone.size(), alone.format());
+    unjoined.fill(Qt::transparent);
+    {
+        platform::Graphics g(&unjoined);
+        g.ScaleTransform(CDrawingPreview::Scale, CDrawingPreview::Scale);
+        for (const CLLNode *node = store().lists[0]->head(); node; node = node->next.get())
+            node->object->Draw(&g, 1);
+    }
+    ASSERT_NE(alone, unjoined) << "the walls join, or this test shows nothing";
+
+    // Open elsewhere: walls of the same style across the same place, reaching where the previewed
+    // drawing has nothing.
+    std::vector<std::unique_ptr<CHollowWall>> crossing;
+    crossing.push_back(wall({200, 20}, {200, 400}));
+    crossing.push_back(wall({20, 100}, {500, 100}));
+    crossing.push_back(wall({300, 20}, {300, 500}));
+    drawingOf(std::move(crossing));
+
+    const QImage preview = previewOf(previewed).Render();
+    ASSERT_EQ(preview.size(), alone.size());
+    int differing = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            differing += preview.pixel(x, y) != alone.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the preview that differ from the previewed drawing painted alone";
+}

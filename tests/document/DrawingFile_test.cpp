@@ -75,7 +75,7 @@ TEST_F(SampleDrawing, WrittenDrawingReadsBackAndSavesByteForByte)
     ScaleSetting = 1;
     ASSERT_EQ(readDrawing(first), CDrawingFile::Status::Ok);
 
-    EXPECT_EQ(LoadVersion, 13);
+    EXPECT_EQ(doc.fileVersion(), 13);
     EXPECT_EQ(drawingState().drawingWidth, writtenWidth);
     EXPECT_EQ(drawingState().pagesAcross, 2);
     EXPECT_EQ(UnitSetting, UnitInch);
@@ -200,7 +200,7 @@ TEST_P(DrawingFileVersions, OlderVersionsAreRead)
     UnitSetting = UnitMillimeter;
     drawingState().pageWidth = 1;
     ASSERT_EQ(readDrawing(old), CDrawingFile::Status::Ok);
-    EXPECT_EQ(LoadVersion, c.version);
+    EXPECT_EQ(doc.fileVersion(), c.version);
     EXPECT_EQ(drawingState().drawingWidth, sheetWidth);
     EXPECT_EQ(drawingState().pagesAcross, 3);
     EXPECT_EQ(drawingState().pageWidth, pageWidth); // from the file or, for 8, the printer

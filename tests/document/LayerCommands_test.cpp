@@ -3,7 +3,10 @@
 #include "TestObject.h"
 #include "document/DrawingState.h"
 #include "document/Selection.h"
+#include "document/TarnDoc.h"
 #include "document/UndoHistory.h"
+#include "GenerateDrawing.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -356,40 +359,38 @@ INSTANTIATE_TEST_SUITE_P(
 // "Delete Selected" on the live drawing: one step that Undo takes back whole.
 TEST(LayerCommandsUndo, DeleteSelectedIsOneUndoStep)
 {
-    drawingState() = DrawingState{};
-    drawingState().currentStore = std::make_unique<CLayers>();
-    CUndoHistory &history = undoHistory();
-    history.Clear();
-    CLayers &live = *drawingState().currentStore;
+    ProcessState processState;
+    CTarnDoc doc{A4PageHooks()};
+    auto layers = std::make_unique<CLayers>();
     for (int slot : {0, 2}) {
-        live.lists[slot] = std::make_unique<CLinkList>();
+        layers->lists[slot] = std::make_unique<CLinkList>();
         for (int id : {10 * slot, 10 * slot + 1}) {
             auto *object = new TestObject(id);
             object->SetLayer(slot);
-            live.lists[slot]->Append(object);
+            layers->lists[slot]->Append(object);
         }
     }
-    Selection unused;
-    CLayerCommands commands(live, unused, {});
+    doc.SetStore(std::move(layers));
+    CLayers &live = *doc.store();
+    CLayerCommands::Hooks hooks;
+    hooks.startEdit = [&doc] { doc.EditStart(true); };
+    CLayerCommands commands(live, doc.selection(), hooks);
     ASSERT_TRUE(commands.Execute(LayerCommand::Layer1 + 1));
     drawingState().modified = false;
 
     ASSERT_TRUE(commands.Execute(LayerCommand::DeleteSelected));
     EXPECT_FALSE(live.InUse(2));
     EXPECT_TRUE(drawingState().modified);
-    EXPECT_EQ(history.UndoCount(), 1);
+    EXPECT_EQ(doc.history().UndoCount(), 1);
 
-    ASSERT_TRUE(history.Undo());
-    const CLayers &back = *drawingState().currentStore;
+    ASSERT_TRUE(doc.history().Undo());
+    const CLayers &back = *doc.store();
     ASSERT_TRUE(back.InUse(2));
     EXPECT_EQ(idOf(back.lists[2]->FirstObject()), 20);
     EXPECT_EQ(idOf(back.lists[2]->LastObject()), 21);
     EXPECT_EQ(back.lists[0]->count(), 2);
     EXPECT_EQ(back.currentLayer, 2);
-    EXPECT_FALSE(history.CanUndo());
-
-    history.Clear();
-    drawingState() = DrawingState{};
+    EXPECT_FALSE(doc.history().CanUndo());
 }
 
 TEST_F(LayerCommandsFixture, CheckMarksFollowDisplayFlags)

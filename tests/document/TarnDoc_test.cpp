@@ -10,6 +10,7 @@
 #include "document/DrawingState.h"
 #include "document/Selection.h"
 #include "measure/UnitUtils.h"
+#include "support/ProcessState.h"
 
 #include <QPrinterInfo>
 
@@ -18,10 +19,10 @@
 namespace
 {
 
-// The document works on process-wide state; each test starts from a known one and leaves the
-// unit system as it found it.
+// The sheet's values are still process-wide; each test starts from a known state and leaves
+// everything as it found it.
 struct DocFixture : ::testing::Test {
-    int savedUnit = UnitSetting;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     std::vector<QString> calls;
@@ -31,16 +32,7 @@ struct DocFixture : ::testing::Test {
     DocFixture() : doc(hooks())
     {
         drawingState() = DrawingState{};
-        selection().Clear();
         viewState().ZoomFactor = 1.0f;
-    }
-    ~DocFixture() override
-    {
-        drawingState().currentStore.reset();
-        selection().Clear();
-        viewState().ZoomFactor = 1.0f;
-        drawingAttributes() = DrawingAttributes{};
-        UnitSetting = savedUnit;
     }
 
     CTarnDoc::Hooks hooks()
@@ -184,8 +176,8 @@ TEST_F(DocFixture, InitDrawingResetsTheDrawingButNotUnitScaleOrGrid)
     const int scale = ScaleSetting;
 
     doc.InitDrawing();
-    ASSERT_NE(state.currentStore, nullptr);
-    const CLayers &store = *state.currentStore;
+    ASSERT_NE(doc.store(), nullptr);
+    const CLayers &store = *doc.store();
     EXPECT_TRUE(store.InUse(0));
     EXPECT_EQ(store.lists[0]->count(), 0);
     for (int slot = 1; slot < CLayers::SlotCount; ++slot)
@@ -243,26 +235,26 @@ TEST_F(DocFixture, InitDrawingResetsTheDrawingAttributes)
 TEST_F(DocFixture, ClearDrawingTearsDownInOrder)
 {
     doc.InitDrawing();
-    CLayers &store = *drawingState().currentStore;
+    CLayers &store = *doc.store();
     store.lists[3] = std::make_unique<CLinkList>();
     auto *a = new TestObject(1);
     auto *b = new TestObject(2);
     store.lists[0]->Append(a);
     store.lists[3]->Append(b);
-    selection().SelectionList = {a, b};
-    selection().ActiveObject = b;
+    doc.selection().SelectionList = {a, b};
+    doc.selection().ActiveObject = b;
     const int before = CDrawObject::liveCount();
     calls.clear();
 
     doc.ClearDrawing();
     EXPECT_EQ(calls, (std::vector<QString>{"view", "undo"}));
-    EXPECT_EQ(drawingState().currentStore, nullptr);
+    EXPECT_EQ(doc.store(), nullptr);
     EXPECT_EQ(CDrawObject::liveCount(), before - 2);
-    EXPECT_TRUE(selection().SelectionList.empty());
-    EXPECT_EQ(selection().ActiveObject, nullptr);
+    EXPECT_TRUE(doc.selection().SelectionList.empty());
+    EXPECT_EQ(doc.selection().ActiveObject, nullptr);
     // A second teardown (the view's, when it is destroyed) finds nothing left to do.
     doc.ClearDrawing();
-    EXPECT_EQ(drawingState().currentStore, nullptr);
+    EXPECT_EQ(doc.store(), nullptr);
 }
 
 struct PromptCase {
@@ -317,7 +309,7 @@ TEST_F(DocFixture, YesWithoutAWayToSaveStops)
 TEST_F(DocFixture, NewDocumentStartsUntitledAndEmpty)
 {
     doc.InitDrawing();
-    drawingState().currentStore->lists[0]->Append(new TestObject(5));
+    doc.store()->lists[0]->Append(new TestObject(5));
     drawingState().modified = true;
     doc.SetTitle(QStringLiteral("house.vdw"));
     doc.SetPathName(QStringLiteral("/tmp/house.vdw"));
@@ -330,20 +322,20 @@ TEST_F(DocFixture, NewDocumentStartsUntitledAndEmpty)
     EXPECT_TRUE(doc.pathName().isEmpty());
     EXPECT_EQ(calls, (std::vector<QString>{"invalidate", "view", "undo", "query"}));
     EXPECT_EQ(CDrawObject::liveCount(), before - 1);
-    ASSERT_NE(drawingState().currentStore, nullptr);
-    EXPECT_EQ(drawingState().currentStore->lists[0]->count(), 0);
+    ASSERT_NE(doc.store(), nullptr);
+    EXPECT_EQ(doc.store()->lists[0]->count(), 0);
     EXPECT_FALSE(drawingState().modified);
 }
 
 TEST_F(DocFixture, CancelledNewKeepsTheDrawing)
 {
     doc.InitDrawing();
-    CLayers *store = drawingState().currentStore.get();
+    CLayers *store = doc.store();
     drawingState().modified = true;
     doc.SetTitle(QStringLiteral("house.vdw"));
     recorder.queueAnswer(UiAnswer::Cancel);
     EXPECT_FALSE(doc.OnNewDocument());
-    EXPECT_EQ(drawingState().currentStore.get(), store);
+    EXPECT_EQ(doc.store(), store);
     EXPECT_EQ(doc.title(), QStringLiteral("house.vdw"));
     EXPECT_TRUE(drawingState().modified);
 }

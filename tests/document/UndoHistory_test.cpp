@@ -1,13 +1,16 @@
 #include "document/UndoHistory.h"
 
+#include "GenerateDrawing.h"
 #include "ObjectMakers.h"
 #include "TestObject.h"
 #include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
+#include "document/EditTransaction.h"
 #include "document/Layers.h"
 #include "document/Selection.h"
 #include "document/TarnDoc.h"
+#include "support/ProcessState.h"
 #include "objects/Group.h"
 
 #include <QBuffer>
@@ -23,30 +26,30 @@
 namespace
 {
 
-// Undo works on the process-wide live store and selection; each test starts from an empty
-// drawing with a Base list and a history of its own, and leaves nothing behind.
+// Undo works on a document's live store and selection; each test starts from an empty drawing
+// with a Base list and a history of its own, and leaves nothing behind.
 struct UndoFixture : ::testing::Test {
-    CUndoHistory history;
+    ProcessState processState;
     int liveBefore = CDrawObject::liveCount();
+    CTarnDoc doc{A4PageHooks()}; // a fixed page, so no printer is asked
+    CUndoHistory &history = doc.history();
 
     UndoFixture()
     {
         drawingState() = DrawingState{};
-        drawingState().currentStore = std::make_unique<CLayers>();
-        store().lists[0] = std::make_unique<CLinkList>();
-        selection().Clear();
-    }
-    ~UndoFixture() override
-    {
-        history.FlushUndo();
-        drawingState().currentStore.reset();
-        selection().Clear();
-        drawingState() = DrawingState{};
+        auto layers = std::make_unique<CLayers>();
+        layers->lists[0] = std::make_unique<CLinkList>();
+        doc.SetStore(std::move(layers));
     }
 
-    static CLayers &store() { return *drawingState().currentStore; }
+    CLayers &store() { return *doc.store(); }
+    Selection &selection() { return doc.selection(); }
 
-    static TestObject *add(int id, int slot = 0)
+    std::string describeLive();
+    std::vector<int> selectedIds();
+    int objectsOwned(const CUndoHistory &history);
+
+    TestObject *add(int id, int slot = 0)
     {
         CLayers &layers = store();
         if (!layers.lists[slot])
@@ -64,7 +67,7 @@ struct UndoFixture : ::testing::Test {
         add(id);
     }
 
-    static TestObject *first(int slot = 0) { return static_cast<TestObject *>(store().lists[slot]->FirstObject()); }
+    TestObject *first(int slot = 0) { return static_cast<TestObject *>(store().lists[slot]->FirstObject()); }
 };
 
 // Slot by slot: "slot[id,id*]" for every slot that has a list, * marking selected objects.
@@ -85,12 +88,12 @@ std::string describe(const CLayers &layers)
     return text;
 }
 
-std::string describeLive()
+std::string UndoFixture::describeLive()
 {
-    return describe(*drawingState().currentStore);
+    return describe(*doc.store());
 }
 
-std::vector<int> selectedIds()
+std::vector<int> UndoFixture::selectedIds()
 {
     std::vector<int> ids;
     for (const CDrawObject *object : selection().SelectionList)
@@ -107,9 +110,9 @@ int objectsIn(const CLayers *layers)
 }
 
 // Every object alive is owned by exactly one store: the live one or a history entry.
-int objectsOwned(const CUndoHistory &history)
+int UndoFixture::objectsOwned(const CUndoHistory &history)
 {
-    int count = objectsIn(drawingState().currentStore.get());
+    int count = objectsIn(doc.store());
     for (int i = 0; i < history.UndoCount(); ++i)
         count += objectsIn(history.UndoEntry(i));
     for (int i = 0; i < history.RedoCount(); ++i)
@@ -251,7 +254,7 @@ TEST_F(UndoFixture, UndoAndRedoSwapStoresWithoutCopying)
     pasteEdit(2);
     pasteEdit(3);
     const CLayers *newest = history.UndoEntry(1);
-    const CLayers *live = drawingState().currentStore.get();
+    const CLayers *live = doc.store();
     const int objects = CDrawObject::liveCount();
 
     struct Step {
@@ -269,7 +272,7 @@ TEST_F(UndoFixture, UndoAndRedoSwapStoresWithoutCopying)
         EXPECT_EQ(describeLive(), step.drawing);
         EXPECT_EQ(drawingState().modified, step.happens);
     }
-    EXPECT_EQ(drawingState().currentStore.get(), newest);
+    EXPECT_EQ(doc.store(), newest);
     EXPECT_EQ(history.RedoEntry(0), live);
     EXPECT_EQ(CDrawObject::liveCount(), objects);
 }
@@ -454,21 +457,15 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, UndoKeepsSavedBytes, ::testing::ValuesIn(Kin
 // an edit it left open must not reach the next one.
 TEST_F(UndoFixture, ClearDrawingDiscardsHistoriesOfTheDocument)
 {
-    CTarnDoc::Hooks hooks;
-    hooks.queryDefaultPage = [](PageSetupRecord &record) {
-        FallbackPageSetup(record, QLocale(QLocale::English, QLocale::UnitedStates));
-        return true;
-    };
-    CTarnDoc doc(hooks);
-    CUndoHistory &global = undoHistory();
+    CUndoHistory &global = doc.history();
     global.Clear();
 
     add(1);
-    EditStart(true);
+    doc.EditStart(true);
     add(2);
-    EditStart(true);
+    doc.EditStart(true);
     global.Undo();
-    EditStart(false);
+    doc.EditStart(false);
     ASSERT_TRUE(global.CanUndo() && global.CanRedo() && global.InEdit());
 
     doc.ClearDrawing();
@@ -477,9 +474,9 @@ TEST_F(UndoFixture, ClearDrawingDiscardsHistoriesOfTheDocument)
     EXPECT_EQ(CDrawObject::liveCount(), liveBefore);
 
     doc.InitDrawing();
-    EditStart(true);
+    doc.EditStart(true);
     EXPECT_EQ(global.UndoCount(), 1);
-    EditFinished(false); // no open edit: ignored
+    doc.EditFinished(false); // no open edit: ignored
     EXPECT_EQ(global.UndoCount(), 1);
     global.Clear();
 }
@@ -507,6 +504,97 @@ TEST_F(UndoFixture, TraceLinesNameTheBracketAndCount)
                          "EditStart(  ), InEdit UndoCount = 2",
                          "EditFinished( EditDone ), NOT InEdit UndoCount = 2",
                      }));
+}
+
+// A transaction is one undo step when committed and none when it is left without a commit (an
+// early return); either way the bracket is closed, and a commit moves the revision on so the
+// view's index is rebuilt.
+TEST_F(UndoFixture, ATransactionIsOneStepOnlyWhenCommitted)
+{
+    add(1);
+    struct Case {
+        const char *label;
+        bool immediate, commit;
+        int steps;
+        bool revised; // after the scope opened
+    };
+    const Case cases[] = {
+        {"committed", false, true, 1, true},
+        // Closing the bracket notes a change: the objects may have moved meanwhile.
+        {"left without a commit", false, false, 0, true},
+        {"immediate, committed", true, true, 1, true},
+        // An immediate edit has changed the drawing once it is open.
+        {"immediate, left", true, false, 1, false},
+    };
+    for (const Case &c : cases) {
+        history.FlushUndo();
+        std::uint64_t opened = 0;
+        {
+            EditTransaction edit(doc, c.immediate);
+            opened = doc.revision();
+            add(2);
+            if (c.commit)
+                edit.Commit();
+        }
+        EXPECT_FALSE(history.InEdit()) << c.label;
+        EXPECT_EQ(history.UndoCount(), c.steps) << c.label;
+        EXPECT_EQ(doc.revision() > opened, c.revised) << c.label;
+        store().lists[0]->ResetToTail();
+        delete store().lists[0]->Remove();
+    }
+}
+
+// Code that edits inside another edit's scope must not end it: the outer edit stays open and
+// becomes the one step.
+TEST_F(UndoFixture, ANestedTransactionLeavesTheOuterEditOpen)
+{
+    add(1);
+    EditTransaction outer(doc);
+    add(2);
+    {
+        EditTransaction inner(doc);
+        add(3);
+        inner.Commit();
+    }
+    EXPECT_TRUE(history.InEdit());
+    {
+        EditTransaction refused(doc);
+    }
+    EXPECT_TRUE(history.InEdit()) << "a nested scope left without a commit";
+    outer.Commit();
+    EXPECT_FALSE(history.InEdit());
+    EXPECT_EQ(history.UndoCount(), 1);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(describeLive(), "0[1]");
+}
+
+// Undo and Redo put another store in the live position; whoever holds pointers into the drawing
+// hears of it, and by then the selection already refers to the new store.
+TEST_F(UndoFixture, UndoAndRedoTellTheListenersTheStoreWasReplaced)
+{
+    add(1)->Select(true);
+    doc.EditStart(true);
+    add(2);
+    std::vector<const CLayers *> seen;
+    std::vector<std::size_t> selected;
+    const int id = doc.AddStoreListener([&] {
+        seen.push_back(doc.store());
+        selected.push_back(selection().SelectionList.size());
+        // Object 1, selected, heads the Base list of every copy.
+        if (!selection().SelectionList.empty())
+            EXPECT_EQ(selection().SelectionList[0], store().lists[0]->FirstObject()) << "refers to the live store";
+    });
+    const CLayers *before = doc.store();
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Redo());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], before);
+    EXPECT_EQ(seen[1], before);
+    EXPECT_EQ(selected, (std::vector<std::size_t>{1, 1}));
+
+    doc.RemoveStoreListener(id);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(seen.size(), 2u) << "a removed listener hears nothing";
 }
 
 } // namespace

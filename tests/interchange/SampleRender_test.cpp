@@ -13,6 +13,8 @@
 
 #include <QImage>
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -21,17 +23,17 @@ namespace
 class SampleRender : public ::testing::TestWithParam<const char *>
 {
 protected:
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     CTarnDoc doc;
-    ~SampleRender() override { drawingState() = DrawingState{}; }
 };
 
 TEST_P(SampleRender, MatchesTheReferencePixelForPixel)
 {
     const QString name = QString::fromLatin1(GetParam());
     ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral(VELLUMET_SAMPLES "/") + name + QStringLiteral(".vdw")));
-    const QImage picture = RenderDrawing(*drawingState().currentStore, drawingState().drawingWidth,
+    const QImage picture = RenderDrawing(*doc.store(), drawingState().drawingWidth,
                                          drawingState().drawingHeight)
                                .convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull());

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -45,10 +47,10 @@ int inkIn(const QImage &picture, const QRect &area)
 class Samples : public ::testing::TestWithParam<QString>
 {
 protected:
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     CTarnDoc doc;
-    ~Samples() override { drawingState() = DrawingState{}; }
 };
 
 TEST_P(Samples, OpensSavesUnchangedAndRendersEveryObjectInPlace)
@@ -60,7 +62,7 @@ TEST_P(Samples, OpensSavesUnchangedAndRendersEveryObjectInPlace)
     ASSERT_TRUE(doc.OnSaveDocument(dir.filePath(QStringLiteral("again.vdw"))));
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("again.vdw"))), contents(sample));
 
-    const CLayers &layers = *drawingState().currentStore;
+    const CLayers &layers = *doc.store();
     const QImage picture = RenderDrawing(layers, drawingState().drawingWidth, drawingState().drawingHeight);
     ASSERT_FALSE(picture.isNull());
     QImage covered(picture.size(), QImage::Format_Mono);

@@ -2,26 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "measure/UnitUtils.h"
+#include "support/ProcessState.h"
 
-// Puts the unit globals back after each test, so that no test depends on another's settings.
-template <class Base = testing::Test> class UnitGlobalsTest : public Base
+// Puts the unit globals, and everything else process-wide, back after each test, so that no test
+// depends on another's settings.
+template <class Base = testing::Test> class UnitGlobalsTest : public ProcessStateFixture<Base>
 {
 protected:
-    void TearDown() override
-    {
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-        EditionFlag = m_edition;
-    }
-
     static void use(int unit, int scale)
     {
         UnitSetting = unit;
         ScaleSetting = scale;
     }
-
-private:
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
-    int m_edition = EditionFlag;
 };

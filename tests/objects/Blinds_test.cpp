@@ -99,7 +99,7 @@ protected:
         object.Draw(&g, 1);
     }
 
-    ObjectStateGuard guard;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     QImage canvas;

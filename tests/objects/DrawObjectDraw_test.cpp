@@ -48,7 +48,7 @@ protected:
         return count;
     }
 
-    ObjectStateGuard guard;
+    ProcessState processState;
     QImage canvas;
     const Pen pen{Blue, 4.0f};
     const Brush brush{Red};

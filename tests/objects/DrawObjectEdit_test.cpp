@@ -17,7 +17,7 @@ namespace
 class DrawObjectTest : public ::testing::Test
 {
 protected:
-    ObjectStateGuard guard;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
 };

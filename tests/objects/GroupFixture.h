@@ -2,7 +2,6 @@
 
 #include "ShapeTestSupport.h"
 
-#include "document/DrawingState.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"
 #include "objects/Line.h"
@@ -11,17 +10,10 @@
 #include <memory>
 #include <vector>
 
-// Groups built from finished rectangles, ellipses and lines, with a layer store of its own so
-// copies can take the current layer.
+// Groups built from finished rectangles, ellipses and lines.
 class GroupTest : public ShapeTest
 {
 protected:
-    GroupTest()
-    {
-        m_store = std::move(drawingState().currentStore);
-        drawingState().currentStore = std::make_unique<CLayers>();
-    }
-    ~GroupTest() override { drawingState().currentStore = std::move(m_store); }
 
     using PointF = platform::PointF;
     using RectF = platform::RectF;
@@ -60,7 +52,4 @@ protected:
     }
 
     const platform::Pen pen{0xFF0000FF, 1.0f};
-
-private:
-    std::unique_ptr<CLayers> m_store;
 };

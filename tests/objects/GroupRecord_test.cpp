@@ -2,6 +2,7 @@
 #include "RecordBytes.h"
 
 #include "document/LLNode.h"
+#include "document/Layers.h"
 #include "document/LinkList.h"
 #include "objects/ObjectFactory.h"
 #include "objects/SpecialLine.h"
@@ -59,7 +60,6 @@ std::unique_ptr<CGroup> readGroup(const QByteArray &bytes, bool *ok, qint64 *con
 
 TEST_F(GroupTest, TheRecordNestsEachMemberWithItsCodeAndLength)
 {
-    SaveVersion = 13;
     auto made = group(list(shape<CRectangle>({10, 20, 30, 40})));
     bool saved = false;
     const QByteArray written = recordOf(*made, &saved);
@@ -69,7 +69,6 @@ TEST_F(GroupTest, TheRecordNestsEachMemberWithItsCodeAndLength)
 
 TEST_F(GroupTest, GroupsOfMixedAndNestedMembersReadBackByteForByte)
 {
-    SaveVersion = LoadVersion = 13;
     auto dimension = std::make_unique<CSpecialLine>(&pen, nullptr);
     dimension->AddPoint({0, 120});
     dimension->TrackPoint({80, 120});

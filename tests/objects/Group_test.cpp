@@ -284,14 +284,14 @@ TEST_F(GroupTest, AGhostGroupDrawsItsMembersGrey)
 
 TEST_F(GroupTest, ACloneIsDeepAndItsMembersTakeTheCurrentLayer)
 {
-    drawingState().currentStore->currentLayer = 4;
+    // The store the copy goes into has layer 4 current.
     auto nested = group(list(shape<CRectangle>({0, 0, 20, 20})));
     auto made = group(list(std::move(nested), shape<CEllipse>({40, 0, 20, 20})));
     made->SetLayer(1);
     made->Select(true);
     made->SetHandle(3);
 
-    std::unique_ptr<CDrawObject> copy = made->Clone();
+    std::unique_ptr<CDrawObject> copy = made->CloneOnLayer(4);
     auto *copied = dynamic_cast<CGroup *>(copy.get());
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->IsSelected());
@@ -311,12 +311,32 @@ TEST_F(GroupTest, ACloneIsDeepAndItsMembersTakeTheCurrentLayer)
     ASSERT_NE(copiedNested, nullptr);
     ASSERT_EQ(copiedNested->Members().size(), 1u);
     EXPECT_NE(copiedNested->Members()[0].get(), dynamic_cast<const CGroup &>(*made->Members()[1]).Members()[0].get());
+    EXPECT_EQ(copiedNested->Members()[0]->layer(), 4) << "a nested group's members too";
 
     // Moving the copy leaves the original where it was.
     copied->SetHandle(0);
     copied->MoveHandle({30, 0}, nullptr, false);
     expectRect(made->Members()[0]->GetBounds(), {40, 0, 20, 20}, 0.01f);
     expectRect(copied->Members()[0]->GetBounds(), {70, 0, 20, 20}, 0.01f);
+}
+
+// A copy made without a store to go into reads no drawing: every member, nested ones too, stays on
+// the layer its source member is on.
+TEST_F(GroupTest, APlainCloneKeepsItsMembersLayers)
+{
+    auto made = group(list(group(list(shape<CRectangle>({0, 0, 20, 20}))), shape<CEllipse>({40, 0, 20, 20})));
+    made->Members()[0]->SetLayer(2);
+    made->Members()[1]->SetLayer(5);
+    dynamic_cast<const CGroup &>(*made->Members()[1]).Members()[0]->SetLayer(3);
+
+    std::unique_ptr<CDrawObject> copy = made->Clone();
+    const auto &copied = dynamic_cast<const CGroup &>(*copy);
+    ASSERT_EQ(copied.Members().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(copied.Members()[i]->layer(), made->Members()[i]->layer()) << i;
+    const auto *copiedNested = dynamic_cast<const CGroup *>(copied.Members()[1].get());
+    ASSERT_NE(copiedNested, nullptr);
+    EXPECT_EQ(copiedNested->Members()[0]->layer(), 3);
 }
 
 TEST_F(GroupTest, UngroupingHandsTheMembersBack)

@@ -1,6 +1,5 @@
 #include "WallFixture.h"
 
-#include "document/DrawingState.h"
 #include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "objects/Group.h"
@@ -19,14 +18,12 @@ namespace
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 
-// A live drawing of its own, with every slot in use, displayed and enabled; the drawing that was
-// live before comes back afterwards.
+// A drawing of its own, with every slot in use, displayed and enabled.
 class HollowWallJoinTest : public WallTest
 {
 protected:
-    HollowWallJoinTest() : m_previous(std::move(drawingState().currentStore))
+    HollowWallJoinTest()
     {
-        drawingState().currentStore = std::make_unique<CLayers>();
         for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
             layers().lists[slot] = std::make_unique<CLinkList>();
             layers().displayFlags[slot] = 1;
@@ -37,10 +34,16 @@ protected:
     {
         for (auto &list : layers().lists)
             list->DeleteObjects();
-        drawingState().currentStore = std::move(m_previous);
     }
 
-    CLayers &layers() { return *drawingState().currentStore; }
+    CLayers &layers() { return m_layers; }
+
+    // The joins of `wall` among the walls of this drawing, as a paint of it finds them.
+    std::vector<CHollowWall *> joinsOf(const CHollowWall &wall)
+    {
+        const StoreJoinScope scope(m_layers);
+        return CHollowWallJoins::Find(wall);
+    }
 
     CHollowWall &add(std::unique_ptr<CHollowWall> wall, int slot = 0)
     {
@@ -66,7 +69,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<CLayers> m_previous;
+    CLayers m_layers;
 };
 
 FillDescriptor descriptor(quint32 kind, quint32 background, quint32 color, quint32 item)
@@ -108,9 +111,9 @@ TEST_F(HollowWallJoinTest, CrossingWallsOfOneStyleShowNoOutlineInsideTheCrossing
         layers().displayFlags[3] = c.firstDisplayed;
         layers().enabledFlags[3] = c.firstEnabled;
 
-        EXPECT_EQ(!CHollowWallJoins::Find(second).empty(), c.joined) << c.name;
+        EXPECT_EQ(!joinsOf(second).empty(), c.joined) << c.name;
         if (c.firstDisplayed && c.firstEnabled)
-            EXPECT_EQ(!CHollowWallJoins::Find(first).empty(), c.joined) << c.name;
+            EXPECT_EQ(!joinsOf(first).empty(), c.joined) << c.name;
         paintDrawing();
         // The second wall's outline crosses the first wall's inside at x = 110 and x = 130.
         for (int x : {110, 130}) {
@@ -161,8 +164,8 @@ TEST_F(HollowWallJoinTest, WallsInsideGroupsJoinAtAnyDepth)
     outerGroup->SetLayer(4);
     layers().lists[4]->Append(outerGroup.release());
 
-    EXPECT_EQ(CHollowWallJoins::Find(plain), std::vector<CHollowWall *>{inner});
-    EXPECT_EQ(CHollowWallJoins::Find(*inner), std::vector<CHollowWall *>{&plain});
+    EXPECT_EQ(joinsOf(plain), std::vector<CHollowWall *>{inner});
+    EXPECT_EQ(joinsOf(*inner), std::vector<CHollowWall *>{&plain});
     paintDrawing();
     EXPECT_EQ(at(110, 100), White);
     EXPECT_EQ(at(130, 100), White);
@@ -224,8 +227,8 @@ TEST_F(HollowWallJoinTest, AWallWithoutAnInsideNeverJoins)
     fillDescriptor() = {};
     CHollowWall &thin = add(makeWall<CHollowWall>({120, 20}, {120, 180}, 1, true, &pen));
     ASSERT_FALSE(thin.HasInside());
-    EXPECT_TRUE(CHollowWallJoins::Find(open).empty());
-    EXPECT_TRUE(CHollowWallJoins::Find(thin).empty());
+    EXPECT_TRUE(joinsOf(open).empty());
+    EXPECT_TRUE(joinsOf(thin).empty());
 }
 
 TEST_F(HollowWallJoinTest, WallsThatOnlyComeCloseDoNotJoin)
@@ -233,9 +236,9 @@ TEST_F(HollowWallJoinTest, WallsThatOnlyComeCloseDoNotJoin)
     // The bands overlap, but the insides are 4 pixels apart.
     CHollowWall &a = add(wall({20, 100}, {220, 100}));
     add(wall({20, 120}, {220, 120}));
-    EXPECT_TRUE(CHollowWallJoins::Find(a).empty());
+    EXPECT_TRUE(joinsOf(a).empty());
     CHollowWall &c = add(wall({20, 114}, {220, 114}));
-    EXPECT_EQ(CHollowWallJoins::Find(a), std::vector<CHollowWall *>{&c});
+    EXPECT_EQ(joinsOf(a), std::vector<CHollowWall *>{&c});
 }
 
 TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
@@ -261,10 +264,10 @@ TEST_F(HollowWallJoinTest, ThePaintIndexFindsWhatAWalkOverTheDrawingFinds)
 
     std::map<CHollowWall *, std::set<CHollowWall *>> walked;
     for (CHollowWall *w : walls)
-        walked[w] = asSet(CHollowWallJoins::Find(*w));
+        walked[w] = asSet(joinsOf(*w));
     int joins = 0;
     {
-        const CHollowWallJoins::PaintScope scope(layers());
+        const StoreJoinScope scope(layers());
         for (CHollowWall *w : walls) {
             EXPECT_EQ(asSet(CHollowWallJoins::Find(*w)), walked[w]);
             joins += int(walked[w].size());

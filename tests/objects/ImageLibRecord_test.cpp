@@ -95,8 +95,6 @@ QByteArray emfImageRecord()
 
 class ImageRecordTest : public ShapeTest
 {
-protected:
-    ImageRecordTest() { SaveVersion = LoadVersion = 13; }
 };
 
 class ImageFormatTest : public ImageRecordTest, public ::testing::WithParamInterface<FormatCase>
@@ -153,21 +151,20 @@ TEST_F(ImageRecordTest, OlderFilesKeepABoxInsteadOfTheCorners)
     old.header(ImageFlags, 0, 0, 0, 0.0f, 0, QString()).f32(10).f32(20).f32(40).f32(30);
     bitmapRecord(old, c);
 
-    LoadVersion = SaveVersion = 11;
     CImageLib picture;
-    ASSERT_TRUE(loadRecord(picture, old));
+    ASSERT_TRUE(loadRecord(picture, old, nullptr, 11));
     const std::vector<PointF> &corners = picture.GetPath().Points();
     ASSERT_EQ(corners.size(), 4u);
     expectPoint(corners[0], {10, 20}, 0.0f);
     expectPoint(corners[2], {50, 50}, 0.0f);
-    EXPECT_EQ(recordOf(picture), old.data());
+    EXPECT_EQ(recordOf(picture, nullptr, 11), old.data());
     ASSERT_EQ(recorder.messages().size(), 1u) << "the warning once per picture";
     EXPECT_TRUE(recorder.messages()[0].text.startsWith(QStringLiteral("Saved image in an older format.")));
 
     // A turned picture loses its turn: the box around it is stored.
     picture.Rotate(45, nullptr);
     const RectF turned = picture.GetBounds();
-    const QByteArray written = recordOf(picture);
+    const QByteArray written = recordOf(picture, nullptr, 11);
     RecordBytes expected;
     expected.header(ImageFlags, 0, 0, 0, 45.0f, 0, QString())
         .f32(turned.X)
@@ -178,7 +175,6 @@ TEST_F(ImageRecordTest, OlderFilesKeepABoxInsteadOfTheCorners)
     EXPECT_EQ(written, expected.data());
 
     // The same picture in a current file keeps its corners.
-    SaveVersion = LoadVersion = 13;
     CImageLib current;
     ASSERT_TRUE(loadRecord(current, imageRecord(c)));
     current.Rotate(45, nullptr);
@@ -260,9 +256,9 @@ TEST_F(ImageRecordTest, DamagedPictureRecordsAreRefused)
         EXPECT_EQ(picture.GetImage(), nullptr) << c.name;
     }
 
-    LoadVersion = 11;
     CImageLib old;
-    EXPECT_FALSE(loadRecord(old, RecordBytes().header(ImageFlags, 0, 0, 0, 0.0f, 0, QString()).f32(1).f32(2)))
+    EXPECT_FALSE(loadRecord(old, RecordBytes().header(ImageFlags, 0, 0, 0, 0.0f, 0, QString()).f32(1).f32(2),
+                            nullptr, 11))
         << "box cut short";
 }
 

@@ -26,11 +26,6 @@ protected:
         viewState().ZoomFactor = 1.0f;
         viewState().PointerPressed = false;
     }
-    ~LineTest() override
-    {
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-    }
 
     using PointF = platform::PointF;
     using RectF = platform::RectF;
@@ -47,13 +42,9 @@ protected:
         return line;
     }
 
-    ObjectStateGuard guard;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
-
-private:
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
 };
 
 inline void expectPoint(platform::PointF actual, platform::PointF expected, float tolerance, const char *label = "")

@@ -46,7 +46,7 @@ Brush texture(std::shared_ptr<const Image> image)
 class ObjectRecordTest : public ::testing::Test
 {
 protected:
-    ObjectStateGuard guard;
+    ProcessState processState;
 };
 
 TEST_F(ObjectRecordTest, WritesTheCommonHeaderSubRecordsAndPathExactly)
@@ -218,7 +218,7 @@ TEST_F(ObjectRecordTest, ReaderTakesTheLaterCopiesOfCapsAndAlignment)
     EXPECT_EQ(box.GetFont()->GetFamily(), QStringLiteral("Times"));
     EXPECT_EQ(box.GetFont()->GetSize(), 14.0f);
     EXPECT_EQ(box.GetFont()->GetStyle(), FontStyleBold | FontStyleItalic);
-    EXPECT_EQ(box.GetFont()->GetUnit(), UnitPixel);
+    EXPECT_EQ(box.GetFont()->GetUnit(), platform::UnitPixel);
 }
 
 TEST_F(ObjectRecordTest, TextureTransformIsStoredOnlyAtVersion13)
@@ -228,10 +228,8 @@ TEST_F(ObjectRecordTest, TextureTransformIsStoredOnlyAtVersion13)
     const Brush brush = texture(image);
     auto box = makeBox(10, 20, 30, 40, nullptr, &brush);
 
-    SaveVersion = 13;
-    const QByteArray v13 = recordOf(*box);
-    SaveVersion = 12;
-    const QByteArray v12 = recordOf(*box);
+    const QByteArray v13 = recordOf(*box, nullptr, 13);
+    const QByteArray v12 = recordOf(*box, nullptr, 12);
     EXPECT_EQ(v13.size(), v12.size() + 24);
 
     struct Case {
@@ -241,9 +239,8 @@ TEST_F(ObjectRecordTest, TextureTransformIsStoredOnlyAtVersion13)
     };
     const Case cases[] = {{13, v13, {2, 0.5f, -0.25f, 3}}, {12, v12, {1, 0, 0, 1}}};
     for (const Case &c : cases) {
-        LoadVersion = c.version;
         CTestBox loaded;
-        ASSERT_TRUE(loadRecord(loaded, c.record)) << c.version;
+        ASSERT_TRUE(loadRecord(loaded, c.record, nullptr, c.version)) << c.version;
         ASSERT_NE(loaded.GetBrush(), nullptr);
         ASSERT_EQ(loaded.GetBrush()->GetType(), BrushTypeTextureFill);
         const std::array<float, 6> m = loaded.GetBrush()->GetTransform().Elements();
@@ -283,7 +280,7 @@ struct RoundTripCase {
 class RecordRoundTrip : public ::testing::TestWithParam<RoundTripCase>
 {
 protected:
-    ObjectStateGuard guard;
+    ProcessState processState;
 };
 
 std::unique_ptr<CTestBox> sampleObject(const RoundTripCase &c)
@@ -321,18 +318,16 @@ std::unique_ptr<CTestBox> sampleObject(const RoundTripCase &c)
 TEST_P(RecordRoundTrip, ReadsBackByteForByte)
 {
     const RoundTripCase &c = GetParam();
-    SaveVersion = c.version;
-    LoadVersion = c.version;
     auto box = sampleObject(c);
     if (c.image)
         ASSERT_NE(box->GetBrush(), nullptr) << "the sample image could not be made";
     bool ok = false;
-    const QByteArray first = recordOf(*box, &ok);
+    const QByteArray first = recordOf(*box, &ok, c.version);
     ASSERT_TRUE(ok);
 
     CTestBox loaded(c.kind);
     qint64 consumed = 0;
-    ASSERT_TRUE(loadRecord(loaded, first, &consumed));
+    ASSERT_TRUE(loadRecord(loaded, first, &consumed, c.version));
     EXPECT_EQ(consumed, first.size());
     EXPECT_EQ(loaded.GetName(), box->GetName());
     EXPECT_EQ(loaded.layer(), 6);
@@ -340,20 +335,18 @@ TEST_P(RecordRoundTrip, ReadsBackByteForByte)
     EXPECT_EQ(loaded.GetPath(), box->GetPath());
     EXPECT_EQ(loaded.GetBounds(), box->GetBounds());
     EXPECT_TRUE(loaded.IsComplete());
-    EXPECT_EQ(recordOf(loaded).toHex(), first.toHex());
+    EXPECT_EQ(recordOf(loaded, nullptr, c.version).toHex(), first.toHex());
 }
 
 TEST_P(RecordRoundTrip, EveryTruncationFailsCleanly)
 {
     const RoundTripCase &c = GetParam();
-    SaveVersion = c.version;
-    LoadVersion = c.version;
     auto box = sampleObject(c);
-    const QByteArray full = recordOf(*box);
+    const QByteArray full = recordOf(*box, nullptr, c.version);
     for (qsizetype length = 0; length < full.size(); ++length) {
         CTestBox loaded(c.kind);
         qint64 consumed = 0;
-        ASSERT_FALSE(loadRecord(loaded, full.left(length), &consumed)) << "length " << length;
+        ASSERT_FALSE(loadRecord(loaded, full.left(length), &consumed, c.version)) << "length " << length;
         ASSERT_LE(consumed, length);
     }
 }

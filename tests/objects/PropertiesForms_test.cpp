@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "document/DrawingState.h"
+#include "document/Layers.h"
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
@@ -94,18 +94,10 @@ Drive changeTo(std::vector<std::pair<const char *, QString>> typed)
 class PropertiesFormsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_store = std::move(drawingState().currentStore);
-        drawingState().currentStore = std::make_unique<CLayers>();
-    }
     void TearDown() override
     {
         CObjectPropertiesDialog::setRunHook({});
         CObjectPropertiesDialog::setTextureChooser({});
-        drawingState().currentStore = std::move(m_store);
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
     }
     static void use(int unit, int scale)
     {
@@ -121,12 +113,10 @@ protected:
         });
     }
 
-    ObjectStateGuard guard;
-
-private:
-    std::unique_ptr<CLayers> m_store;
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
+    ProcessState processState;
+    // The drawing the forms name layers after, as the document hands them its store.
+    CLayers layers;
+    LayerNameScope layerNames{[this](int layer) { return layers.NameOf(layer); }};
 };
 
 void expectRect(const RectF &actual, const RectF &expected)
@@ -197,7 +187,7 @@ TEST_F(PropertiesFormsTest, BoxFormShowsTheObjectInTheCurrentUnits)
     box->SetName(QStringLiteral("hall"));
     box->SetAngle(30.9f);
     box->SetLayer(2);
-    drawingState().currentStore->SetName(2, QStringLiteral("Walls"));
+    layers.SetName(2, QStringLiteral("Walls"));
     CObjectPropertiesDialog *seen = nullptr;
     driveWith([&seen](CObjectPropertiesDialog &d) {
         seen = &d;

@@ -13,16 +13,11 @@ using namespace platform;
 namespace
 {
 
-// Drives the properties dialog through its run hook and puts the unit globals back.
+// Drives the properties dialog through its run hook; the shape fixture puts the unit globals back.
 class ShapePropertiesTest : public ShapeTest
 {
 protected:
-    ~ShapePropertiesTest() override
-    {
-        CObjectPropertiesDialog::setRunHook({});
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-    }
+    ~ShapePropertiesTest() override { CObjectPropertiesDialog::setRunHook({}); }
 
     // What the dialog was filled with when it opened.
     struct Shown {
@@ -45,9 +40,6 @@ protected:
         CObjectPropertiesDialog::setRunHook({});
         return shown;
     }
-
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
 };
 
 TEST_F(ShapePropertiesTest, EveryKindShowsItsTypeAndBoxMeasures)

@@ -15,7 +15,7 @@ namespace
 class SelectionTest : public ::testing::Test
 {
 protected:
-    ObjectStateGuard guard;
+    ProcessState processState;
 };
 
 TEST_F(SelectionTest, IsAMarqueeWithoutAttributesOrRecord)

@@ -67,7 +67,7 @@ protected:
     }
     ~ShapeTest() override { CGeoPolygon::SetRememberedSides(m_sides); }
 
-    ObjectStateGuard guard;
+    ProcessState processState;
     int m_sides = CGeoPolygon::RememberedSides();
     RecordingUi recorder;
     UiScope scope{recorder};

@@ -4,7 +4,7 @@
 #include "core/ViewState.h"
 #include "objects/DrawObject.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
+#include "support/ProcessState.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -51,33 +51,14 @@ inline std::unique_ptr<CTestBox> makeBox(float x, float y, float w, float h, con
     return box;
 }
 
-// Restores the process-wide values a test changes.
-class ObjectStateGuard
-{
-public:
-    ObjectStateGuard() : m_settings(settings()), m_view(viewState()), m_save(SaveVersion), m_load(LoadVersion) {}
-    ~ObjectStateGuard()
-    {
-        settings() = m_settings;
-        viewState() = m_view;
-        SaveVersion = m_save;
-        LoadVersion = m_load;
-    }
-
-private:
-    AppSettings m_settings;
-    ViewState m_view;
-    int m_save;
-    int m_load;
-};
-
 // The record an object writes, as bytes.
-inline QByteArray recordOf(CDrawObject &object, bool *ok = nullptr)
+inline QByteArray recordOf(CDrawObject &object, bool *ok = nullptr, int version = CurrentFileVersion)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     CFile file(&buffer);
+    file.setVersion(version);
     const bool saved = object.Save(&file);
     if (ok)
         *ok = saved;
@@ -86,12 +67,14 @@ inline QByteArray recordOf(CDrawObject &object, bool *ok = nullptr)
 }
 
 // Loads the bytes into the object; *consumed gets the bytes the load read.
-inline bool loadRecord(CDrawObject &object, const QByteArray &bytes, qint64 *consumed = nullptr)
+inline bool loadRecord(CDrawObject &object, const QByteArray &bytes, qint64 *consumed = nullptr,
+                       int version = CurrentFileVersion)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
+    file.setVersion(version);
     const bool loaded = object.Load(&file);
     if (consumed)
         *consumed = file.GetPosition();

@@ -20,12 +20,7 @@ protected:
         UnitSetting = ::UnitPixel;
         ScaleSetting = 1;
     }
-    ~TextPropertiesTest() override
-    {
-        CObjectPropertiesDialog::setRunHook({});
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-    }
+    ~TextPropertiesTest() override { CObjectPropertiesDialog::setRunHook({}); }
 
     // Opens the properties, types new sizes and a rotation and presses OK; answers the type text
     // the dialog showed.
@@ -46,9 +41,6 @@ protected:
         CObjectPropertiesDialog::setRunHook({});
         return shownType;
     }
-
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
 };
 
 TEST_F(TextPropertiesTest, NormalTextTakesNewSizesButNoRotation)

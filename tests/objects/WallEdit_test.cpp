@@ -227,8 +227,6 @@ TEST_F(WallEditTest, AHeldEndShowsTheCurrentLengthBeforeItMoves)
 
 TEST_F(WallEditTest, ThePropertiesFormNamesTheKindAndATypedLengthRebuildsTheBand)
 {
-    std::unique_ptr<CLayers> previous = std::move(drawingState().currentStore);
-    drawingState().currentStore = std::make_unique<CLayers>();
     const Pen pen(0xFF000000, 1.0f);
     const Brush brush(0xFFFFFFFF);
     auto hollowLine = std::make_unique<CHollowLine>(&pen, &brush);
@@ -268,7 +266,6 @@ TEST_F(WallEditTest, ThePropertiesFormNamesTheKindAndATypedLengthRebuildsTheBand
     });
     hollow->ShowProperties();
     CObjectPropertiesDialog::setRunHook({});
-    drawingState().currentStore = std::move(previous);
     EXPECT_NEAR(hollow->GetPoints()[1].X, 170.0f, 0.01f);
     // Flat ends: the inside runs from one pen width after the start to one before the new end.
     expectRect(hollow->InnerBounds(), {22, 46, 146, 8}, 0.05f);

@@ -25,7 +25,7 @@ TEST(AboutDialog, ShowsTheVersionTheLicenceAndTheLibraries)
     EXPECT_TRUE(labelText(dialog, "version").contains(QStringLiteral("version %1").arg(BuildInfo::ProgramVersion())))
         << labelText(dialog, "version").toStdString();
     EXPECT_TRUE(labelText(dialog, "licence").startsWith(QStringLiteral("Licence: ")));
-    const QString libraries = labelText(dialog, "libraries");
+    const QString libraries = labelText(dialog, "libraries").replace(QChar::Nbsp, QLatin1Char(' '));
     for (const QString &library :
          {QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
           QStringLiteral("dxflib ") + QString::fromLatin1(BuildInfo::DxflibVersion()),

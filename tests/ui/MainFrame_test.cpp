@@ -53,13 +53,7 @@ protected:
         resetDrawing();
         SettingsFixture::TearDown();
     }
-    static void resetDrawing()
-    {
-        selection().Clear();
-        undoHistory().Clear();
-        drawingState() = DrawingState{};
-        viewState() = ViewState();
-    }
+    static void resetDrawing() { ProcessState::ResetDrawingValues(); }
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -72,7 +66,7 @@ protected:
         box->TrackPoint(b);
         ASSERT_TRUE(box->FinishCreate(true));
         box->SetLayer(0);
-        drawingState().currentStore->lists[0]->Append(box.release());
+        frame->document().store()->lists[0]->Append(box.release());
         drawingState().modified = true;
     }
     // Whether the string-table text was shown, alone or leading a message with details.
@@ -83,7 +77,7 @@ protected:
                 return true;
         return false;
     }
-    int objectCount() const { return drawingState().currentStore->lists[0]->count(); }
+    int objectCount() const { return frame->document().store()->lists[0]->count(); }
 
     QImage grabView()
     {
@@ -222,7 +216,7 @@ TEST_F(FrameFixture, UndoItemsFollowTheHistories)
         bool undo, redo, flush;
     };
     const Step steps[] = {
-        {"an edit", [] { EditStart(true); }, true, false, true},
+        {"an edit", [&] { frame->document().EditStart(true); }, true, false, true},
         {"undone", [&] { frame->OnCommand(Undo); }, false, true, true},
         {"redone", [&] { frame->OnCommand(Redo); }, true, false, true},
         {"flushed", [&] { frame->OnCommand(FlushUndo); }, false, false, false},
@@ -390,7 +384,7 @@ TEST_F(FrameFixture, TheStartUpOpensTheNamedDrawingInTheFrame)
 
 TEST_F(FrameFixture, LayerButtonsShowTheDisplayedLayers)
 {
-    CLayers &layers = *drawingState().currentStore;
+    CLayers &layers = *frame->document().store();
     for (const int slot : {3, 5})
         layers.lists[slot] = std::make_unique<CLinkList>();
     CMainBar *bar = frame->currentBar();

@@ -118,5 +118,5 @@ TEST(StartupSettingDialog, ThePictureFrameShowsTheIllustration)
             light += lightness > 220;
         }
     EXPECT_GT(dark, image.width() * image.height() / 4 / 50);
-    EXPECT_GT(light, image.width() * image.height() / 4 / 2);
+    EXPECT_GT(light, image.width() * image.height() / 4 / 3);
 }

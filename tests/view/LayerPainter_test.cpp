@@ -110,16 +110,8 @@ protected:
         return image;
     }
 
-    ObjectStateGuard guard;
-    int savedUnit = UnitSetting;
-    int savedScale = ScaleSetting;
+    ProcessState processState;
     CLayers layers;
-
-    ~PaintedExtentFixture() override
-    {
-        UnitSetting = savedUnit;
-        ScaleSetting = savedScale;
-    }
 };
 
 TEST_F(PaintedExtentFixture, RepaintingAnyTileGivesTheSamePixelsAsAFullPaint)
@@ -193,7 +185,7 @@ public:
 
 TEST(LayerPainter, SkipsOnlyObjectsThatMissTheRepaintedArea)
 {
-    ObjectStateGuard guard;
+    ProcessState processState;
     CLayers layers;
     layers.lists[0] = std::make_unique<CLinkList>();
     layers.lists[0]->Append(new CountingBox(RectF(0, 0, 10, 10)));

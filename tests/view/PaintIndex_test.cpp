@@ -20,6 +20,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
 #include "platform/Graphics.h"
+#include "support/ProcessState.h"
 
 #include <QImage>
 #include <QPainter>
@@ -41,7 +42,7 @@ constexpr float Fringe = 2.0f;
 // objects that reach it, either all walked (index null) or taken from the index. Only the
 // rectangle is meant to be looked at. The target is always the same size because Qt rounds the
 // ends of clipped hair lines differently on devices of other sizes.
-QImage repaint(QImage &target, CLayers &layers, float zoom, const QRect &window, CPaintIndex *index)
+QImage repaint(QImage &target, CTarnDoc &doc, float zoom, const QRect &window, CPaintIndex *index)
 {
     viewState().ZoomFactor = zoom;
     {
@@ -54,9 +55,9 @@ QImage repaint(QImage &target, CLayers &layers, float zoom, const QRect &window,
     const RectF area(window.x() / zoom - f, window.y() / zoom - f, window.width() / zoom + 2 * f,
                      window.height() / zoom + 2 * f);
     if (index)
-        index->Paint(g, layers, area);
+        index->Paint(g, doc, area);
     else
-        PaintLayers(g, layers, &area);
+        PaintLayers(g, *doc.store(), &area);
     return target.copy(window);
 }
 
@@ -70,25 +71,12 @@ std::string firstDifference(const QImage &a, const QImage &b)
     return {};
 }
 
-struct ProcessStateGuard {
-    AppSettings savedSettings = settings();
-    ViewState savedView = viewState();
-    ~ProcessStateGuard()
-    {
-        undoHistory().Clear();
-        selection().Clear();
-        drawingState() = DrawingState{};
-        settings() = savedSettings;
-        viewState() = savedView;
-    }
-};
-
 // The shipped drawings hold every kind of object, joined hollow walls, groups and pictures: every
 // tile repainted from the index matches the same tile of a whole paint.
 class PaintIndexSamples : public ::testing::TestWithParam<const char *>
 {
 protected:
-    ProcessStateGuard guard;
+    ProcessState processState;
     RecordingUi recorder;
     UiScope scope{recorder};
     CTarnDoc doc;
@@ -97,7 +85,7 @@ protected:
 TEST_P(PaintIndexSamples, EveryTileMatchesTheWholePaint)
 {
     ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral(VELLUMET_SAMPLES "/") + QString::fromLatin1(GetParam())));
-    CLayers &layers = *drawingState().currentStore;
+    CLayers &layers = *doc.store();
     const int w = drawingState().drawingWidth;
     const int h = drawingState().drawingHeight;
     for (const float zoom : {1.0f, 2.5f}) {
@@ -116,12 +104,12 @@ TEST_P(PaintIndexSamples, EveryTileMatchesTheWholePaint)
         for (int y = 0; y < sheet.height(); y += tile) {
             for (int x = 0; x < sheet.width(); x += tile) {
                 const QRect window = QRect(x, y, tile, tile).intersected(sheet);
-                const QImage part = repaint(target, layers, zoom, window, &index);
+                const QImage part = repaint(target, doc, zoom, window, &index);
                 const std::string diff = firstDifference(part, whole.copy(window));
                 ASSERT_EQ(diff, "") << GetParam() << " at zoom " << zoom << ", tile at (" << x << ", " << y << ")";
             }
         }
-        EXPECT_TRUE(index.IsCurrent(layers)) << "the index served every tile without being rebuilt";
+        EXPECT_TRUE(index.IsCurrent(doc)) << "the index served every tile without being rebuilt";
     }
 }
 
@@ -152,10 +140,10 @@ private:
 
 TEST(PaintIndex, LaterRepaintsVisitOnlyWhatReachesTheirArea)
 {
-    ProcessStateGuard guard;
-    DrawingState &state = drawingState();
-    state.currentStore = std::make_unique<CLayers>();
-    CLayers &layers = *state.currentStore;
+    ProcessState processState;
+    CTarnDoc doc;
+    doc.SetStore(std::make_unique<CLayers>());
+    CLayers &layers = *doc.store();
     layers.displayFlags.fill(1);
     layers.lists[0] = std::make_unique<CLinkList>();
     layers.lists[4] = std::make_unique<CLinkList>();
@@ -175,14 +163,14 @@ TEST(PaintIndex, LaterRepaintsVisitOnlyWhatReachesTheirArea)
     QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
     platform::Graphics g(&image);
     const RectF area(195, 195, 30, 30); // the boxes at (200, 200), (200, 220), (220, 200), (220, 220)
-    index.Paint(g, layers, area);
+    index.Paint(g, doc, area);
     EXPECT_EQ(layers.lists[0]->count(), before - 1);
     for (auto &box : boxes) {
         EXPECT_EQ(box->extents, 1);
         box->extents = box->draws = 0;
     }
 
-    index.Paint(g, layers, area);
+    index.Paint(g, doc, area);
     int drawn = 0;
     for (auto &box : boxes) {
         EXPECT_EQ(box->extents, 0) << "the second repaint asks no object for its extent";
@@ -197,7 +185,7 @@ TEST(PaintIndex, LaterRepaintsVisitOnlyWhatReachesTheirArea)
     for (const RectF &off : {RectF(-500, -500, 100, 100), RectF(900, 0, 50, 50), RectF(3e9f, 3e9f, 10, 10)}) {
         for (auto &box : boxes)
             box->draws = 0;
-        index.Paint(g, layers, off);
+        index.Paint(g, doc, off);
         int offDrawn = 0;
         for (auto &box : boxes)
             offDrawn += box->draws;
@@ -224,19 +212,14 @@ protected:
         settings().HandleSize = 16;
         UnitSetting = UnitPixel;
         ScaleSetting = 1;
-        DrawingState &state = drawingState();
-        state.currentStore = std::make_unique<CLayers>();
-        state.currentStore->displayFlags.fill(1);
-        state.currentStore->enabledFlags.fill(1);
-        state.currentStore->lists[0] = std::make_unique<CLinkList>();
-        state.currentStore->lists[2] = std::make_unique<CLinkList>();
+        auto store = std::make_unique<CLayers>();
+        store->displayFlags.fill(1);
+        store->enabledFlags.fill(1);
+        store->lists[0] = std::make_unique<CLinkList>();
+        store->lists[2] = std::make_unique<CLinkList>();
+        doc.SetStore(std::move(store));
         far = addBox(0, {300, 300}, {360, 360}, 0xFF2080C0);
         near = addBox(2, {20, 20}, {80, 80}, 0xFFC08020);
-    }
-    ~PaintIndexChanges() override
-    {
-        UnitSetting = savedUnit;
-        ScaleSetting = savedScale;
     }
 
     CRectangle *addBox(int slot, PointF a, PointF b, platform::ARGB color)
@@ -249,10 +232,10 @@ protected:
         EXPECT_TRUE(box->FinishCreate(true));
         box->SetLayer(slot);
         CRectangle *raw = box.release();
-        drawingState().currentStore->lists[slot]->Append(raw);
+        doc.store()->lists[slot]->Append(raw);
         return raw;
     }
-    CLayers &layers() { return *drawingState().currentStore; }
+    CLayers &layers() { return *doc.store(); }
 
     // A repaint of `region` (drawing units; by default the top-left quarter, where `near` is and
     // `far` is not) from the index, against one that walks the store.
@@ -261,14 +244,13 @@ protected:
     {
         QImage target(int(Size * zoom), int(Size * zoom), QImage::Format_ARGB32_Premultiplied);
         const QRect window = QRectF(region.topLeft() * zoom, region.size() * zoom).toRect();
-        const QImage fromIndex = repaint(target, layers(), zoom, window, &index);
-        const QImage walked = repaint(target, layers(), zoom, window, nullptr);
+        const QImage fromIndex = repaint(target, doc, zoom, window, &index);
+        const QImage walked = repaint(target, doc, zoom, window, nullptr);
         EXPECT_EQ(firstDifference(fromIndex, walked), "") << label;
     }
 
-    ProcessStateGuard guard;
-    int savedUnit = UnitSetting;
-    int savedScale = ScaleSetting;
+    ProcessState processState;
+    CTarnDoc doc;
     CPaintIndex index;
     CRectangle *far = nullptr;
     CRectangle *near = nullptr;
@@ -291,7 +273,7 @@ TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
     const Case cases[] = {
         {"moved by an immediate edit",
          [&] {
-             EditStart(true);
+             doc.EditStart(true);
              moveFar();
          }},
         {"appended without a word",
@@ -301,19 +283,19 @@ TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
         {"selected, so its handles show",
          [&] {
              near->Select(true);
-             NoteDrawingChanged();
+             doc.NoteDrawingChanged();
          }},
         {"its layer hidden", [&] { layers().displayFlags[2] = 0; }},
         {"moved while an edit is open",
          [&] {
-             EditStart(false);
+             doc.EditStart(false);
              moveFar();
          }},
         // A drag moves the object at every step of one open edit, with repaints in between.
         {"moved again in the same edit", moveFar},
         {"and back", moveFar},
-        {"the edit closed", [&] { EditFinished(true); }},
-        {"undone", [&] { undoHistory().Undo(); }},
+        {"the edit closed", [&] { doc.EditFinished(true); }},
+        {"undone", [&] { doc.history().Undo(); }},
     };
     expectIndexShowsTheDrawing("before any change");
     for (const Case &c : cases) {
@@ -323,7 +305,7 @@ TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
     // Handles keep their size on screen, so their extent in drawing units follows the zoom.
     layers().displayFlags[2] = 1;
     layers().lists[2]->FirstObject()->Select(true);
-    NoteDrawingChanged();
+    doc.NoteDrawingChanged();
     // Right of the box, where only its handles reach, and further at a smaller zoom.
     const QRectF besideTheBox(110, 0, 30, 100);
     expectIndexShowsTheDrawing("handles at zoom 1", 1.0f, besideTheBox);

@@ -217,15 +217,15 @@ TEST_F(ViewFixture, ScrollRangeReachesTheWholeSheet)
 TEST_F(ViewFixture, HiddenLayersAreNotDrawn)
 {
     addBox(2, {50, 50}, {100, 100});
-    drawingState().currentStore->displayFlags.fill(1);
+    doc.store()->displayFlags.fill(1);
     EXPECT_EQ(grab().pixel(75, 75), BoxColor);
-    drawingState().currentStore->displayFlags[2] = 0;
+    doc.store()->displayFlags[2] = 0;
     EXPECT_EQ(grab().pixel(75, 75), White);
 }
 
 TEST_F(ViewFixture, LaterLayersAndLaterObjectsLieOnTop)
 {
-    drawingState().currentStore->displayFlags.fill(1);
+    doc.store()->displayFlags.fill(1);
     addBox(4, {0, 0}, {50, 50}, 0xFFFF8000);
     addBox(1, {0, 0}, {50, 50}, 0xFF00A000);
     addBox(0, {20, 20}, {80, 80}, 0xFF0000A0);
@@ -347,7 +347,7 @@ TEST_F(ViewFixture, OffScreenPicturesStretchWithoutSmoothing)
     auto picture = std::make_unique<CImageLib>();
     ASSERT_TRUE(picture->Place(std::shared_ptr<const platform::Image>(platform::Image::FromQImage(pixels)),
                                platform::RectF(0, 0, 200, 100)));
-    drawingState().currentStore->lists[0]->Append(picture.release());
+    doc.store()->lists[0]->Append(picture.release());
     settings().FlickerFree = true;
     const QImage shown = grab();
     for (int x = 5; x < 195; ++x) {

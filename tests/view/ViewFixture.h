@@ -8,6 +8,8 @@
 #include "document/Selection.h"
 #include "measure/UnitUtils.h"
 #include "objects/Rectangle.h"
+#include "document/TarnDoc.h"
+#include "support/ProcessState.h"
 #include "view/TarnView.h"
 
 #include <QImage>
@@ -37,7 +39,6 @@ protected:
         UnitSetting = UnitPixel;
         ScaleSetting = 1;
         viewState() = ViewState();
-        selection().Clear();
         DrawingState &state = drawingState();
         state = DrawingState{};
         state.drawingWidth = 400;
@@ -46,24 +47,16 @@ protected:
         state.pageHeight = 150;
         state.pagesAcross = 2;
         state.pagesDown = 2;
-        state.currentStore = std::make_unique<CLayers>();
-        state.currentStore->lists[0] = std::make_unique<CLinkList>();
-        state.currentStore->displayFlags.fill(1);
-        view = std::make_unique<CTarnView>();
+        auto store = std::make_unique<CLayers>();
+        store->lists[0] = std::make_unique<CLinkList>();
+        store->displayFlags.fill(1);
+        doc.SetStore(std::move(store));
+        view = std::make_unique<CTarnView>(doc);
         view->resize(600, 500);
         view->show();
         view->UpdateScrollSizes();
     }
-    ~ViewFixture() override
-    {
-        view.reset();
-        drawingState() = DrawingState{};
-        selection().Clear();
-        settings() = m_settings;
-        viewState() = m_view;
-        UnitSetting = m_unit;
-        ScaleSetting = m_scale;
-    }
+    ~ViewFixture() override { view.reset(); }
 
     // A filled box without outline, from drawing point a to b, on a layer.
     CRectangle *addBox(int slot, platform::PointF a, platform::PointF b, QRgb color = BoxColor)
@@ -74,7 +67,7 @@ protected:
         box->TrackPoint(b);
         EXPECT_TRUE(box->FinishCreate(true));
         box->SetLayer(slot);
-        auto &list = drawingState().currentStore->lists[slot];
+        auto &list = doc.store()->lists[slot];
         if (!list)
             list = std::make_unique<CLinkList>();
         CRectangle *raw = box.release();
@@ -97,11 +90,7 @@ protected:
         view->verticalScrollBar()->setValue(y);
     }
 
+    ProcessState processState;
+    CTarnDoc doc;
     std::unique_ptr<CTarnView> view;
-
-private:
-    AppSettings m_settings = settings();
-    ViewState m_view = viewState();
-    int m_unit = UnitSetting;
-    int m_scale = ScaleSetting;
 };

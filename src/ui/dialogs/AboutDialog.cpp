@@ -42,7 +42,11 @@ CAboutDialog::CAboutDialog(QWidget *parent) : QDialog(parent)
     version->setObjectName(QStringLiteral("version"));
     auto *licence = new QLabel(QString::fromLatin1(LicenceLine), this);
     licence->setObjectName(QStringLiteral("licence"));
-    auto *libraries = new QLabel(QStringLiteral("Built on ") + Libraries().join(QStringLiteral(", ")), this);
+    // A line may break between the libraries, never inside a name and its version.
+    QStringList unbroken = Libraries();
+    for (QString &library : unbroken)
+        library.replace(QLatin1Char(' '), QChar::Nbsp);
+    auto *libraries = new QLabel(QStringLiteral("Built on ") + unbroken.join(QStringLiteral(", ")), this);
     libraries->setObjectName(QStringLiteral("libraries"));
     libraries->setWordWrap(true);
     for (QLabel *label : {version, licence, libraries})

@@ -1,4 +1,0 @@
-#include "platform/FileVersion.h"
-
-int SaveVersion = 13;
-int LoadVersion = 13;
