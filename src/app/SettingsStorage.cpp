@@ -46,12 +46,9 @@ void LoadSettings(const SettingsSection &section, bool readPaletteZoom)
     AppSettings &s = settings();
     const AppSettings defaults;
 
-    UnitSetting = section.readInt("Unit", LoadString(IDS_DEFAULT_UNIT).toInt());
-    // Lengths are divided by the scale everywhere; a scale below 1 cannot have been saved by us.
-    const int defaultScale = LoadString(IDS_DEFAULT_SCALE).toInt();
-    ScaleSetting = section.readInt("Scale", defaultScale);
-    if (ScaleSetting < 1)
-        ScaleSetting = defaultScale;
+    // Neither a unit outside the table nor a scale below 1 can have been saved by us.
+    UnitSetting = RepairedUnit(section.readInt("Unit", LoadString(IDS_DEFAULT_UNIT).toInt()));
+    ScaleSetting = RepairedScale(section.readInt("Scale", LoadString(IDS_DEFAULT_SCALE).toInt()));
     drawingState().HGridSpacing = section.readX10000("HGridSpacing", LoadString(IDS_DEFAULT_HGRID).toFloat()) * zoom();
     drawingState().VGridSpacing = section.readX10000("VGridSpacing", LoadString(IDS_DEFAULT_VGRID).toFloat()) * zoom();
     s.HandleSize = section.readInt("HandleSize", defaults.HandleSize);

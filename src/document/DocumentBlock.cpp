@@ -120,6 +120,9 @@ bool DocumentBlock::Read(CFile &file, int version)
          file.ReadInt32(block.scale) && file.ReadFloat(block.hGrid) && file.ReadFloat(block.vGrid);
     if (!ok)
         return false;
+    // No writer of ours stores these; left as they are, every length would read as nothing.
+    block.unit = RepairedUnit(block.unit);
+    block.scale = RepairedScale(block.scale);
     *this = block;
     return true;
 }

@@ -40,5 +40,6 @@ struct DocumentBlock {
     // Always the long form.
     bool Write(CFile &file) const;
     // Reads the form of the version; when the file ends before the block does, nothing is read.
+    // A unit outside the table or a scale below 1 is repaired (RepairedUnit, RepairedScale).
     bool Read(CFile &file, int version);
 };

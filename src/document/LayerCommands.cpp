@@ -1,8 +1,32 @@
 #include "document/LayerCommands.h"
 
 #include "core/StringTable.h"
+#include "document/DrawingState.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
+
+#include <algorithm>
+
+namespace
+{
+// What the drawing file keeps of the layers themselves, their objects aside.
+struct LayerBlock {
+    std::array<std::uint8_t, CLayers::SlotCount> display;
+    std::array<std::uint8_t, CLayers::SlotCount> enabled;
+    std::array<CLayers::Name, CLayers::SlotCount> names;
+    std::int32_t current;
+    std::array<const CLinkList *, CLayers::SlotCount> lists; // the slots in use and their order
+
+    explicit LayerBlock(const CLayers &layers)
+        : display(layers.displayFlags), enabled(layers.enabledFlags), names(layers.names),
+          current(layers.currentLayer)
+    {
+        for (int slot = 0; slot < CLayers::SlotCount; ++slot)
+            lists[slot] = layers.lists[slot].get();
+    }
+    bool operator==(const LayerBlock &) const = default;
+};
+} // namespace
 
 CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks)
     : m_layers(layers), m_selection(selection), m_hooks(std::move(hooks))
@@ -20,37 +44,48 @@ bool CLayerCommands::Handles(int command)
 
 bool CLayerCommands::Execute(int command)
 {
+    if (!Handles(command))
+        return false;
+    // A command that changes what the file keeps of the layers leaves unsaved changes, so that
+    // closing the drawing asks to save them.
+    const LayerBlock before(m_layers);
+    Run(command);
+    if (LayerBlock(m_layers) != before)
+        drawingState().modified = true;
+    return true;
+}
+
+void CLayerCommands::Run(int command)
+{
     if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) {
         ToggleLayer(command - LayerCommand::Layer1 + 1);
-        return true;
+        return;
     }
     switch (command) {
     case LayerCommand::Base:
         ShowAllLayers();
-        return true;
+        break;
     case LayerCommand::RenameSelected:
         RenameSelected();
-        return true;
+        break;
     case LayerCommand::DisableAll:
         DisableAll();
-        return true;
+        break;
     case LayerCommand::EnableAll:
         EnableAll();
-        return true;
+        break;
     case LayerCommand::DisableSelected:
         SetSelectedEnabled(false);
-        return true;
+        break;
     case LayerCommand::EnableSelected:
         SetSelectedEnabled(true);
-        return true;
+        break;
     case LayerCommand::DeleteSelected:
         DeleteSelected();
-        return true;
+        break;
     case LayerCommand::DisplayOrder:
         EditDisplayOrder();
-        return true;
-    default:
-        return false;
+        break;
     }
 }
 
@@ -134,6 +169,9 @@ void CLayerCommands::DeleteSelected()
     std::array<bool, CLayers::SlotCount> doomed{};
     for (int slot = 1; slot < CLayers::SlotCount; ++slot)
         doomed[slot] = m_layers.InUse(slot) && m_layers.Displayed(slot);
+    // The objects go for good only through Undo's copy of the store as it was.
+    if (m_hooks.startEdit && std::find(doomed.begin(), doomed.end(), true) != doomed.end())
+        m_hooks.startEdit();
 
     // Group members are not in any list but may be referenced (the rotation tool grabs them);
     // they carry their group's layer, so dropping references by layer catches them too.

@@ -35,12 +35,17 @@ public:
         std::function<void()> closeTextEntry;            // before a layer is toggled
         std::function<void(bool eraseBackground)> invalidate;
         std::function<void(const QString &text)> setLayerLabel;
+        // Opens the undo step of a change that is complete at once (the document's
+        // EditStart(true)), before "Delete Selected" deletes anything.
+        std::function<void()> startEdit;
     };
 
     CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks);
 
     static bool Handles(int command);
-    // Runs a layer command; false when `command` is not one.
+    // Runs a layer command; false when `command` is not one. A command that changes the names,
+    // flags, order or slots in use of the layers marks the drawing modified; "Delete Selected"
+    // is an undo step of its own when it deletes anything.
     bool Execute(int command);
 
     // Check marks of the menu items and the layer buttons.
@@ -58,6 +63,7 @@ public:
     void EditDisplayOrder();
 
 private:
+    void Run(int command);
     void Invalidate(bool eraseBackground = false);
     void ShowLabel(const QString &text);
 

@@ -2,7 +2,6 @@
 
 #include "core/StringTable.h"
 #include "objects/DrawObject.h"
-#include "objects/Group.h"
 
 #include <algorithm>
 
@@ -160,7 +159,7 @@ bool CLayers::ReorderLists(const std::vector<CLinkList *> &order, const std::vec
     return true;
 }
 
-std::unique_ptr<CLayers> CLayers::Clone() const
+std::unique_ptr<CLayers> CLayers::Snapshot() const
 {
     auto copy = std::make_unique<CLayers>();
     copy->displayFlags = displayFlags;
@@ -172,10 +171,7 @@ std::unique_ptr<CLayers> CLayers::Clone() const
             continue;
         auto list = std::make_unique<CLinkList>();
         ForEachObject(*lists[slot], [&](const CDrawObject *object) {
-            // A copied group's members come onto the current layer.
-            const auto *group = dynamic_cast<const CGroup *>(object);
-            std::unique_ptr<CDrawObject> clone =
-                group ? std::unique_ptr<CDrawObject>(group->CloneOnLayer(currentLayer)) : object->Clone();
+            std::unique_ptr<CDrawObject> clone = object->ExactCopy();
             if (!clone)
                 return;
             clone->SetLayer(slot);

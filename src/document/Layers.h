@@ -76,8 +76,9 @@ public:
     // corrupt or ends early; the objects read before the fault stay in their lists.
     bool Read(CFile &file);
 
-    // Deep copy for undo snapshots: flags, names, current layer and a clone of every object.
-    std::unique_ptr<CLayers> Clone() const;
+    // Deep copy for undo snapshots: flags, names, current layer and an exact copy of every
+    // object, so that undo gives back what a save would have written.
+    std::unique_ptr<CLayers> Snapshot() const;
 
 private:
     // Makes a current layer that the user disabled usable again while its flag stays clear.

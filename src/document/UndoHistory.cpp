@@ -65,8 +65,8 @@ void CUndoHistory::TakeSnapshot()
         m_undo.pop_front();
 
     CLayers &live = *m_doc.store();
-    m_undo.push_back(live.Clone());
-    // Cloning walks every list; the lists' cursors end where their bookmarks were, as after a
+    m_undo.push_back(live.Snapshot());
+    // Copying walks every list; the lists' cursors end where their bookmarks were, as after a
     // repaint.
     for (auto &list : live.lists) {
         if (list)

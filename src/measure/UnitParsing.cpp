@@ -1,4 +1,8 @@
-// The parsers of typed lengths: ParseFeetInches, ParseFractionalInches, ParseFractionalFeetInches.
+// The parsers of typed lengths: ParseFeetInches, ParseFractionalInches, ParseFractionalFeetInches,
+// ParseLength.
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -128,4 +132,57 @@ double ParseFractionalFeetInches(const QString &typed)
     if (space >= 0)
         inches += fractionAfter(text, space);
     return feet + signOf(text) * inches / 12;
+}
+
+bool ParseLength(const QString &text, double &pixels)
+{
+    // A decimal number, a fraction, or a whole number and a fraction ("1 1/2"), in any unit.
+    static const QString number = QStringLiteral(R"((?:[0-9]+(?:\.[0-9]*)?(?:\s+[0-9]+/[0-9]+)?|[0-9]+/[0-9]+|\.[0-9]+))");
+    // The number; then feet and inches, a unit's name or an inch mark, or nothing.
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(-?%1)\s*(?:(')\s*(?:%1\s*(?:"|in)?)?|([a-z]+|"))?\s*$)").arg(number),
+        QRegularExpression::CaseInsensitiveOption);
+    struct Unit {
+        const char *name;
+        double pixels;
+    };
+    static constexpr Unit units[] = {
+        {"pix", 1},
+        {"px", 1},
+        {"mm", PixelsPerInch / 25.4},
+        {"cm", PixelsPerInch / 2.54},
+        {"m", PixelsPerInch / 0.0254},
+        {"in", PixelsPerInch},
+        {"inch", PixelsPerInch},
+        {"inches", PixelsPerInch},
+        {"\"", PixelsPerInch},
+        {"ft", 12.0 * PixelsPerInch},
+        {"foot", 12.0 * PixelsPerInch},
+        {"feet", 12.0 * PixelsPerInch},
+    };
+
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    double value = 0;
+    if (match.hasCaptured(2)) {
+        value = ParseFractionalFeetInches(text) * 12 * PixelsPerInch;
+    } else {
+        const double amount = ParseFractionalInches(match.captured(1));
+        const QString name = match.captured(3).toLower();
+        if (name.isEmpty()) {
+            value = UnitsToPixels(static_cast<float>(amount));
+        } else {
+            const auto unit = std::find_if(std::begin(units), std::end(units),
+                                           [&name](const Unit &u) { return name == QLatin1String(u.name); });
+            if (unit == std::end(units))
+                return false;
+            value = amount * unit->pixels;
+        }
+    }
+    value /= std::max(ScaleSetting, 1);
+    if (!std::isfinite(value))
+        return false;
+    pixels = value;
+    return true;
 }

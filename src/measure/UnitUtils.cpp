@@ -47,6 +47,16 @@ float scale()
 }
 } // namespace
 
+int RepairedUnit(int unit)
+{
+    return unit >= 0 && unit < UnitSystemCount ? unit : UnitPixel;
+}
+
+int RepairedScale(int scale)
+{
+    return scale >= 1 ? scale : LoadString(IDS_DEFAULT_SCALE).toInt();
+}
+
 void InitUnitNames()
 {
     struct Row {

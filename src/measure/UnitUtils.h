@@ -39,6 +39,12 @@ extern int ScaleSetting;
 // The edition of the build; the Japanese edition adds tsubo to metre areas.
 extern int EditionFlag;
 
+// A unit system and a scale as a drawing file or the settings hold them, made usable: a unit
+// outside the table reads as pixels, and a scale below 1 (every length is divided by it) as the
+// default scale.
+int RepairedUnit(int unit);
+int RepairedScale(int scale);
+
 // Fills the unit-name and area-name tables from the string table. The view calls it when it is
 // created; every function below fills the tables on first use too, so calling it is optional.
 void InitUnitNames();
@@ -76,3 +82,10 @@ QString DegreeName();
 double ParseFeetInches(const QString &text);           // feet, from "5' 6.5\"" or "66\""
 double ParseFractionalInches(const QString &text);     // inches, from "3 1/2 \"" or "3/4 \""
 double ParseFractionalFeetInches(const QString &text); // feet, from "5 ' 6 1/2 \""
+
+// A length typed into a field, in drawing pixels with the scale divided out. A bare number is in
+// the current unit (inches in the feet systems, as FormatUnitValue shows them); a number may carry
+// any unit's name ("2 ft", "10 cm", "250 pix", "3.5 in", "1.2 m"), and feet and inches read as
+// in the feet systems ("1'6\"", "5' 6 1/2\"", "3/4\"", "1 1/2"). False, leaving `pixels` alone,
+// for text that holds anything else.
+bool ParseLength(const QString &text, double &pixels);

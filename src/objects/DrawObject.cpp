@@ -316,3 +316,28 @@ void CDrawObject::CloneBaseInto(CDrawObject &target, unsigned extras) const
         target.m_endCap = m_endCap;
     }
 }
+
+std::unique_ptr<CDrawObject> CDrawObject::ExactCopy() const
+{
+    std::unique_ptr<CDrawObject> copy = Clone();
+    if (copy)
+        CompleteExactCopy(*copy);
+    return copy;
+}
+
+void CDrawObject::CompleteExactCopy(CDrawObject &copy) const
+{
+    copy.m_flags = m_flags;
+    copy.m_startCap = m_startCap;
+    copy.m_endCap = m_endCap;
+    copy.m_textAlignment = m_textAlignment;
+    copy.m_angle = m_angle;
+    copy.m_layer = m_layer;
+    copy.m_name = m_name;
+    copy.m_widthText = m_widthText;
+    copy.m_heightText = m_heightText;
+    copy.m_points = m_points;
+    copy.m_pointCount = m_pointCount;
+    copy.m_currentHandle = m_currentHandle;
+    copy.m_visible = m_visible;
+}

@@ -50,7 +50,11 @@ public:
 
     virtual ~CDrawObject();
     virtual int GetType() const = 0;
+    // The copy a paste places: no name, and only what a new object on the drawing should keep.
     virtual std::unique_ptr<CDrawObject> Clone() const = 0;
+    // The copy undo keeps: everything the object's record stores (its name among it) and its
+    // session state, so that the object comes back exactly as it was.
+    std::unique_ptr<CDrawObject> ExactCopy() const;
     virtual void ShowProperties() = 0;
     virtual void SetVisible(bool visible);
     virtual void AddPoint(PointF point);
@@ -152,6 +156,9 @@ protected:
     // pointCount, the complete and grouped flags, the path and the bounds, plus the extras asked
     // for. Name, layer and text alignment stay behind: the caller of Clone sets the layer.
     void CloneBaseInto(CDrawObject &target, unsigned extras) const;
+    // Brings a fresh Clone level with this object for ExactCopy: the base state that Clone leaves
+    // behind. A kind whose Clone leaves state of its own behind completes it in an override.
+    virtual void CompleteExactCopy(CDrawObject &copy) const;
 
     // Payload building blocks of the kinds.
     bool SavePathRecord(CFile &file) const;

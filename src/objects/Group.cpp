@@ -60,6 +60,17 @@ std::unique_ptr<CGroup> CGroup::CloneMembers(const int *memberLayer) const
     return copy;
 }
 
+void CGroup::CompleteExactCopy(CDrawObject &copy) const
+{
+    CDrawObject::CompleteExactCopy(copy);
+    auto &group = static_cast<CGroup &>(copy);
+    group.m_members.clear();
+    for (const std::unique_ptr<CDrawObject> &member : m_members) {
+        if (std::unique_ptr<CDrawObject> memberCopy = member->ExactCopy())
+            group.m_members.push_back(std::move(memberCopy));
+    }
+}
+
 void CGroup::ShowProperties()
 {
     ShowBoxProperties(*this, GetTypeName(), false);

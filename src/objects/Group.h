@@ -57,6 +57,10 @@ public:
     // stack, and no drawing nests anywhere near it.
     static constexpr int MaxNesting = 64;
 
+protected:
+    // Members keep their names and everything else too, where Clone makes them paste copies.
+    void CompleteExactCopy(CDrawObject &copy) const override;
+
 private:
     // Members on `memberLayer`, or on their source's layers without one.
     std::unique_ptr<CGroup> CloneMembers(const int *memberLayer) const;

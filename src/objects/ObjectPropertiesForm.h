@@ -30,6 +30,12 @@ struct ObjectPropertiesForm {
     bool textureChosen = false;
     bool maintainRatio = false;
     bool scaleByPercent = false;
+    // Whether each size text differs from the one the dialog wrote when the sizes were opened
+    // for editing (or switched between percentages and sizes). A size left as it was keeps the
+    // object's exact measure rather than its rounded text.
+    bool horizontalEdited = false;
+    bool verticalEdited = false;
+    bool lengthEdited = false;
 
     // The shown sizes read back as numbers when the dialog opens (feet in the two feet systems,
     // inches in Fractional Inches), their copies for percentage scaling, and horizontal / vertical.

@@ -138,15 +138,18 @@ void ShowBoxProperties(CDrawObject &obj, const QString &typeText, bool allowText
     // A texture alone reports the sizes as shown, rounded to the unit; applying them would
     // resize an object whose sizes nobody opened for editing.
     if (dialog.changeDimensionsPressed) {
-        // A move by nothing without a handle refreshes the stored bounds, which the corner drag
-        // below works from.
-        obj.SetHandle(HandleId::None);
-        obj.MoveHandle(PointF(0, 0), nullptr, false);
-        obj.SetHandle(HandleId::BottomRight);
-        const platform::RectF before = obj.GetBounds();
-        const float width = typedPixels(dialog.horizontalText);
-        const float height = typedPixels(dialog.verticalText);
-        obj.MoveHandle(PointF(width - before.Width, height - before.Height), nullptr, false);
+        if (dialog.horizontalEdited || dialog.verticalEdited) {
+            // A move by nothing without a handle refreshes the stored bounds, which the corner
+            // drag below works from.
+            obj.SetHandle(HandleId::None);
+            obj.MoveHandle(PointF(0, 0), nullptr, false);
+            obj.SetHandle(HandleId::BottomRight);
+            const platform::RectF before = obj.GetBounds();
+            // A size left alone keeps its exact measure: its text was rounded for showing.
+            const float width = dialog.horizontalEdited ? typedPixels(dialog.horizontalText) : before.Width;
+            const float height = dialog.verticalEdited ? typedPixels(dialog.verticalText) : before.Height;
+            obj.MoveHandle(PointF(width - before.Width, height - before.Height), nullptr, false);
+        }
         applyRotation(obj, shownRotation, dialog.rotationText);
     }
 
@@ -203,10 +206,13 @@ void ShowLineProperties(CDrawObject &obj, const QString &typeText, const LineLen
     obj.SetName(dialog.name);
     if (!dialog.dimensionsChanged)
         return;
-    const float length = typedPixels(dialog.lengthText);
-    if (applyLength)
-        applyLength(obj, length);
-    else
-        ApplyLineLength(obj, length);
+    // A length left alone keeps its exact measure: its text was rounded for showing.
+    if (dialog.lengthEdited) {
+        const float length = typedPixels(dialog.lengthText);
+        if (applyLength)
+            applyLength(obj, length);
+        else
+            ApplyLineLength(obj, length);
+    }
     applyRotation(obj, shownRotation, dialog.rotationText);
 }

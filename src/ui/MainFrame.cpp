@@ -382,6 +382,7 @@ bool CMainFrame::RunLayerCommand(int command)
         return false;
     CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
+    hooks.startEdit = [this] { m_doc.EditStart(true); };
     hooks.setLayerLabel = [this](const QString &text) {
         m_largeBar->setLayerLabel(text);
         m_smallBar->setLayerLabel(text);

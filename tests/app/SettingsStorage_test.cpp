@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredForm{"FlickerFree", 0, [] { return !settings().FlickerFree; }, "zero bool is false"},
                     StoredForm{"Unit", 3, [] { return UnitSetting == UnitInch; }, "int"},
                     StoredForm{"Scale", 0, [] { return ScaleSetting == 96; }, "a scale below 1 reads as the default"},
+                    StoredForm{"Unit", 8, [] { return UnitSetting == UnitPixel; },
+                               "a unit outside the table reads as pixels"},
                     StoredForm{"HandleSize", QStringLiteral("big"), [] { return settings().HandleSize == 12; },
                                "text that is no integer reads as the default"},
                     StoredForm{"HandleSize", QStringLiteral("99999999999"), [] { return settings().HandleSize == 12; },

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <climits>
 #include <random>
 
 namespace
@@ -353,6 +354,33 @@ TEST_F(DrawingFileFixture, LayerBlockRepairs)
     const QByteArray again = writeDrawing();
     EXPECT_EQ(again.mid(nameOf3 + 510, 2), QByteArray(2, '\0'));
     EXPECT_EQ(again.mid(LayerBlockAt + 20, 512), plain.mid(LayerBlockAt + 20, 512));
+}
+
+// A unit or scale that no writer of ours produces would make every length read as nothing or
+// turn sizes typed in Object Properties into fractions of a pixel.
+TEST_F(DrawingFileFixture, UnitAndScaleRepairs)
+{
+    constexpr qsizetype UnitAt = 128; // the scale follows
+    const QByteArray plain = writeDrawing();
+    struct Case {
+        qint32 unit, scale;
+        int expectedUnit, expectedScale;
+    };
+    const Case cases[] = {
+        {8, 48, UnitPixel, 48}, {-1, 48, UnitPixel, 48},     {INT_MAX, 2, UnitPixel, 2},
+        {7, 0, 7, 96},          {UnitInch, -96, UnitInch, 96}, {UnitMeter, 1, UnitMeter, 1},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes = plain;
+        putInt32(bytes, UnitAt, c.unit);
+        putInt32(bytes, UnitAt + 4, c.scale);
+        UnitSetting = UnitMillimeter;
+        ScaleSetting = 10;
+        ASSERT_EQ(readDrawing(bytes), CDrawingFile::Status::Ok);
+        EXPECT_EQ(UnitSetting, c.expectedUnit) << c.unit;
+        EXPECT_EQ(ScaleSetting, c.expectedScale) << c.scale;
+        EXPECT_EQ(int32At(writeDrawing(), UnitAt), c.expectedUnit);
+    }
 }
 
 TEST_F(DrawingFileFixture, BaseWithoutListGetsAnEmptyOne)

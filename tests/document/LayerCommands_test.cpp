@@ -1,11 +1,17 @@
 #include "document/LayerCommands.h"
 
 #include "TestObject.h"
+#include "document/DrawingState.h"
 #include "document/Selection.h"
+#include "document/TarnDoc.h"
+#include "document/UndoHistory.h"
+#include "GenerateDrawing.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace
@@ -20,9 +26,11 @@ struct LayerCommandsFixture : ::testing::Test {
     std::vector<QString> labels;
     int textEntryClosed = 0;
     int orderDialogs = 0;
+    std::function<void(CLayers &)> reorder; // what the order dialog does, when anything
     CLayerCommands commands;
 
     LayerCommandsFixture() : commands(layers, selection, hooks()) { layers.lists[0] = std::make_unique<CLinkList>(); }
+    ~LayerCommandsFixture() override { drawingState().modified = false; }
 
     CLayerCommands::Hooks hooks()
     {
@@ -38,7 +46,11 @@ struct LayerCommandsFixture : ::testing::Test {
             answers.pop_front();
             return true;
         };
-        h.editDisplayOrder = [this](CLayers &) { ++orderDialogs; };
+        h.editDisplayOrder = [this](CLayers &l) {
+            ++orderDialogs;
+            if (reorder)
+                reorder(l);
+        };
         h.closeTextEntry = [this] { ++textEntryClosed; };
         h.invalidate = [this](bool erase) { invalidations.push_back(erase); };
         h.setLayerLabel = [this](const QString &text) { labels.push_back(text); };
@@ -277,6 +289,108 @@ TEST_F(LayerCommandsFixture, ShowAllLabelsBaseAndDisplayOrderInvalidates)
     run(LayerCommand::DisplayOrder);
     EXPECT_EQ(orderDialogs, 1);
     EXPECT_EQ(invalidations.size(), 1u);
+}
+
+// A command that changes what the file keeps of the layers (names, display and enabled flags,
+// order, slots in use) leaves unsaved changes, so that Exit, New and Open ask to save them.
+struct ModifiedCase {
+    const char *name;
+    std::function<void(LayerCommandsFixture &)> setUp;
+    int command;
+    std::vector<std::optional<QString>> answers;
+    bool modified;
+};
+
+void PrintTo(const ModifiedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+struct LayerCommandsModify : LayerCommandsFixture, ::testing::WithParamInterface<ModifiedCase> {
+};
+
+TEST_P(LayerCommandsModify, MarkTheDrawingOnlyWhenTheyChangeWhatIsSaved)
+{
+    const ModifiedCase &c = GetParam();
+    if (c.setUp)
+        c.setUp(*this);
+    answers.assign(c.answers.begin(), c.answers.end());
+    drawingState().modified = false;
+    run(c.command);
+    EXPECT_EQ(drawingState().modified, c.modified);
+}
+
+void showLayerTwo(LayerCommandsFixture &f)
+{
+    f.add(2);
+    f.run(LayerCommandsFixture::layerCommand(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LayerCommandsModify,
+    ::testing::Values(
+        ModifiedCase{"newLayer", {}, LayerCommand::Layer1 + 2, {QStringLiteral("Plumbing")}, true},
+        ModifiedCase{"newLayerCancelled", {}, LayerCommand::Layer1 + 3, {std::nullopt}, false},
+        ModifiedCase{"layerHiddenAgain", showLayerTwo, LayerCommand::Layer1 + 1, {}, true},
+        ModifiedCase{"renamed", showLayerTwo, LayerCommand::RenameSelected, {QStringLiteral("Doors")}, true},
+        ModifiedCase{"renameCancelled", showLayerTwo, LayerCommand::RenameSelected, {std::nullopt}, false},
+        ModifiedCase{"renamedAsItWas", showLayerTwo, LayerCommand::RenameSelected, {QStringLiteral("Layer 2")},
+                     false},
+        ModifiedCase{"disableAll", {}, LayerCommand::DisableAll, {}, true},
+        ModifiedCase{"enableAllWhenEnabled", {}, LayerCommand::EnableAll, {}, false},
+        ModifiedCase{"disableSelected", showLayerTwo, LayerCommand::DisableSelected, {}, true},
+        ModifiedCase{"showAllWhenShown", {}, LayerCommand::Base, {}, false},
+        ModifiedCase{"showAllFromOneLayer", showLayerTwo, LayerCommand::Base, {}, true},
+        ModifiedCase{"reordered",
+                     [](LayerCommandsFixture &f) {
+                         f.add(2);
+                         f.add(5);
+                         f.reorder = [](CLayers &l) {
+                             l.ReorderLists({l.lists[5].get(), l.lists[2].get()}, {QStringLiteral("Five"), QStringLiteral("Two")}, nullptr);
+                         };
+                     },
+                     LayerCommand::DisplayOrder, {}, true},
+        ModifiedCase{"orderLeftAlone", [](LayerCommandsFixture &f) { f.add(2); }, LayerCommand::DisplayOrder, {},
+                     false},
+        ModifiedCase{"layerDeleted", [](LayerCommandsFixture &f) { f.add(4); }, LayerCommand::DeleteSelected, {},
+                     true}),
+    [](const auto &info) { return info.param.name; });
+
+// "Delete Selected" on the live drawing: one step that Undo takes back whole.
+TEST(LayerCommandsUndo, DeleteSelectedIsOneUndoStep)
+{
+    ProcessState processState;
+    CTarnDoc doc{A4PageHooks()};
+    auto layers = std::make_unique<CLayers>();
+    for (int slot : {0, 2}) {
+        layers->lists[slot] = std::make_unique<CLinkList>();
+        for (int id : {10 * slot, 10 * slot + 1}) {
+            auto *object = new TestObject(id);
+            object->SetLayer(slot);
+            layers->lists[slot]->Append(object);
+        }
+    }
+    doc.SetStore(std::move(layers));
+    CLayers &live = *doc.store();
+    CLayerCommands::Hooks hooks;
+    hooks.startEdit = [&doc] { doc.EditStart(true); };
+    CLayerCommands commands(live, doc.selection(), hooks);
+    ASSERT_TRUE(commands.Execute(LayerCommand::Layer1 + 1));
+    drawingState().modified = false;
+
+    ASSERT_TRUE(commands.Execute(LayerCommand::DeleteSelected));
+    EXPECT_FALSE(live.InUse(2));
+    EXPECT_TRUE(drawingState().modified);
+    EXPECT_EQ(doc.history().UndoCount(), 1);
+
+    ASSERT_TRUE(doc.history().Undo());
+    const CLayers &back = *doc.store();
+    ASSERT_TRUE(back.InUse(2));
+    EXPECT_EQ(idOf(back.lists[2]->FirstObject()), 20);
+    EXPECT_EQ(idOf(back.lists[2]->LastObject()), 21);
+    EXPECT_EQ(back.lists[0]->count(), 2);
+    EXPECT_EQ(back.currentLayer, 2);
+    EXPECT_FALSE(doc.history().CanUndo());
 }
 
 TEST_F(LayerCommandsFixture, CheckMarksFollowDisplayFlags)

@@ -286,7 +286,7 @@ TEST_F(LayersFixture, ReorderRefusesAnythingButAPermutation)
     }
 }
 
-TEST_F(LayersFixture, CloneIsADeepIndependentCopy)
+TEST_F(LayersFixture, SnapshotIsADeepIndependentCopy)
 {
     add(0, 10);
     add(3, 30);
@@ -297,7 +297,7 @@ TEST_F(LayersFixture, CloneIsADeepIndependentCopy)
     layers.currentLayer = 3;
     const int before = CDrawObject::liveCount();
 
-    std::unique_ptr<CLayers> copy = layers.Clone();
+    std::unique_ptr<CLayers> copy = layers.Snapshot();
     EXPECT_EQ(CDrawObject::liveCount(), before + 3);
     EXPECT_EQ(copy->displayFlags, layers.displayFlags);
     EXPECT_EQ(copy->enabledFlags, layers.enabledFlags);

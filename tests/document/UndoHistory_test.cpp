@@ -1,7 +1,9 @@
 #include "document/UndoHistory.h"
 
 #include "GenerateDrawing.h"
+#include "ObjectMakers.h"
 #include "TestObject.h"
+#include "platform/File.h"
 #include "document/DefaultPageSetup.h"
 #include "document/DrawingState.h"
 #include "document/EditTransaction.h"
@@ -9,7 +11,10 @@
 #include "document/Selection.h"
 #include "document/TarnDoc.h"
 #include "support/ProcessState.h"
+#include "objects/Group.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -370,6 +375,83 @@ TEST_F(UndoFixture, UndoAndRedoRebuildSelectionFromSelectedFlags)
     EXPECT_EQ(selectedIds(), (std::vector<int>{6, 5}));
     EXPECT_EQ(selection().SelectionList[0], store().lists[0]->LastObject());
 }
+
+// The layer block and slot sections as a drawing file stores them.
+QByteArray savedBytes(CLayers &layers)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CFile file(&buffer);
+    EXPECT_TRUE(layers.Write(file));
+    return bytes;
+}
+
+// Names the object and, inside a group, every member at every depth.
+void nameAll(CDrawObject &object, const QString &name)
+{
+    object.SetName(name);
+    if (auto *group = dynamic_cast<CGroup *>(&object)) {
+        int member = 0;
+        for (const std::unique_ptr<CDrawObject> &inside : group->Members())
+            nameAll(*inside, name + QStringLiteral(".%1").arg(++member));
+    }
+}
+
+} // namespace
+
+static void PrintTo(const KindMaker &maker, std::ostream *os)
+{
+    *os << "kind " << maker.code;
+}
+
+namespace
+{
+
+// Undo must give back what Save writes, byte for byte, whatever the kind holds: its name, a lock,
+// the ghost state of a disabled layer, the members of a group.
+struct UndoKeepsSavedBytes : UndoFixture, ::testing::WithParamInterface<KindMaker> {
+    std::unique_ptr<CDrawObject> make(int seed)
+    {
+        std::mt19937 random(seed);
+        return GetParam().make({40, 30, 160, 90}, random);
+    }
+};
+
+TEST_P(UndoKeepsSavedBytes, AfterAChangeIsUndone)
+{
+    std::unique_ptr<CDrawObject> plain = make(1), locked = make(2), ghost = make(3);
+    ASSERT_TRUE(plain && locked && ghost);
+    nameAll(*plain, QStringLiteral("Kitchen"));
+    nameAll(*locked, QStringLiteral("Fixed"));
+    locked->SetLocked(true);
+    nameAll(*ghost, QStringLiteral("Under the floor"));
+    store().lists[0]->Append(plain.release());
+    store().lists[0]->Append(locked.release());
+    store().lists[3] = std::make_unique<CLinkList>();
+    ghost->SetLayer(3);
+    store().lists[3]->Append(ghost.release());
+    store().SetLayerEnabled(3, false);
+    const QByteArray before = savedBytes(store());
+
+    history.EditStart(true);
+    for (int slot : {0, 3}) {
+        CDrawObject *object = store().lists[slot]->FirstObject();
+        object->SetName(QStringLiteral("Renamed"));
+        object->SetLocked(false);
+    }
+    store().lists[0]->DeleteObjects();
+    ASSERT_NE(savedBytes(store()), before);
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(savedBytes(store()), before);
+    ASSERT_TRUE(history.Redo());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(savedBytes(store()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UndoKeepsSavedBytes, ::testing::ValuesIn(KindMakers()),
+                         [](const auto &info) { return "code" + std::to_string(info.param.code); });
 
 // New and Open tear the drawing down through ClearDrawing; the histories of the old drawing and
 // an edit it left open must not reach the next one.

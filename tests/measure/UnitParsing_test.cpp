@@ -3,6 +3,8 @@
 #include "UnitGlobals.h"
 #include "measure/UnitUtils.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -92,6 +94,53 @@ TEST_F(LengthRoundTrip, FormattedLengthsReadBack)
             const QString fti = FormatLengthValue(value, 2, showZero, LengthModeLabel);
             EXPECT_NEAR(ParseFeetInches(fti) * 12, value, 0.005) << fti.toStdString();
         }
+    }
+}
+
+// Typed lengths in any unit's notation, in drawing pixels with the scale divided out; text that
+// holds anything else is refused.
+class ParseLengthTest : public UnitGlobalsTest<>
+{
+};
+
+TEST_F(ParseLengthTest, ReadsEveryUnitsNotationAndRefusesTheRest)
+{
+    const struct Case {
+        int unit;
+        int scale;
+        const char *text;
+        std::optional<double> pixels; // nullopt: refused
+    } cases[] = {
+        {UnitInch, 1, "2", 192},
+        {UnitInch, 96, "2.00 in", 2},
+        {UnitInch, 96, "2 ft", 24},
+        {UnitInch, 96, "1'6\"", 18},
+        {UnitInch, 96, "-1' 6 1/2\"", -18.5},
+        {UnitInch, 96, "3/4\"", 0.75},
+        {UnitInch, 96, "10 cm", 10 / 2.54},
+        {UnitMillimeter, 1, "25.4", 96},
+        {UnitMillimeter, 1, "1 m", 96 / 0.0254},
+        {UnitMillimeter, 2, "250 pix", 125},
+        {UnitFeetInches, 1, "1 1/2", 144}, // a bare number is in the inches the feet systems show
+        {UnitFractionalFeetInches, 48, "8' 0\"", 192},
+        {UnitPixel, 1, " .5 PX ", 0.5},
+        {UnitInch, 1, "", std::nullopt},
+        {UnitInch, 1, "zzz", std::nullopt},
+        {UnitInch, 1, "2 furlongs", std::nullopt},
+        {UnitInch, 1, "2 ft 3", std::nullopt},
+        {UnitInch, 1, "1e3", std::nullopt},
+        {UnitInch, 1, "2 2", std::nullopt},
+        {UnitInch, 1, "- 2", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        use(c.unit, c.scale);
+        double pixels = -1234;
+        const bool read = ParseLength(QString::fromUtf8(c.text), pixels);
+        EXPECT_EQ(read, c.pixels.has_value()) << c.text;
+        if (c.pixels)
+            EXPECT_NEAR(pixels, *c.pixels, 1e-3) << c.text;
+        else
+            EXPECT_EQ(pixels, -1234) << c.text;
     }
 }
 

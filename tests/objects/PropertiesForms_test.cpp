@@ -240,6 +240,58 @@ TEST_F(PropertiesFormsTest, BoxFormAppliesTypedSizesAboutTheTopLeftCorner)
     }
 }
 
+// "Change Dimensions" shows the sizes rounded to two decimals (whole numbers in the integer
+// systems); a size the user did not change keeps its exact measure instead of that rounding.
+TEST_F(PropertiesFormsTest, SizesLeftAloneKeepTheirExactMeasure)
+{
+    const Drive percentUntouched = [](CObjectPropertiesDialog &d) {
+        clickControl(d, "5476");
+        clickControl(d, "1022");
+        clickControl(d, "1");
+    };
+    const struct Case {
+        const char *name;
+        int unit;
+        int scale;
+        RectF box;
+        Drive drive;
+        RectF expected;
+    } cases[] = {
+        // 3/4" shows as 0.06 ft, which would come back as 0.72".
+        {"fractionalFeetNothingTyped", UnitFractionalFeetInches, 1, {0, 0, 72, 72}, changeTo({}), {0, 0, 72, 72}},
+        {"feetScaledNothingTyped", UnitFeetInches, 48, {3, 4, 77, 33}, changeTo({}), {3, 4, 77, 33}},
+        {"inchWidthTyped", UnitInch, 1, {10, 20, 100, 50}, changeTo({{"1081", "2"}}), {10, 20, 192, 50}},
+        {"millimetreHeightTyped",
+         UnitMillimeter,
+         1,
+         {0, 0, 100.5f, 50},
+         changeTo({{"1082", "20"}}),
+         {0, 0, 100.5f, 20 / 25.4f * 96}},
+        {"percentLeftAtHundred", UnitCentimeter, 1, {5, 5, 101, 37}, percentUntouched, {5, 5, 101, 37}},
+        {"typedBackAsShown", UnitInch, 1, {0, 0, 100, 50}, changeTo({{"1081", "1.04"}}), {0, 0, 100, 50}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        use(c.unit, c.scale);
+        auto box = makeBox(c.box.X, c.box.Y, c.box.Width, c.box.Height);
+        driveWith(c.drive);
+        ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
+        expectRect(box->GetBounds(), c.expected);
+    }
+}
+
+TEST_F(PropertiesFormsTest, LineLengthLeftAloneIsKeptWhenOnlyTheRotationIsTyped)
+{
+    use(UnitFractionalFeetInches, 1);
+    CTestLine line({0, 0}, {71, 0});
+    driveWith(changeTo({{"1065", "90"}}));
+    line.ShowProperties();
+    ASSERT_EQ(line.GetPoints().size(), 2u);
+    const PointF end = line.GetPoints()[1] - line.GetPoints()[0];
+    EXPECT_NEAR(std::hypot(end.X, end.Y), 71.0, 1e-3);
+    EXPECT_NEAR(end.X, 0.0, 1e-3);
+}
+
 TEST_F(PropertiesFormsTest, BoxFormLeavesLockedAndCancelledObjectsAlone)
 {
     use(UnitInch, 1);

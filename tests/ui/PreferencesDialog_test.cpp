@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -136,11 +140,22 @@ INSTANTIATE_TEST_SUITE_P(Preferences, PreferencesLengthTyping,
                                          8.0f, QStringLiteral("8.00 in")},
                              TypedLength{UnitCentimeter, 2, "1065", QStringLiteral("2.54"),
                                          &AppSettings::HollowWallThickness, 48.0f, QStringLiteral("2.54 cm")},
-                             // Text that is no number falls back to the spin's whole-pixel position, 4 for 4.5.
-                             TypedLength{UnitInch, 96, "1064", QStringLiteral("thick"),
-                                         &AppSettings::HollowLineThickness, 4.0f, QStringLiteral("4.00 in")},
-                             TypedLength{UnitInch, 96, "1065", QString(), &AppSettings::HollowWallThickness, 4.0f,
-                                         QStringLiteral("4.00 in")}));
+                             // Other units' notations, read into the unit shown.
+                             TypedLength{UnitInch, 96, "1065", QStringLiteral("2 ft"),
+                                         &AppSettings::HollowWallThickness, 24.0f, QStringLiteral("24.00 in")},
+                             TypedLength{UnitInch, 96, "1064", QStringLiteral("1'6\""),
+                                         &AppSettings::HollowLineThickness, 18.0f, QStringLiteral("18.00 in")},
+                             TypedLength{UnitInch, 96, "1065", QStringLiteral("10 cm"),
+                                         &AppSettings::HollowWallThickness, 10 / 2.54f, QStringLiteral("3.94 in")},
+                             TypedLength{UnitFractionalFeetInches, 96, "1064", QStringLiteral("1 1/2\""),
+                                         &AppSettings::HollowLineThickness, 1.5f, QStringLiteral("1.50 in")},
+                             TypedLength{UnitMillimeter, 1, "1065", QStringLiteral("0.5 in"),
+                                         &AppSettings::HollowWallThickness, 48.0f, QStringLiteral("12.70 mm")},
+                             TypedLength{UnitInch, 96, "1010", QStringLiteral("2 FT"), &AppSettings::WallDistance,
+                                         24.0f, QStringLiteral("2 FT")},
+                             // The end of the range, shown rounded, reads back as that end.
+                             TypedLength{UnitCentimeter, 1, "1010", QStringLiteral("13.55"),
+                                         &AppSettings::WallDistance, 512.0f, QStringLiteral("13.55")}));
 
 TEST_F(PreferencesTest, ATypedThicknessIsReadEvenWhenOkIsPressedWithoutLeaving)
 {
@@ -204,6 +219,8 @@ TEST_P(PreferencesRefusal, KeepsTheDialogOpenAndTheSettingsUnchanged)
 
 const QString kHandleRange = QStringLiteral("Please enter an integer between 2 and 32.");
 const QString kSnapRange = QStringLiteral("Please enter a number between 0 and 16.");
+const QString kThicknessRange = QStringLiteral("Please enter a length between 1.00 in and 64.00 in.");
+const QString kWallDistanceRange = QStringLiteral("Please enter a length between 1.00 in and 512.00 in.");
 
 INSTANTIATE_TEST_SUITE_P(Preferences, PreferencesRefusal,
                          testing::Values(Refusal{"1058", QStringLiteral("1"), kHandleRange},
@@ -212,7 +229,18 @@ INSTANTIATE_TEST_SUITE_P(Preferences, PreferencesRefusal,
                                          Refusal{"1058", QString(), kHandleRange},
                                          Refusal{"1090", QStringLiteral("16.5"), kSnapRange},
                                          Refusal{"1090", QStringLiteral("-1"), kSnapRange},
-                                         Refusal{"1090", QStringLiteral("two"), kSnapRange}));
+                                         Refusal{"1090", QStringLiteral("two"), kSnapRange},
+                                         Refusal{"1090", QStringLiteral("zzz"), kSnapRange},
+                                         // Lengths: unreadable, empty, past either end of the spin's range.
+                                         Refusal{"1064", QStringLiteral("thick"), kThicknessRange},
+                                         Refusal{"1065", QString(), kThicknessRange},
+                                         Refusal{"1065", QStringLiteral("100 ft"), kThicknessRange},
+                                         Refusal{"1064", QStringLiteral("0"), kThicknessRange},
+                                         Refusal{"1064", QStringLiteral("-2 in"), kThicknessRange},
+                                         Refusal{"1065", QStringLiteral("2 furlongs"), kThicknessRange},
+                                         Refusal{"1065", QStringLiteral("2 ft 3"), kThicknessRange},
+                                         Refusal{"1010", QStringLiteral("zzz"), kWallDistanceRange},
+                                         Refusal{"1010", QStringLiteral("600"), kWallDistanceRange}));
 
 TEST_F(PreferencesTest, OkAppliesEveryControlAndCancelNone)
 {
@@ -249,6 +277,68 @@ TEST_F(PreferencesTest, OkAppliesEveryControlAndCancelNone)
             expected.DimensionPosRect = 0;
         }
         EXPECT_EQ(settings(), expected) << (ok ? "OK" : "Cancel");
+    }
+}
+
+// The letter after a single "&", lower-cased; none for a text without one.
+std::optional<QChar> mnemonicOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return std::nullopt;
+}
+
+TEST_F(PreferencesTest, LayoutNamesEveryGroupAndUnitAndGivesEachMnemonicOneField)
+{
+    CPreferencesDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+
+    for (const QGroupBox *box : dialog.findChildren<QGroupBox *>())
+        EXPECT_FALSE(box->title().isEmpty()) << "a group box without a title";
+
+    std::map<QChar, QString> taken;
+    const auto claim = [&taken](const QString &text) {
+        if (const std::optional<QChar> key = mnemonicOf(text)) {
+            const auto [at, fresh] = taken.emplace(*key, text);
+            EXPECT_TRUE(fresh) << text.toStdString() << " and " << at->second.toStdString() << " share Alt+"
+                               << QString(*key).toStdString();
+        }
+    };
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        claim(label->text());
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        claim(button->text());
+
+    // Spin arrows right against their field, and a plain number's unit right after its arrows.
+    const auto rectOf = [&dialog](const QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+    const struct {
+        const char *edit;
+        const char *spin;
+        const char *unit; // a label after the arrows, when the text shows no unit itself
+    } fields[] = {
+        {"1058", "25491", "screen pixels"}, {"1064", "1084", nullptr}, {"1065", "25492", nullptr},
+        {"1090", "1086", "pixels"},         {"1010", "1085", nullptr}, {"1011", "1096", nullptr},
+    };
+    for (const auto &f : fields) {
+        const QRect edit = rectOf(control<QLineEdit>(dialog, f.edit));
+        const QRect arrows = rectOf(control<QSpinBox>(dialog, f.spin));
+        EXPECT_LE(std::abs(arrows.left() - (edit.right() + 1)), 1) << f.edit;
+        EXPECT_LE(std::abs(arrows.center().y() - edit.center().y()), 2) << f.edit;
+        if (!f.unit)
+            continue;
+        const auto labels = dialog.findChildren<QLabel *>();
+        const bool unitShown = std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+            const QRect at = rectOf(label);
+            return label->text() == QLatin1String(f.unit) && at.left() > arrows.right() &&
+                   at.left() - arrows.right() < 20 && std::abs(at.center().y() - arrows.center().y()) <= 4;
+        });
+        EXPECT_TRUE(unitShown) << f.edit;
     }
 }
 

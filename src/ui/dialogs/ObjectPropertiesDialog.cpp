@@ -286,6 +286,12 @@ void CObjectPropertiesDialog::setSizeText(int which, const QString &text)
     m_writing = writing;
 }
 
+void CObjectPropertiesDialog::markSizesUntouched()
+{
+    for (int which : {Horizontal, Vertical, Length})
+        m_untouchedTexts[which] = m_sizes[which]->text();
+}
+
 QString CObjectPropertiesDialog::plainNumber(double value) const
 {
     return integerUnit() ? integerText(value) : decimalText(value);
@@ -307,6 +313,7 @@ void CObjectPropertiesDialog::changeDimensions()
         m_ratioCheck->setText(LoadString(IDS_MAINTAIN_RATIO));
         m_ratioCheck->setVisible(true);
     }
+    markSizesUntouched();
     dimensionsChanged = true;
     changeDimensionsPressed = true;
 }
@@ -356,12 +363,14 @@ void CObjectPropertiesDialog::percentToggled(bool on)
     if (on) {
         for (int which : {Horizontal, Vertical, Length})
             setSizeText(which, QStringLiteral("100"));
+        markSizesUntouched();
         return;
     }
     // Back to sizes in the plain form that "Change Dimensions" writes and OK reads.
     setSizeText(Horizontal, plainNumber(initialHorizontal));
     setSizeText(Vertical, plainNumber(initialVertical));
     setSizeText(Length, plainNumber(initialLength));
+    markSizesUntouched();
 }
 
 void CObjectPropertiesDialog::chooseTexture()
@@ -400,6 +409,9 @@ void CObjectPropertiesDialog::accept()
     lengthText = m_sizes[Length]->text();
     maintainRatio = m_ratioCheck->isChecked();
     scaleByPercent = m_percentCheck->isChecked();
+    horizontalEdited = changeDimensionsPressed && horizontalText != m_untouchedTexts[Horizontal];
+    verticalEdited = changeDimensionsPressed && verticalText != m_untouchedTexts[Vertical];
+    lengthEdited = changeDimensionsPressed && lengthText != m_untouchedTexts[Length];
 
     if (textureChosen && !dimensionsChanged) {
         horizontalText = decimalText(parsedHorizontal);

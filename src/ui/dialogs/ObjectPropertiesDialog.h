@@ -59,6 +59,7 @@ private:
     void percentToggled(bool on);
     void chooseTexture();
     void setSizeText(int which, const QString &text);
+    void markSizesUntouched();
     QString plainNumber(double value) const;
     QString finalSizeText(const QString &text, double initial) const;
     QLineEdit *sizeEdit(int which) const;
@@ -71,6 +72,7 @@ private:
     QLineEdit *m_angle;
     std::array<QLineEdit *, 3> m_sizes{};
     std::array<QString, 3> m_lastSizeTexts;
+    std::array<QString, 3> m_untouchedTexts;
     QLabel *m_areaLabel;
     QLabel *m_angleLabel;
     QLabel *m_horizontalLabel;

@@ -36,6 +36,20 @@ QLabel *labelFor(const QString &text, QWidget *buddy)
     return label;
 }
 
+// An edit with its spin arrows right against it and, for a plain number, the unit after them.
+QHBoxLayout *withArrows(QLineEdit *edit, QSpinBox *arrows, const QString &unit = {})
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(edit, 1);
+    row->addWidget(arrows);
+    if (!unit.isEmpty()) {
+        row->addSpacing(6);
+        row->addWidget(new QLabel(unit));
+    }
+    return row;
+}
+
 // A plain number as the dialog shows it: no trailing zeros, "." as the separator.
 QString plainNumber(float value)
 {
@@ -129,7 +143,7 @@ QButtonGroup *CPreferencesDialog::radioPair(const char *firstId, const QString &
 QWidget *CPreferencesDialog::createGeneralGroup()
 {
     const AppSettings &s = settings();
-    auto *box = new QGroupBox(this);
+    auto *box = new QGroupBox(QStringLiteral("General"), this);
     auto *grid = new QGridLayout(box);
 
     m_handleSpin->setRange(kHandleMin, kHandleMax);
@@ -138,29 +152,29 @@ QWidget *CPreferencesDialog::createGeneralGroup()
     connect(m_handleSpin, &QSpinBox::valueChanged, this,
             [this](int position) { m_handleSize->setText(QString::number(position)); });
     grid->addWidget(labelFor(QStringLiteral("Drag &Handle Size:"), m_handleSize), 0, 0);
-    grid->addWidget(m_handleSize, 0, 1);
-    grid->addWidget(m_handleSpin, 0, 2);
+    // Handles keep their size on the screen at every zoom.
+    grid->addLayout(withArrows(m_handleSize, m_handleSpin, QStringLiteral("screen pixels")), 0, 1);
 
     QLineEdit *lineEdit = edit("1064");
     QSpinBox *lineEditSpin = spin("1084");
     m_hollowLine =
         new CLengthField(lineEdit, lineEditSpin, 1, 64, CLengthField::Typing::ReadOnLeave, s.HollowLineThickness, this);
     grid->addWidget(labelFor(QStringLiteral("Hollow &Line Thickness:"), lineEdit), 1, 0);
-    grid->addWidget(lineEdit, 1, 1);
-    grid->addWidget(lineEditSpin, 1, 2);
+    grid->addLayout(withArrows(lineEdit, lineEditSpin), 1, 1);
 
     QLineEdit *wallEdit = edit("1065");
     QSpinBox *wallEditSpin = spin("25492");
     m_hollowWall =
         new CLengthField(wallEdit, wallEditSpin, 1, 64, CLengthField::Typing::ReadOnLeave, s.HollowWallThickness, this);
-    grid->addWidget(labelFor(QStringLiteral("Hollow Wall Thickness:"), wallEdit), 2, 0);
-    grid->addWidget(wallEdit, 2, 1);
-    grid->addWidget(wallEditSpin, 2, 2);
+    grid->addWidget(labelFor(QStringLiteral("Hollow &Wall Thickness:"), wallEdit), 2, 0);
+    grid->addLayout(withArrows(wallEdit, wallEditSpin), 2, 1);
 
     m_showDimensions = check("1087", QStringLiteral("Show &dimension when drawing"), s.ShowDimensions);
     m_flickerFree = check("1003", QStringLiteral("&Flicker Free Drawing"), s.FlickerFree);
-    grid->addWidget(m_showDimensions, 3, 0, 1, 3);
-    grid->addWidget(m_flickerFree, 4, 0, 1, 3);
+    grid->addWidget(m_showDimensions, 3, 0, 1, 2);
+    grid->addWidget(m_flickerFree, 4, 0, 1, 2);
+    // The column beside is taller; the rows stay together at the top.
+    grid->setRowStretch(5, 1);
     return box;
 }
 
@@ -179,31 +193,32 @@ QWidget *CPreferencesDialog::createWallGroup()
     connect(m_snapSpin, &QSpinBox::valueChanged, this,
             [this](int position) { m_snapDistance->setText(QString::number(position)); });
     grid->addWidget(m_snapWallEnds, 0, 0);
-    grid->addWidget(labelFor(QStringLiteral("&Dist:"), m_snapDistance), 0, 1);
-    grid->addWidget(m_snapDistance, 0, 2);
-    grid->addWidget(m_snapSpin, 0, 3);
+    auto *snap = new QHBoxLayout;
+    snap->addWidget(labelFor(QStringLiteral("Di&st:"), m_snapDistance));
+    // The snap distance is a plain number of drawing pixels, whatever the unit system.
+    snap->addLayout(withArrows(m_snapDistance, m_snapSpin, QStringLiteral("pixels")), 1);
+    grid->addLayout(snap, 0, 1);
 
     m_wallCap = combo(
         "1092", {QStringLiteral("Flat"), QStringLiteral("Square"), QStringLiteral("Round"), QStringLiteral("Triangle")},
         s.WallLineCap);
     grid->addWidget(labelFor(QStringLiteral("Wall Ends:"), m_wallCap), 1, 0);
-    grid->addWidget(m_wallCap, 1, 1, 1, 3);
+    grid->addWidget(m_wallCap, 1, 1);
 
     m_putDimensionLine = check("1005", QStringLiteral("Put dimension line"), s.PutDimensionLine);
-    grid->addWidget(m_putDimensionLine, 2, 0, 1, 4);
+    grid->addWidget(m_putDimensionLine, 2, 0, 1, 2);
 
     m_wallSide = radioPair("1088", QStringLiteral("&Above/Left"), "1089", QStringLiteral("&Below/Right"),
                            s.WallAboveRight_BelowLeft ? 1 : 0);
     grid->addWidget(m_wallSide->button(0), 3, 0);
-    grid->addWidget(m_wallSide->button(1), 3, 1, 1, 3);
+    grid->addWidget(m_wallSide->button(1), 3, 1);
 
     QLineEdit *distance = edit("1010");
     QSpinBox *distanceSpin = spin("1085");
     m_wallDistance =
         new CLengthField(distance, distanceSpin, 1, 512, CLengthField::Typing::ReadAsTyped, s.WallDistance, this);
     grid->addWidget(labelFor(QStringLiteral("D&istance:"), distance), 4, 0);
-    grid->addWidget(distance, 4, 1, 1, 2);
-    grid->addWidget(distanceSpin, 4, 3);
+    grid->addLayout(withArrows(distance, distanceSpin), 4, 1);
     return box;
 }
 
@@ -234,19 +249,18 @@ QWidget *CPreferencesDialog::createDimensionGroup()
     QSpinBox *gapSpin = spin("1096");
     m_dimensionGap = new CLengthField(gap, gapSpin, 1, 40, CLengthField::Typing::Ignored,
                                       static_cast<float>(s.DefaultDimensionGap), this);
-    grid->addWidget(labelFor(QStringLiteral("D&istance:"), gap), 0, 0);
-    grid->addWidget(gap, 0, 1);
-    grid->addWidget(gapSpin, 0, 2);
+    grid->addWidget(labelFor(QStringLiteral("Dis&tance:"), gap), 0, 0);
+    grid->addLayout(withArrows(gap, gapSpin), 0, 1);
     m_linePosition = combo("1097", {QStringLiteral("Above/Left"), QStringLiteral("Below/Right")}, s.DimensionPos);
     grid->addWidget(labelFor(QStringLiteral("Lines"), m_linePosition), 1, 0);
-    grid->addWidget(m_linePosition, 1, 1, 1, 2);
+    grid->addWidget(m_linePosition, 1, 1);
     m_rectanglePosition = combo("1098", {QStringLiteral("In"), QStringLiteral("Out")}, s.DimensionPosRect);
     grid->addWidget(labelFor(QStringLiteral("Rectangles"), m_rectanglePosition), 2, 0);
-    grid->addWidget(m_rectanglePosition, 2, 1, 1, 2);
+    grid->addWidget(m_rectanglePosition, 2, 1);
     m_groupWithObject = check("1006", QStringLiteral("Group with object"), s.GroupWithObjects != 0);
     m_fixedWidth = check("1007", QStringLiteral("Fixed width"), s.FixedLineWidth != 0);
-    grid->addWidget(m_groupWithObject, 3, 0, 1, 3);
-    grid->addWidget(m_fixedWidth, 4, 0, 1, 3);
+    grid->addWidget(m_groupWithObject, 3, 0, 1, 2);
+    grid->addWidget(m_fixedWidth, 4, 0, 1, 2);
     layout->addWidget(options);
     return column;
 }
@@ -295,10 +309,21 @@ void CPreferencesDialog::accept()
                QStringLiteral("Please enter an integer between %1 and %2.").arg(kHandleMin).arg(kHandleMax));
         return;
     }
+    for (CLengthField *field : {m_hollowLine, m_hollowWall}) {
+        field->value();
+        if (!field->valid()) {
+            refuse(field->edit(), field->rangeMessage());
+            return;
+        }
+    }
     double snapDistance = 0;
     if (!DialogNumber::parse(m_snapDistance->text(), snapDistance) || snapDistance < kSnapMin ||
         snapDistance > kSnapMax) {
         refuse(m_snapDistance, QStringLiteral("Please enter a number between %1 and %2.").arg(kSnapMin).arg(kSnapMax));
+        return;
+    }
+    if (!m_wallDistance->valid()) {
+        refuse(m_wallDistance->edit(), m_wallDistance->rangeMessage());
         return;
     }
 

@@ -21,8 +21,8 @@ public:
     explicit CPreferencesDialog(QWidget *parent = nullptr);
 
 public Q_SLOTS:
-    // Refuses a handle size or snap distance that is not a number in its range, with the message
-    // and the focus on the field; otherwise applies every field and closes.
+    // Refuses a handle size, length or snap distance that is not a number or length in its range,
+    // with the message and the focus on the field; otherwise applies every field and closes.
     void accept() override;
 
 Q_SIGNALS:

@@ -4,8 +4,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "core/NumberText.h"
-#include "measure/DialogNumber.h"
 #include "measure/UnitUtils.h"
 
 namespace
@@ -18,7 +19,8 @@ float scale()
 
 CLengthField::CLengthField(QLineEdit *edit, QSpinBox *spin, int minimum, int maximum, Typing typing, float pixels,
                            QObject *parent)
-    : QObject(parent), m_edit(edit), m_spin(spin), m_typing(typing), m_pixels(pixels)
+    : QObject(parent), m_edit(edit), m_spin(spin), m_typing(typing), m_pixels(pixels),
+      m_minimum(static_cast<float>(minimum)), m_maximum(static_cast<float>(maximum))
 {
     {
         const QSignalBlocker block(m_spin);
@@ -47,6 +49,12 @@ float CLengthField::value()
     return m_pixels;
 }
 
+QString CLengthField::rangeMessage() const
+{
+    return QStringLiteral("Please enter a length between %1 and %2.")
+        .arg(FormatUnitValue(m_minimum), FormatUnitValue(m_maximum));
+}
+
 void CLengthField::show()
 {
     m_edit->setText(FormatUnitValue(m_pixels));
@@ -55,23 +63,33 @@ void CLengthField::show()
 void CLengthField::stepped(int position)
 {
     m_pixels = static_cast<float>(position);
+    m_valid = true;
     show();
+}
+
+bool CLengthField::takeText()
+{
+    double pixels = 0;
+    // The text shows two decimals, so the ends of the range, shown rounded, read back a little
+    // beyond it; half the last digit is let through and held to the range.
+    const double slack = UnitsToPixels(0.005f) / scale();
+    m_valid = ParseLength(m_edit->text(), pixels) && pixels >= m_minimum - slack && pixels <= m_maximum + slack;
+    if (m_valid)
+        m_pixels = std::clamp(static_cast<float>(pixels), m_minimum, m_maximum);
+    return m_valid;
 }
 
 void CLengthField::readTyped()
 {
-    const double typed = DialogNumber::leading(m_edit->text());
-    m_pixels = UnitsToPixels(static_cast<float>(typed) / scale());
-    followWithSpin();
+    if (takeText())
+        followWithSpin();
 }
 
 void CLengthField::readOnLeave()
 {
-    double typed = DialogNumber::leading(m_edit->text());
-    // Nothing usable typed: fall back to the spin's whole-pixel position rather than a zero length.
-    if (typed == 0)
-        typed = PixelsToUnits(static_cast<float>(m_spin->value())) * scale();
-    m_pixels = UnitsToPixels(static_cast<float>(typed) / scale());
+    // A text that is refused stays for the user to mend; OK then says what is allowed.
+    if (!takeText())
+        return;
     followWithSpin();
     show();
 }
