@@ -365,13 +365,13 @@ TEST_F(DrawingFileFixture, InfoNamesEveryKindByItsOwnName)
         typeNames[code] = object->GetTypeName();
         store().lists[0]->Append(object.release());
     }
-    const QJsonArray objects = QJsonDocument::fromJson(CommandLineInfo::Json(13))
+    const QJsonArray objects = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13))
                                    .object()[QStringLiteral("layers")]
                                    .toArray()[0]
                                    .toObject()[QStringLiteral("objects")]
                                    .toArray();
     ASSERT_EQ(objects.size(), qsizetype(kindNames.size()));
-    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), 13).split(QLatin1Char('\n'));
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13).split(QLatin1Char('\n'));
     for (const QJsonValue &value : objects) {
         const QJsonObject object = value.toObject();
         const int code = object[QStringLiteral("type")].toInt();
