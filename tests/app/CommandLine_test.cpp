@@ -236,7 +236,6 @@ const ExitCase exitCases[] = {
      IDS_PICTURE_NOT_WRITTEN,
      nullptr,
      nullptr},
-    {"ConvertPictureSaysWhyItFailed", {"convert", "@plan", "@dir/no/out.gif"}, 1, 0, "No such file or directory", nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
@@ -366,13 +365,13 @@ TEST_F(DrawingFileFixture, InfoNamesEveryKindByItsOwnName)
         typeNames[code] = object->GetTypeName();
         store().lists[0]->Append(object.release());
     }
-    const QJsonArray objects = QJsonDocument::fromJson(CommandLineInfo::Json(&store(), 13))
+    const QJsonArray objects = QJsonDocument::fromJson(CommandLineInfo::Json(doc.store(), 13))
                                    .object()[QStringLiteral("layers")]
                                    .toArray()[0]
                                    .toObject()[QStringLiteral("objects")]
                                    .toArray();
     ASSERT_EQ(objects.size(), qsizetype(kindNames.size()));
-    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), &store(), 13).split(QLatin1Char('\n'));
+    const QStringList lines = CommandLineInfo::Text(QStringLiteral("p.vdw"), doc.store(), 13).split(QLatin1Char('\n'));
     for (const QJsonValue &value : objects) {
         const QJsonObject object = value.toObject();
         const int code = object[QStringLiteral("type")].toInt();

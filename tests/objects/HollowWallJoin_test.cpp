@@ -1,6 +1,6 @@
 #include "WallFixture.h"
 
-#include "LayerObjects.h"
+#include "support/LayerObjects.h"
 
 #include "document/LayerPainter.h"
 #include "document/Layers.h"

@@ -375,7 +375,7 @@ TEST_F(FrameFixture, TheStartUpOpensTheNamedDrawingInTheFrame)
     auto *started = dynamic_cast<CMainFrame *>(app.mainWindow());
     ASSERT_NE(started, nullptr) << "the editor's own frame, not a bare window";
     EXPECT_EQ(started->windowTitle(), QStringLiteral("start.vdw - Vellumet"));
-    EXPECT_EQ(started->document().store()->lists[0]->count(), 1) << "the started frame's own document";
+    EXPECT_EQ(started->document().store()->lists[0]->count(), 1);
     EXPECT_EQ(&started->recentFiles(), &app.recentFiles()) << "one recent-file list";
     ASSERT_FALSE(app.recentFiles().files().isEmpty());
     EXPECT_EQ(QFileInfo(app.recentFiles().files().front()).fileName(), QStringLiteral("start.vdw"));
