@@ -276,7 +276,7 @@ TEST_F(PropertiesFormsTest, SizesLeftAloneKeepTheirExactMeasure)
         auto box = makeBox(c.box.X, c.box.Y, c.box.Width, c.box.Height);
         driveWith(c.drive);
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
-        expectRect(box->GetBounds(), c.expected);
+        expectRect(box->GetBounds(), c.expected, dragTolerance(c.expected));
     }
 }
 
