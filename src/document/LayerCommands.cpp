@@ -21,42 +21,42 @@ CLayerCommands::Hooks CLayerCommands::DialogHooks(QWidget *parent)
 
 bool CLayerCommands::Handles(int command)
 {
-    return command == LayerCommand::Base || (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) ||
-           command == LayerCommand::RenameSelected || command == LayerCommand::DisableAll ||
-           command == LayerCommand::EnableAll || command == LayerCommand::DisableSelected ||
-           command == LayerCommand::EnableSelected || command == LayerCommand::DeleteSelected ||
-           command == LayerCommand::DisplayOrder;
+    return command == CommandId::LayerBase || (command >= CommandId::Layer1 && command <= CommandId::Layer9) ||
+           command == CommandId::LayerRenameSelected || command == CommandId::LayerDisableAll ||
+           command == CommandId::LayerEnableAll || command == CommandId::LayerDisableSelected ||
+           command == CommandId::LayerEnableSelected || command == CommandId::LayerDeleteSelected ||
+           command == CommandId::LayerDisplayOrder;
 }
 
 bool CLayerCommands::Execute(int command)
 {
-    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) {
-        ToggleLayer(command - LayerCommand::Layer1 + 1);
+    if (command >= CommandId::Layer1 && command <= CommandId::Layer9) {
+        ToggleLayer(command - CommandId::Layer1 + 1);
         return true;
     }
     switch (command) {
-    case LayerCommand::Base:
+    case CommandId::LayerBase:
         ShowAllLayers();
         return true;
-    case LayerCommand::RenameSelected:
+    case CommandId::LayerRenameSelected:
         RenameSelected();
         return true;
-    case LayerCommand::DisableAll:
+    case CommandId::LayerDisableAll:
         DisableAll();
         return true;
-    case LayerCommand::EnableAll:
+    case CommandId::LayerEnableAll:
         EnableAll();
         return true;
-    case LayerCommand::DisableSelected:
+    case CommandId::LayerDisableSelected:
         SetSelectedEnabled(false);
         return true;
-    case LayerCommand::EnableSelected:
+    case CommandId::LayerEnableSelected:
         SetSelectedEnabled(true);
         return true;
-    case LayerCommand::DeleteSelected:
+    case CommandId::LayerDeleteSelected:
         DeleteSelected();
         return true;
-    case LayerCommand::DisplayOrder:
+    case CommandId::LayerDisplayOrder:
         EditDisplayOrder();
         return true;
     default:
@@ -66,10 +66,10 @@ bool CLayerCommands::Execute(int command)
 
 bool CLayerCommands::IsChecked(int command, const CLayers &layers)
 {
-    if (command == LayerCommand::Base)
+    if (command == CommandId::LayerBase)
         return layers.Displayed(0);
-    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9)
-        return !layers.Displayed(0) && layers.Displayed(command - LayerCommand::Layer1 + 1);
+    if (command >= CommandId::Layer1 && command <= CommandId::Layer9)
+        return !layers.Displayed(0) && layers.Displayed(command - CommandId::Layer1 + 1);
     return false;
 }
 

@@ -59,17 +59,17 @@ struct LayerCommandsFixture : ::testing::Test {
     std::vector<int> checked() const
     {
         std::vector<int> slots;
-        if (CLayerCommands::IsChecked(LayerCommand::Base, layers))
+        if (CLayerCommands::IsChecked(CommandId::LayerBase, layers))
             slots.push_back(0);
         for (int n = 1; n <= 9; ++n) {
-            if (CLayerCommands::IsChecked(LayerCommand::Layer1 + n - 1, layers))
+            if (CLayerCommands::IsChecked(CommandId::Layer1 + n - 1, layers))
                 slots.push_back(n);
         }
         return slots;
     }
 
     void run(int command) { ASSERT_TRUE(commands.Execute(command)); }
-    static int layerCommand(int n) { return LayerCommand::Layer1 + n - 1; }
+    static int layerCommand(int n) { return CommandId::Layer1 + n - 1; }
 };
 
 TEST(LayerCommandNumbers, HandlesExactlyTheLayerCommands)
@@ -90,7 +90,7 @@ TEST_F(LayerCommandsFixture, NewDrawingChecksBaseOnly)
 {
     EXPECT_EQ(checked(), std::vector<int>{0});
     EXPECT_EQ(CLayerCommands::LayerLabel(layers), QStringLiteral("Base"));
-    EXPECT_FALSE(CLayerCommands::IsChecked(LayerCommand::DisableAll, layers));
+    EXPECT_FALSE(CLayerCommands::IsChecked(CommandId::LayerDisableAll, layers));
 }
 
 TEST_F(LayerCommandsFixture, LayerThreeOnThenOffAgain)
@@ -134,7 +134,7 @@ TEST_F(LayerCommandsFixture, DisableAllKeepsCurrentUsableUntilAnotherLayerIsChos
     TestObject *two = add(2);
     TestObject *five = add(5);
     run(layerCommand(2));
-    run(LayerCommand::DisableAll);
+    run(CommandId::LayerDisableAll);
     EXPECT_FALSE(base->placed());
     EXPECT_FALSE(five->placed());
     EXPECT_TRUE(two->placed());
@@ -148,7 +148,7 @@ TEST_F(LayerCommandsFixture, DisableAllKeepsCurrentUsableUntilAnotherLayerIsChos
     EXPECT_TRUE(five->placed());
     EXPECT_EQ(layers.currentLayer, 5);
 
-    run(LayerCommand::EnableAll);
+    run(CommandId::LayerEnableAll);
     for (TestObject *object : {base, two, five})
         EXPECT_TRUE(object->placed());
     for (int slot : {0, 2, 5})
@@ -162,14 +162,14 @@ TEST_F(LayerCommandsFixture, EnableAndDisableSelectedTouchDisplayedLayersOnly)
     TestObject *five = add(5);
     run(layerCommand(2));
     run(layerCommand(5));
-    run(LayerCommand::DisableSelected);
+    run(CommandId::LayerDisableSelected);
     EXPECT_TRUE(base->placed());
     EXPECT_FALSE(two->placed());
     EXPECT_FALSE(five->placed());
     EXPECT_EQ(layers.enabledFlags[0], 1);
     EXPECT_EQ(layers.enabledFlags[2], 0);
 
-    run(LayerCommand::EnableSelected);
+    run(CommandId::LayerEnableSelected);
     EXPECT_TRUE(two->placed());
     EXPECT_TRUE(five->placed());
     EXPECT_EQ(layers.enabledFlags[5], 1);
@@ -181,14 +181,14 @@ TEST_F(LayerCommandsFixture, DeleteSelectedWithOnlyBaseDisplayedDeletesNothing)
     add(4);
     // In the all-layers mode every upper layer counts as selected: Layer 4 goes, and only the
     // Base layer stays displayed.
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_FALSE(layers.InUse(4));
     ASSERT_EQ(checked(), std::vector<int>{0});
     ASSERT_FALSE(layers.Displayed(4));
 
     add(5); // in use but not displayed
     const int before = CDrawObject::liveCount();
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(CDrawObject::liveCount(), before);
     EXPECT_TRUE(layers.InUse(5));
     EXPECT_TRUE(layers.InUse(0));
@@ -210,7 +210,7 @@ TEST_F(LayerCommandsFixture, DeleteSelectedDropsObjectsAndReferencesToThem)
     selection.ActiveObject = six;
     const int before = CDrawObject::liveCount();
 
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(CDrawObject::liveCount(), before - 3);
     EXPECT_FALSE(layers.InUse(3));
     EXPECT_FALSE(layers.InUse(6));
@@ -234,7 +234,7 @@ TEST_F(LayerCommandsFixture, DeleteSelectedForgetsGrabbedGroupMembers)
     TestObject member(21);
     member.SetLayer(2);
     selection.ActiveObject = &member;
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(selection.ActiveObject, nullptr);
 }
 
@@ -249,7 +249,7 @@ TEST_F(LayerCommandsFixture, RenameSelectedAsksPerDisplayedLayerAndNeverForBase)
 
     answers = {QStringLiteral("First"), std::nullopt};
     invalidations.clear();
-    run(LayerCommand::RenameSelected);
+    run(CommandId::LayerRenameSelected);
     EXPECT_EQ(askedWith, (std::vector<QString>{"Layer 1", "Layer 8"}));
     EXPECT_EQ(layers.NameOf(1), QStringLiteral("First"));
     EXPECT_EQ(layers.NameOf(8), QStringLiteral("Layer 8"));
@@ -262,7 +262,7 @@ TEST_F(LayerCommandsFixture, RenameSelectedWithOnlyBaseDisplayedShowsNoDialog)
     add(5);
     layers.displayFlags.fill(0);
     layers.displayFlags[0] = 1;
-    run(LayerCommand::RenameSelected);
+    run(CommandId::LayerRenameSelected);
     EXPECT_TRUE(askedWith.empty());
 }
 
@@ -270,11 +270,11 @@ TEST_F(LayerCommandsFixture, ShowAllLabelsBaseAndDisplayOrderInvalidates)
 {
     add(6);
     run(layerCommand(6));
-    run(LayerCommand::Base);
+    run(CommandId::LayerBase);
     EXPECT_EQ(labels.back(), QStringLiteral("Base"));
     EXPECT_EQ(checked(), std::vector<int>{0});
     invalidations.clear();
-    run(LayerCommand::DisplayOrder);
+    run(CommandId::LayerDisplayOrder);
     EXPECT_EQ(orderDialogs, 1);
     EXPECT_EQ(invalidations.size(), 1u);
 }
@@ -302,7 +302,7 @@ TEST_F(LayerCommandsFixture, LabelIsEmptyWithoutCurrentLayer)
     layers.currentLayer = -1;
     EXPECT_EQ(CLayerCommands::LayerLabel(layers), QString());
     // Disable All must not index the flags with the transient -1.
-    run(LayerCommand::DisableAll);
+    run(CommandId::LayerDisableAll);
 }
 
 } // namespace
