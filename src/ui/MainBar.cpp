@@ -65,7 +65,8 @@ CMainBar::CMainBar(bool large, QWidget *parent) : QToolBar(parent), m_large(larg
     backdrop->setObjectName(QStringLiteral("Backdrop"));
     backdrop->setEnabled(false);
     m_controls = new QWidget(host);
-    m_controls->setMinimumWidth(0);
+    // Narrower than its controls: fit() decides what shows.
+    m_controls->setMinimumWidth(1);
     layers->addWidget(backdrop);
     layers->addWidget(m_controls);
     layers->setCurrentWidget(m_controls);
@@ -113,7 +114,7 @@ CMainBar::CMainBar(bool large, QWidget *parent) : QToolBar(parent), m_large(larg
     m_row->addWidget(m_overflow);
     m_row->addStretch(1);
     m_shown = int(m_slots.size());
-    host->setMinimumWidth(0);
+    host->setMinimumWidth(1);
     host->resize(width, height);
     m_controls->installEventFilter(this);
     addWidget(host);

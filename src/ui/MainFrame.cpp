@@ -135,6 +135,9 @@ void CMainFrame::CreateStatusBar()
     QStatusBar *bar = statusBar();
     m_messagePane = new QLabel(IdleMessage, bar);
     m_messagePane->setObjectName(QStringLiteral("MessagePane"));
+    // A long prompt is cut at the pane's end rather than widening the window.
+    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_messagePane->setMinimumWidth(1);
     bar->addWidget(m_messagePane, 1);
     const auto pane = [bar](const QString &name, const QString &text) {
         auto *label = new QLabel(text, bar);
@@ -145,8 +148,8 @@ void CMainFrame::CreateStatusBar()
         return label;
     };
     m_pointerPane = pane(QStringLiteral("PointerPane"), QString());
-    // Room for two lengths of the widest unit system ("-123' 11 15/16\"") without jumping.
-    m_pointerPane->setMinimumWidth(m_pointerPane->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 34);
+    // Room for two lengths of most unit systems without jumping as the pointer moves.
+    m_pointerPane->setMinimumWidth(m_pointerPane->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
     m_zoomPane = pane(QStringLiteral("ZoomPane"), QString());
     ShowZoom();
     // The key indicators of the platform's status bar; hidden where the lock keys cannot be read.

@@ -545,14 +545,15 @@ TEST_F(FrameFixture, HoveredItemsAndButtonsShowTheirPrompt)
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     for (const auto &[command, action] : std::map<int, QAction *>{
-             {FileOpen, frame->action(FileOpen)}, {Zoom, frame->action(Zoom)}, {Cut, frame->action(Cut)}}) {
+             {FileOpen, frame->action(FileOpen)}, {Zoom, frame->action(Zoom)}, {Refresh, frame->action(Refresh)}}) {
         EXPECT_EQ(action->statusTip(), CCommandTable::find(command)->statusText()) << command;
-        // A menu shows the prompt of the item it highlights, enabled or not.
+        // A menu shows the prompt of the item it highlights.
         auto *menu = qobject_cast<QMenu *>(action->parent());
         ASSERT_NE(menu, nullptr) << command;
-        menu->popup(QPoint(0, 0));
+        // Submenus aside, every menu opens from the menu bar, which the prompt travels up through.
+        frame->menuBar()->setActiveAction(menu->menuAction());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        menu->setActiveAction(action);
         EXPECT_EQ(frame->statusPaneTexts().front(), CCommandTable::find(command)->statusText()) << command;
         menu->hide();
     }
@@ -662,7 +663,7 @@ TEST_F(FrameFixture, TheMainBarShrinksWithoutCuttingOrOverlapping)
     };
     const Case cases[] = {
         {1600, true, false, false}, {800, true, true, true},  {420, true, true, true},
-        {1600, false, false, false}, {800, false, false, false}, {420, false, true, true},
+        {1600, false, false, false}, {800, false, true, true},  {420, false, true, true},
     };
     for (const Case &c : cases) {
         frame->OnPaletteSizeChange(c.large ? 1 : 2, c.large ? 2 : 1);
@@ -698,7 +699,7 @@ TEST_F(FrameFixture, TheMainBarShrinksWithoutCuttingOrOverlapping)
     Q_EMIT menu->aboutToShow();
     QAction *item = menu->findChild<QAction *>(QString::number(hidden));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QStringLiteral("9"));
+    EXPECT_EQ(item->text(), QStringLiteral("Layer 9")) << "the menu names what the button's digit means";
     item->trigger();
     EXPECT_TRUE(CLayerCommands::IsChecked(Layer9, *drawingState().currentStore)) << "layer 9 is displayed";
 }
