@@ -45,13 +45,13 @@ sheet_edge() {
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
 header = struct.unpack('>25I', data[:100])
-header_size, width, height, bpl, ncolors = header[0], header[4], header[5], header[12], header[19]
-pixels = header_size + ncolors * 12
+width, height, bits, bpl = header[4], header[5], header[11], header[12]
+step = bits // 8
+pixels = len(data) - height * bpl  # the pixels close the file, after the header and colours
 y = 450
 row = data[pixels + y * bpl: pixels + (y + 1) * bpl]
 def grey(x):
-    b, g, r = row[4 * x], row[4 * x + 1], row[4 * x + 2]
-    return (r, g, b) == (0x80, 0x80, 0x80)
+    return tuple(row[step * x: step * x + 3]) == (0x80, 0x80, 0x80)
 edge = width
 for x in range(1150, 0, -1):
     if not grey(x):

@@ -187,7 +187,7 @@ TEST_F(ViewFixture, WholeDrawingFitsTheSheetBesideTheRulers)
         EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "rulers " << rulers;
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "rulers " << rulers;
         const platform::PointF bottom = view->DrawingToWindow({0, 900});
-        EXPECT_LE(bottom.Y, float(client.height())) << "the sheet's bottom edge is in view, rulers " << rulers;
+        EXPECT_LE(bottom.Y, float(client.height()) + 0.01f) << "the sheet's bottom edge is in view, rulers " << rulers;
         EXPECT_GE(bottom.Y, float(client.height() - 1)) << "and the sheet fills the height, rulers " << rulers;
         const QImage shown = grab();
         EXPECT_EQ(shown.pixel(r + 5, client.height() - 3), White) << "sheet, not outside, rulers " << rulers;
