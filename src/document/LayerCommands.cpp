@@ -18,8 +18,7 @@ struct LayerBlock {
     std::array<const CLinkList *, CLayers::SlotCount> lists; // the slots in use and their order
 
     explicit LayerBlock(const CLayers &layers)
-        : display(layers.displayFlags), enabled(layers.enabledFlags), names(layers.names),
-          current(layers.currentLayer)
+        : display(layers.displayFlags), enabled(layers.enabledFlags), names(layers.names), current(layers.currentLayer)
     {
         for (int slot = 0; slot < CLayers::SlotCount; ++slot)
             lists[slot] = layers.lists[slot].get();
@@ -35,11 +34,11 @@ CLayerCommands::CLayerCommands(CLayers &layers, Selection &selection, Hooks hook
 
 bool CLayerCommands::Handles(int command)
 {
-    return command == LayerCommand::Base || (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) ||
-           command == LayerCommand::RenameSelected || command == LayerCommand::DisableAll ||
-           command == LayerCommand::EnableAll || command == LayerCommand::DisableSelected ||
-           command == LayerCommand::EnableSelected || command == LayerCommand::DeleteSelected ||
-           command == LayerCommand::DisplayOrder;
+    return command == CommandId::LayerBase || (command >= CommandId::Layer1 && command <= CommandId::Layer9) ||
+           command == CommandId::LayerRenameSelected || command == CommandId::LayerDisableAll ||
+           command == CommandId::LayerEnableAll || command == CommandId::LayerDisableSelected ||
+           command == CommandId::LayerEnableSelected || command == CommandId::LayerDeleteSelected ||
+           command == CommandId::LayerDisplayOrder;
 }
 
 bool CLayerCommands::Execute(int command)
@@ -57,33 +56,33 @@ bool CLayerCommands::Execute(int command)
 
 void CLayerCommands::Run(int command)
 {
-    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) {
-        ToggleLayer(command - LayerCommand::Layer1 + 1);
+    if (command >= CommandId::Layer1 && command <= CommandId::Layer9) {
+        ToggleLayer(command - CommandId::Layer1 + 1);
         return;
     }
     switch (command) {
-    case LayerCommand::Base:
+    case CommandId::LayerBase:
         ShowAllLayers();
         break;
-    case LayerCommand::RenameSelected:
+    case CommandId::LayerRenameSelected:
         RenameSelected();
         break;
-    case LayerCommand::DisableAll:
+    case CommandId::LayerDisableAll:
         DisableAll();
         break;
-    case LayerCommand::EnableAll:
+    case CommandId::LayerEnableAll:
         EnableAll();
         break;
-    case LayerCommand::DisableSelected:
+    case CommandId::LayerDisableSelected:
         SetSelectedEnabled(false);
         break;
-    case LayerCommand::EnableSelected:
+    case CommandId::LayerEnableSelected:
         SetSelectedEnabled(true);
         break;
-    case LayerCommand::DeleteSelected:
+    case CommandId::LayerDeleteSelected:
         DeleteSelected();
         break;
-    case LayerCommand::DisplayOrder:
+    case CommandId::LayerDisplayOrder:
         EditDisplayOrder();
         break;
     }
@@ -91,10 +90,10 @@ void CLayerCommands::Run(int command)
 
 bool CLayerCommands::IsChecked(int command, const CLayers &layers)
 {
-    if (command == LayerCommand::Base)
+    if (command == CommandId::LayerBase)
         return layers.Displayed(0);
-    if (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9)
-        return !layers.Displayed(0) && layers.Displayed(command - LayerCommand::Layer1 + 1);
+    if (command >= CommandId::Layer1 && command <= CommandId::Layer9)
+        return !layers.Displayed(0) && layers.Displayed(command - CommandId::Layer1 + 1);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandId.h"
 #include "document/Layers.h"
 
 #include <QString>
@@ -7,21 +8,6 @@
 #include <functional>
 
 struct Selection;
-
-// Command numbers of the "Layers" pop-up of the Layout menu and of the layer buttons.
-namespace LayerCommand
-{
-constexpr int Base = 169;
-constexpr int Layer1 = 7156; // Layer n is Layer1 + n - 1, up to Layer9
-constexpr int Layer9 = 7164;
-constexpr int RenameSelected = 229;
-constexpr int DisableAll = 167;
-constexpr int EnableAll = 168;
-constexpr int DisableSelected = 7182;
-constexpr int EnableSelected = 7183;
-constexpr int DeleteSelected = 7186;
-constexpr int DisplayOrder = 40026;
-} // namespace LayerCommand
 
 // The layer commands as the view routes them. Everything that needs a window (the name and
 // display-order dialogs, repainting, the palette bar's layer label, closing the text entry box)

@@ -3,11 +3,15 @@
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "core/Ui.h"
+#include "core/ViewState.h"
 #include "document/DrawingState.h"
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
+#include "ui/CommandTable.h"
+#include "ui/FileDialogLayout.h"
 #include "ui/MainBar.h"
 #include "ui/MainMenus.h"
 #include "ui/SMainBar.h"
@@ -25,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,37 +37,46 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 namespace
 {
-using namespace MainMenus::Command;
+using namespace CommandId;
 using MainMenus::Entry;
 
 // The frame keeps this margin to every edge of the desktop's work area until it is maximised.
 constexpr int WorkAreaMargin = 25;
 const QString DrawingFilter = QStringLiteral("Vellumet Drawings (*.vdw)");
 const QString IdleMessage = QStringLiteral("Ready");
+// How often the lock-key indicators look at the keyboard.
+constexpr int LockKeyPollMs = 250;
+
+QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &suggested)
+{
+    QFileDialog dialog(parent, QString(), suggested, DrawingFilter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    FileDialogLayout::restore(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    FileDialogLayout::store(dialog);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
 
 QString askOpenName(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), DrawingFilter);
+    return runFileDialog(parent, QFileDialog::AcceptOpen, QString());
 }
 
 QString askSaveName(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), suggested, DrawingFilter);
+    return runFileDialog(parent, QFileDialog::AcceptSave, suggested);
 }
 
-bool isPaletteCommand(int command)
+// The modifiers and key of a key event as the accelerator table writes them.
+QKeyCombination pressed(const QKeyEvent &event)
 {
-    return command == ColorPalette || command == PatternPalette || command == ToolPalette || command == LinesPalette ||
-           command == LibraryPalette;
-}
-
-bool isKeyAssistCommand(int command)
-{
-    return command == ShiftKey || command == CtrlKey || command == ShiftAssist || command == CtrlAssist;
+    return QKeyCombination(event.modifiers(), Qt::Key(event.key()));
 }
 } // namespace
 
@@ -80,6 +94,11 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
 
     m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
+    m_view->onPointerMoved = [this](platform::PointF p) {
+        m_pointerPane->setText(
+            QStringLiteral("%1, %2").arg(FormatLength(p.X, LengthModeLabel), FormatLength(p.Y, LengthModeLabel)));
+    };
+    m_view->onZoomChanged = [this] { ShowZoom(); };
 
     CTarnDoc::Hooks &hooks = m_doc.hooks();
     hooks.discardViewBuffers = [this] { m_view->DiscardBuffers(); };
@@ -97,6 +116,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     CreateAccelerators();
     UpdateTitle();
     UpdateCommandUi();
+    setLockKeyReader(ReadLockKeys);
 }
 
 CMainFrame::~CMainFrame()
@@ -121,28 +141,83 @@ void CMainFrame::CreateStatusBar()
     QStatusBar *bar = statusBar();
     m_messagePane = new QLabel(IdleMessage, bar);
     m_messagePane->setObjectName(QStringLiteral("MessagePane"));
+    // A long prompt is cut at the pane's end rather than widening the window.
+    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_messagePane->setMinimumWidth(1);
     bar->addWidget(m_messagePane, 1);
-    // The key indicators of the platform's status bar. Qt cannot read the lock keys' state, so
-    // they stay in their "off" look.
+    const auto pane = [bar](const QString &name, const QString &text) {
+        auto *label = new QLabel(text, bar);
+        label->setObjectName(name);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    m_pointerPane = pane(QStringLiteral("PointerPane"), QString());
+    // Room for two lengths of most unit systems without jumping as the pointer moves.
+    m_pointerPane->setMinimumWidth(m_pointerPane->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
+    m_zoomPane = pane(QStringLiteral("ZoomPane"), QString());
+    ShowZoom();
+    // The key indicators of the platform's status bar; hidden where the lock keys cannot be read.
     for (const char *name : {"CAP", "NUM", "SCRL"}) {
-        auto *pane = new QLabel(QString::fromLatin1(name), bar);
-        pane->setObjectName(QString::fromLatin1(name));
-        pane->setEnabled(false);
-        pane->setFrameShape(QFrame::Panel);
-        pane->setFrameShadow(QFrame::Sunken);
-        bar->addPermanentWidget(pane);
-        m_indicators.push_back(pane);
+        QLabel *indicator = pane(QString::fromLatin1(name), QString::fromLatin1(name));
+        indicator->setEnabled(false);
+        indicator->hide();
+        m_indicators.push_back(indicator);
     }
-    // Menu prompts replace the idle text while an item is highlighted.
+    m_lockKeyTimer = new QTimer(this);
+    m_lockKeyTimer->setInterval(LockKeyPollMs);
+    connect(m_lockKeyTimer, &QTimer::timeout, this, &CMainFrame::UpdateLockKeys);
+    // Menu and button prompts replace the idle text while an item is hovered.
     connect(bar, &QStatusBar::messageChanged, this,
             [this](const QString &text) { m_messagePane->setText(text.isEmpty() ? IdleMessage : text); });
+}
+
+void CMainFrame::ShowZoom()
+{
+    m_zoomPane->setText(QStringLiteral("%1%").arg(std::lround(viewState().ZoomFactor * 100.0f)));
+}
+
+QString CMainFrame::pointerPaneText() const
+{
+    return m_pointerPane->text();
+}
+
+QString CMainFrame::zoomPaneText() const
+{
+    return m_zoomPane->text();
+}
+
+void CMainFrame::setLockKeyReader(std::function<std::optional<LockKeys>()> reader)
+{
+    m_readLockKeys = std::move(reader);
+    UpdateLockKeys();
+}
+
+void CMainFrame::UpdateLockKeys()
+{
+    const std::optional<LockKeys> keys = m_readLockKeys ? m_readLockKeys() : std::nullopt;
+    if (!keys) {
+        // No answer now means none later: stop asking, and show no indicator that cannot be right.
+        m_lockKeyTimer->stop();
+        for (QLabel *indicator : m_indicators)
+            indicator->hide();
+        return;
+    }
+    const bool on[] = {keys->caps, keys->num, keys->scroll};
+    for (size_t i = 0; i < m_indicators.size(); ++i) {
+        m_indicators[i]->setEnabled(on[i]);
+        m_indicators[i]->show();
+    }
+    if (!m_lockKeyTimer->isActive())
+        m_lockKeyTimer->start();
 }
 
 QStringList CMainFrame::statusPaneTexts() const
 {
     QStringList texts{m_messagePane->text()};
-    for (const QLabel *pane : m_indicators)
-        texts << pane->text();
+    for (const QLabel *indicator : m_indicators)
+        texts << indicator->text();
     return texts;
 }
 
@@ -177,14 +252,15 @@ CMainBar *CMainFrame::currentBar() const
     return settings().PaletteZoom == 1 ? static_cast<CMainBar *>(m_smallBar) : m_largeBar;
 }
 
-QAction *CMainFrame::AddAction(QMenu *menu, int command, const QString &text, const QString &prompt)
+QAction *CMainFrame::AddAction(QMenu *menu, int command)
 {
-    QAction *action = menu->addAction(text);
+    const CommandRecord *record = CCommandTable::find(command);
+    Q_ASSERT(record);
+    QAction *action = menu->addAction(record->menuText());
     action->setObjectName(QString::number(command));
     action->setData(command);
-    action->setCheckable(Checkable(command));
-    if (!prompt.isEmpty())
-        action->setStatusTip(prompt);
+    action->setCheckable(record->checkable);
+    action->setStatusTip(record->statusText());
     connect(action, &QAction::triggered, this, [this, command] {
         OnCommand(command);
         UpdateCommandUi();
@@ -200,17 +276,17 @@ void CMainFrame::CreateMenus()
         for (const Entry &e : entries) {
             switch (e.kind) {
             case Entry::Item:
-                AddAction(menu, e.command, e.text, e.prompt);
+                AddAction(menu, e.command);
                 break;
             case Entry::Separator:
                 menu->addSeparator();
                 break;
             case Entry::Submenu:
-                fill(menu->addMenu(e.text), e.children);
+                fill(menu->addMenu(e.title), e.children);
                 break;
             case Entry::RecentFiles:
                 for (int i = 0; i < RecentCount; ++i)
-                    m_recentActions.push_back(AddAction(menu, RecentFirst + i, QString(), QString()));
+                    m_recentActions.push_back(AddAction(menu, RecentFirst + i));
                 break;
             }
         }
@@ -222,7 +298,10 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateAccelerators()
 {
-    for (const MainMenus::Accelerator &a : MainMenus::Accelerators()) {
+    for (const CCommandTable::Accelerator &a : CCommandTable::accelerators()) {
+        // Keypad keys never match a shortcut on some platforms; keyPressEvent takes them.
+        if (a.keys.keyboardModifiers() & Qt::KeypadModifier)
+            continue;
         auto *shortcut = new QShortcut(QKeySequence(a.keys), this);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = a.command;
@@ -231,6 +310,22 @@ void CMainFrame::CreateAccelerators()
             UpdateCommandUi();
         });
     }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & Qt::KeypadModifier) {
+        const QKeyCombination keys = pressed(*event);
+        for (const CCommandTable::Accelerator &a : CCommandTable::accelerators()) {
+            if (a.keys == keys) {
+                OnCommand(a.command);
+                UpdateCommandUi();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::RefreshRecentFiles()
@@ -249,60 +344,21 @@ void CMainFrame::RefreshRecentFiles()
     }
 }
 
-bool CMainFrame::Checkable(int command) const
-{
-    return CTarnView::Handles(command) ? command != ViewCommand::Zoom && command != ViewCommand::Unzoom &&
-                                             command != ViewCommand::WholeDrawing && command != ViewCommand::Restore &&
-                                             command != ViewCommand::Refresh
-                                       : (command == LayerCommand::Base ||
-                                          (command >= LayerCommand::Layer1 && command <= LayerCommand::Layer9) ||
-                                          isPaletteCommand(command) || isKeyAssistCommand(command));
-}
-
 bool CMainFrame::IsEnabled(int command) const
 {
-    if (command >= RecentFirst && command < RecentFirst + RecentCount)
-        return command - RecentFirst < m_recent->files().size();
-    switch (command) {
-    case FileNew:
-    case FileOpen:
-    case FileSave:
-    case FileSaveAs:
-    case AppExit:
-    case About:
-    case Manual:
-    case Preferences:
-    case DrawingUnits:
-        return true;
-    case Undo:
-        return m_doc.history().CanUndo();
-    case Redo:
-        return m_doc.history().CanRedo();
-    case FlushUndo:
-        return m_doc.history().CanFlush();
-    case ObjectProperties: {
-        const Selection &s = m_doc.selection();
-        return s.ActiveObject || s.SelectionList.size() == 1;
-    }
-    default:
-        break;
-    }
-    if (CTarnView::Handles(command))
-        return true;
-    if (CLayerCommands::Handles(command))
-        return m_doc.store() != nullptr;
-    // Palettes, tools, editing, arrange, clipboard, import, export, printing and libraries come
-    // with their own subsystems; until then they are shown but cannot be chosen.
-    return false;
+    const CommandRecord *record = CCommandTable::find(command);
+    return record && record->run && (!record->enabled || record->enabled(*this));
 }
 
 bool CMainFrame::IsChecked(int command) const
 {
-    if (CTarnView::Handles(command))
-        return m_view->IsChecked(command);
-    if (CLayerCommands::Handles(command) && m_doc.store())
-        return CLayerCommands::IsChecked(command, *m_doc.store());
-    return false;
+    const CommandRecord *record = CCommandTable::find(command);
+    return record && record->checked && record->checked(*this);
+}
+
+int CMainFrame::recentFileCount() const
+{
+    return int(m_recent->files().size());
 }
 
 QAction *CMainFrame::action(int command) const
@@ -335,44 +391,11 @@ bool CMainFrame::OnCommand(int command)
 {
     if (!IsEnabled(command))
         return false;
-    const bool done = RunCommand(command);
-    if (MayChangeObjects(command))
+    const CommandRecord &record = *CCommandTable::find(command);
+    const bool done = record.run(*this);
+    if (record.changesObjects)
         m_doc.NoteDrawingChanged();
     return done;
-}
-
-bool CMainFrame::MayChangeObjects(int command)
-{
-    // The view's commands only look at the drawing; the file commands and the undo history note
-    // their own changes. Every other command, and the dialogs it opens, may change objects.
-    const bool fileCommand = (command >= RecentFirst && command < RecentFirst + RecentCount) || command == FileNew ||
-                             command == FileOpen || command == FileSave || command == FileSaveAs;
-    return !fileCommand && !CTarnView::Handles(command) && command != Undo && command != Redo && command != FlushUndo;
-}
-
-bool CMainFrame::RunCommand(int command)
-{
-    if (command >= RecentFirst && command < RecentFirst + RecentCount)
-        return OpenRecent(command - RecentFirst);
-    switch (command) {
-    case FileNew:
-        return NewDocument();
-    case FileOpen:
-        return OnFileOpen();
-    case FileSave:
-        return OnFileSave();
-    case FileSaveAs:
-        return OnFileSaveAs();
-    default:
-        break;
-    }
-    if (m_view->OnCommand(command))
-        return true;
-    if (CLayerCommands::Handles(command))
-        return RunLayerCommand(command);
-    if (command == Undo || command == Redo || command == FlushUndo)
-        return RunUndoCommand(command);
-    return RunFrameCommand(command);
 }
 
 bool CMainFrame::RunLayerCommand(int command)
@@ -405,41 +428,52 @@ bool CMainFrame::RunUndoCommand(int command)
     return done;
 }
 
-bool CMainFrame::RunFrameCommand(int command)
+bool CMainFrame::ShowAbout()
 {
-    switch (command) {
-    case AppExit:
-        close();
-        return true;
-    case About: {
-        CAboutDialog dialog(this);
-        dialog.exec();
-        return true;
-    }
-    case Manual:
-        return QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"))));
-    case Preferences: {
-        CPreferencesDialog dialog(this);
-        connect(&dialog, &CPreferencesDialog::paletteSizeChanged, this, &CMainFrame::OnPaletteSizeChange);
-        dialog.exec();
-        m_view->viewport()->update();
-        return true;
-    }
-    case DrawingUnits:
-        if (CUnitSystemDialog::chooseUnitSystem(this))
-            m_view->DiscardRulerImages();
-        return true;
-    case ObjectProperties: {
-        Selection &s = m_doc.selection();
-        CDrawObject *object = s.ActiveObject ? s.ActiveObject : s.SelectionList.front();
-        m_doc.ShowObjectProperties(*object);
-        m_view->viewport()->update();
-        return true;
-    }
-    default:
+    CAboutDialog dialog(this);
+    dialog.exec();
+    return true;
+}
+
+bool CMainFrame::OpenManual()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"));
+    if (!QFileInfo(path).isFile()) {
+        ui().message(
+            QStringLiteral("The manual was not found. It was looked for at:\n%1").arg(QDir::toNativeSeparators(path)),
+            UiIcon::Warning);
         return false;
     }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    ui().message(QStringLiteral("No program could open the manual at:\n%1").arg(QDir::toNativeSeparators(path)),
+                 UiIcon::Warning);
+    return false;
+}
+
+bool CMainFrame::EditPreferences()
+{
+    CPreferencesDialog dialog(this);
+    connect(&dialog, &CPreferencesDialog::paletteSizeChanged, this, &CMainFrame::OnPaletteSizeChange);
+    dialog.exec();
+    m_view->viewport()->update();
+    return true;
+}
+
+bool CMainFrame::ChooseDrawingUnits()
+{
+    if (CUnitSystemDialog::chooseUnitSystem(this))
+        m_view->DiscardRulerImages();
+    return true;
+}
+
+bool CMainFrame::EditObjectProperties()
+{
+    Selection &s = m_doc.selection();
+    CDrawObject *object = s.ActiveObject ? s.ActiveObject : s.SelectionList.front();
+    m_doc.ShowObjectProperties(*object);
+    m_view->viewport()->update();
+    return true;
 }
 
 void CMainFrame::AfterDrawingReplaced()

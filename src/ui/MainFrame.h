@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TarnDoc.h"
+#include "ui/LockKeys.h"
 #include "ui/RecentFileList.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class CMainBar;
 class CSMainBar;
@@ -15,10 +17,11 @@ class CTarnView;
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 // The single top-level window: the menus, the accelerators, the status bar, the main palette
 // bar of the current size and the drawing view. It owns the document and routes every command
-// number to the view, the document or itself.
+// number through the command table (CommandTable.h) to the view, the document or itself.
 class CMainFrame : public QMainWindow
 {
 public:
@@ -34,6 +37,7 @@ public:
     ~CMainFrame() override;
 
     CTarnDoc &document() { return m_doc; }
+    const CTarnDoc &document() const { return m_doc; }
     CTarnView *view() const { return m_view; }
     CMainBar *largeBar() const;
     CMainBar *smallBar() const;
@@ -56,33 +60,46 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    bool OpenRecent(int index);
+    int recentFileCount() const;
     void UpdateTitle();
     // The palette size changed from `oldSize` to `newSize` (1 small, 2 large).
     void OnPaletteSizeChange(int oldSize, int newSize);
 
+    // The handlers of the command table that belong to the frame.
+    bool RunLayerCommand(int command);
+    bool RunUndoCommand(int command);
+    bool ShowAbout();
+    bool OpenManual();
+    bool EditPreferences();
+    bool ChooseDrawingUnits();
+    bool EditObjectProperties();
+
     // The texts of the status bar's panes: the message pane and the three key indicators.
     QStringList statusPaneTexts() const;
+    // The pane with the pointer's drawing position and the one with the zoom factor.
+    QString pointerPaneText() const;
+    QString zoomPaneText() const;
+    // Where the lock-key indicators get their state; by default the X server's keyboard. Without
+    // an answer the indicators are hidden.
+    void setLockKeyReader(std::function<std::optional<LockKeys>()> reader);
+    void UpdateLockKeys();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void PlaceInWorkArea();
     void CreateMenus();
-    QAction *AddAction(QMenu *menu, int command, const QString &text, const QString &prompt);
+    QAction *AddAction(QMenu *menu, int command);
     void CreateAccelerators();
     void CreateStatusBar();
     void CreateMainBars();
     void RefreshRecentFiles();
-    bool OpenRecent(int index);
     bool SaveTo(const QString &path);
-    bool RunCommand(int command);
-    static bool MayChangeObjects(int command);
-    bool RunLayerCommand(int command);
-    bool RunUndoCommand(int command);
-    bool RunFrameCommand(int command);
     void AfterDrawingReplaced();
-    bool Checkable(int command) const;
+    void ShowZoom();
 
     CTarnDoc m_doc;
     CTarnView *m_view = nullptr;
@@ -94,5 +111,9 @@ private:
     std::map<int, QAction *> m_actions;
     std::vector<QAction *> m_recentActions;
     QLabel *m_messagePane = nullptr;
+    QLabel *m_pointerPane = nullptr;
+    QLabel *m_zoomPane = nullptr;
     std::vector<QLabel *> m_indicators;
+    std::function<std::optional<LockKeys>()> m_readLockKeys;
+    QTimer *m_lockKeyTimer = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -69,7 +70,7 @@ CTarnView::~CTarnView()
 
 bool CTarnView::Handles(int command)
 {
-    using namespace ViewCommand;
+    using namespace CommandId;
     switch (command) {
     case ShowRulers:
     case ShowGrid:
@@ -89,7 +90,7 @@ bool CTarnView::Handles(int command)
 
 bool CTarnView::OnCommand(int command)
 {
-    using namespace ViewCommand;
+    using namespace CommandId;
     AppSettings &s = settings();
     switch (command) {
     case ShowRulers:
@@ -133,7 +134,7 @@ bool CTarnView::OnCommand(int command)
 
 bool CTarnView::IsChecked(int command) const
 {
-    using namespace ViewCommand;
+    using namespace CommandId;
     const AppSettings &s = settings();
     switch (command) {
     case ShowRulers:
@@ -178,7 +179,8 @@ void CTarnView::OnWholeDrawing()
     const DrawingState &state = drawingState();
     if (state.drawingWidth <= 0 || state.drawingHeight <= 0)
         return;
-    const QSize client = viewport()->size();
+    // The rulers take their strip off both sides of the room the sheet has.
+    const QSize client = viewport()->size() - QSize(Origin(), Origin());
     const float zoom = std::min(float(client.width()) / float(state.drawingWidth),
                                 float(client.height()) / float(state.drawingHeight));
     if (!(zoom > 0.0f))
@@ -188,6 +190,23 @@ void CTarnView::OnWholeDrawing()
     const float h = float(state.drawingHeight) * zoom;
     SetScrollSizes(int(w), int(h), int(w / float(std::max(1, state.pagesAcross))),
                    int(h / float(std::max(1, state.pagesDown))));
+}
+
+void CTarnView::ZoomAbout(QPointF windowPoint, bool in)
+{
+    // The drawing point under the pointer stays under it, unless the scroll range runs out.
+    const PointF fixed = WindowToDrawing(windowPoint);
+    const float before = viewState().ZoomFactor;
+    if (in)
+        OnZoom();
+    else
+        OnUnzoom();
+    const float zoom = viewState().ZoomFactor;
+    if (zoom == before)
+        return;
+    const float r = float(Origin());
+    horizontalScrollBar()->setValue(int(std::lround(fixed.X * zoom + r - float(windowPoint.x()))));
+    verticalScrollBar()->setValue(int(std::lround(fixed.Y * zoom + r - float(windowPoint.y()))));
 }
 
 void CTarnView::OnRestore()
@@ -204,6 +223,8 @@ void CTarnView::SetZoom(float zoom, bool updateScrollSizes)
     state.HGridSpacing = state.HGridSpacing / factor * zoom;
     state.VGridSpacing = state.VGridSpacing / factor * zoom;
     factor = zoom;
+    if (onZoomChanged)
+        onZoomChanged();
     if (updateScrollSizes)
         UpdateScrollSizes();
     if (settings().ShowScale)
@@ -491,9 +512,27 @@ void CTarnView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+void CTarnView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Ctrl turns the wheel into the zoom steps; a fine-grained wheel zooms once per notch's worth.
+    m_wheelZoomDelta += event->angleDelta().y();
+    while (std::abs(m_wheelZoomDelta) >= QWheelEvent::DefaultDeltasPerStep) {
+        const bool in = m_wheelZoomDelta > 0;
+        m_wheelZoomDelta += in ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep;
+        ZoomAbout(event->position(), in);
+    }
+    event->accept();
+}
+
 void CTarnView::mouseMoveEvent(QMouseEvent *event)
 {
     m_lastMousePoint = event->position().toPoint();
+    if (onPointerMoved)
+        onPointerMoved(WindowToDrawing(event->position()));
     if (settings().ShowScale && event->buttons() == Qt::NoButton) {
         // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
         const QSize client = viewport()->size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandId.h"
 #include "platform/Geometry.h"
 #include "view/PaintIndex.h"
 #include "view/RulerImages.h"
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <functional>
+
 class CDrawObject;
 class CTarnDoc;
 namespace platform
@@ -15,21 +18,6 @@ namespace platform
 class Graphics;
 }
 class QPainter;
-
-// Command numbers the view answers itself.
-namespace ViewCommand
-{
-constexpr int ShowRulers = 32809;
-constexpr int ShowGrid = 32813;
-constexpr int SnapToGrid = 32814;
-constexpr int ShowRulerLines = 213;
-constexpr int ShowPageBreaks = 214;
-constexpr int Zoom = 32816;
-constexpr int Unzoom = 32817;
-constexpr int WholeDrawing = 32818;
-constexpr int Restore = 32819;
-constexpr int Refresh = 32777;
-} // namespace ViewCommand
 
 // The drawing view: the sheet at a zoom factor inside a scrolling window, with rulers, the dot
 // grid, ruler lines and page breaks. It paints the ten layers of the current store and keeps the
@@ -54,6 +42,13 @@ public:
     void OnUnzoom();
     void OnWholeDrawing();
     void OnRestore();
+    // One zoom step in or out, keeping the drawing point at `windowPoint` (viewport pixels) in place.
+    void ZoomAbout(QPointF windowPoint, bool in);
+
+    // Told of every pointer move over the sheet, with the drawing point under it.
+    std::function<void(platform::PointF drawingPoint)> onPointerMoved;
+    // Told after every change of the zoom factor.
+    std::function<void()> onZoomChanged;
 
     // Drawing units to window pixels of the viewport, with the rulers and the scroll position.
     platform::PointF DrawingToWindow(platform::PointF p) const;
@@ -91,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // The common tail of Zoom, Unzoom, Whole Drawing and Restore.
@@ -112,5 +108,7 @@ private:
     QPoint m_lastMousePoint;
     CTarnDoc &m_doc;
     int m_storeListener = 0;
+    // Wheel turns below one notch, kept until they add up to a zoom step.
+    int m_wheelZoomDelta = 0;
     CPaintIndex m_paintIndex;
 };

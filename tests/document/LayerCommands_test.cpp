@@ -71,17 +71,17 @@ struct LayerCommandsFixture : ::testing::Test {
     std::vector<int> checked() const
     {
         std::vector<int> slots;
-        if (CLayerCommands::IsChecked(LayerCommand::Base, layers))
+        if (CLayerCommands::IsChecked(CommandId::LayerBase, layers))
             slots.push_back(0);
         for (int n = 1; n <= 9; ++n) {
-            if (CLayerCommands::IsChecked(LayerCommand::Layer1 + n - 1, layers))
+            if (CLayerCommands::IsChecked(CommandId::Layer1 + n - 1, layers))
                 slots.push_back(n);
         }
         return slots;
     }
 
     void run(int command) { ASSERT_TRUE(commands.Execute(command)); }
-    static int layerCommand(int n) { return LayerCommand::Layer1 + n - 1; }
+    static int layerCommand(int n) { return CommandId::Layer1 + n - 1; }
 };
 
 TEST(LayerCommandNumbers, HandlesExactlyTheLayerCommands)
@@ -102,7 +102,7 @@ TEST_F(LayerCommandsFixture, NewDrawingChecksBaseOnly)
 {
     EXPECT_EQ(checked(), std::vector<int>{0});
     EXPECT_EQ(CLayerCommands::LayerLabel(layers), QStringLiteral("Base"));
-    EXPECT_FALSE(CLayerCommands::IsChecked(LayerCommand::DisableAll, layers));
+    EXPECT_FALSE(CLayerCommands::IsChecked(CommandId::LayerDisableAll, layers));
 }
 
 TEST_F(LayerCommandsFixture, LayerThreeOnThenOffAgain)
@@ -146,7 +146,7 @@ TEST_F(LayerCommandsFixture, DisableAllKeepsCurrentUsableUntilAnotherLayerIsChos
     TestObject *two = add(2);
     TestObject *five = add(5);
     run(layerCommand(2));
-    run(LayerCommand::DisableAll);
+    run(CommandId::LayerDisableAll);
     EXPECT_FALSE(base->placed());
     EXPECT_FALSE(five->placed());
     EXPECT_TRUE(two->placed());
@@ -160,7 +160,7 @@ TEST_F(LayerCommandsFixture, DisableAllKeepsCurrentUsableUntilAnotherLayerIsChos
     EXPECT_TRUE(five->placed());
     EXPECT_EQ(layers.currentLayer, 5);
 
-    run(LayerCommand::EnableAll);
+    run(CommandId::LayerEnableAll);
     for (TestObject *object : {base, two, five})
         EXPECT_TRUE(object->placed());
     for (int slot : {0, 2, 5})
@@ -174,14 +174,14 @@ TEST_F(LayerCommandsFixture, EnableAndDisableSelectedTouchDisplayedLayersOnly)
     TestObject *five = add(5);
     run(layerCommand(2));
     run(layerCommand(5));
-    run(LayerCommand::DisableSelected);
+    run(CommandId::LayerDisableSelected);
     EXPECT_TRUE(base->placed());
     EXPECT_FALSE(two->placed());
     EXPECT_FALSE(five->placed());
     EXPECT_EQ(layers.enabledFlags[0], 1);
     EXPECT_EQ(layers.enabledFlags[2], 0);
 
-    run(LayerCommand::EnableSelected);
+    run(CommandId::LayerEnableSelected);
     EXPECT_TRUE(two->placed());
     EXPECT_TRUE(five->placed());
     EXPECT_EQ(layers.enabledFlags[5], 1);
@@ -193,14 +193,14 @@ TEST_F(LayerCommandsFixture, DeleteSelectedWithOnlyBaseDisplayedDeletesNothing)
     add(4);
     // In the all-layers mode every upper layer counts as selected: Layer 4 goes, and only the
     // Base layer stays displayed.
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_FALSE(layers.InUse(4));
     ASSERT_EQ(checked(), std::vector<int>{0});
     ASSERT_FALSE(layers.Displayed(4));
 
     add(5); // in use but not displayed
     const int before = CDrawObject::liveCount();
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(CDrawObject::liveCount(), before);
     EXPECT_TRUE(layers.InUse(5));
     EXPECT_TRUE(layers.InUse(0));
@@ -222,7 +222,7 @@ TEST_F(LayerCommandsFixture, DeleteSelectedDropsObjectsAndReferencesToThem)
     selection.ActiveObject = six;
     const int before = CDrawObject::liveCount();
 
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(CDrawObject::liveCount(), before - 3);
     EXPECT_FALSE(layers.InUse(3));
     EXPECT_FALSE(layers.InUse(6));
@@ -246,7 +246,7 @@ TEST_F(LayerCommandsFixture, DeleteSelectedForgetsGrabbedGroupMembers)
     TestObject member(21);
     member.SetLayer(2);
     selection.ActiveObject = &member;
-    run(LayerCommand::DeleteSelected);
+    run(CommandId::LayerDeleteSelected);
     EXPECT_EQ(selection.ActiveObject, nullptr);
 }
 
@@ -261,7 +261,7 @@ TEST_F(LayerCommandsFixture, RenameSelectedAsksPerDisplayedLayerAndNeverForBase)
 
     answers = {QStringLiteral("First"), std::nullopt};
     invalidations.clear();
-    run(LayerCommand::RenameSelected);
+    run(CommandId::LayerRenameSelected);
     EXPECT_EQ(askedWith, (std::vector<QString>{"Layer 1", "Layer 8"}));
     EXPECT_EQ(layers.NameOf(1), QStringLiteral("First"));
     EXPECT_EQ(layers.NameOf(8), QStringLiteral("Layer 8"));
@@ -274,7 +274,7 @@ TEST_F(LayerCommandsFixture, RenameSelectedWithOnlyBaseDisplayedShowsNoDialog)
     add(5);
     layers.displayFlags.fill(0);
     layers.displayFlags[0] = 1;
-    run(LayerCommand::RenameSelected);
+    run(CommandId::LayerRenameSelected);
     EXPECT_TRUE(askedWith.empty());
 }
 
@@ -282,11 +282,11 @@ TEST_F(LayerCommandsFixture, ShowAllLabelsBaseAndDisplayOrderInvalidates)
 {
     add(6);
     run(layerCommand(6));
-    run(LayerCommand::Base);
+    run(CommandId::LayerBase);
     EXPECT_EQ(labels.back(), QStringLiteral("Base"));
     EXPECT_EQ(checked(), std::vector<int>{0});
     invalidations.clear();
-    run(LayerCommand::DisplayOrder);
+    run(CommandId::LayerDisplayOrder);
     EXPECT_EQ(orderDialogs, 1);
     EXPECT_EQ(invalidations.size(), 1u);
 }
@@ -329,18 +329,18 @@ void showLayerTwo(LayerCommandsFixture &f)
 INSTANTIATE_TEST_SUITE_P(
     Commands, LayerCommandsModify,
     ::testing::Values(
-        ModifiedCase{"newLayer", {}, LayerCommand::Layer1 + 2, {QStringLiteral("Plumbing")}, true},
-        ModifiedCase{"newLayerCancelled", {}, LayerCommand::Layer1 + 3, {std::nullopt}, false},
-        ModifiedCase{"layerHiddenAgain", showLayerTwo, LayerCommand::Layer1 + 1, {}, true},
-        ModifiedCase{"renamed", showLayerTwo, LayerCommand::RenameSelected, {QStringLiteral("Doors")}, true},
-        ModifiedCase{"renameCancelled", showLayerTwo, LayerCommand::RenameSelected, {std::nullopt}, false},
-        ModifiedCase{"renamedAsItWas", showLayerTwo, LayerCommand::RenameSelected, {QStringLiteral("Layer 2")},
+        ModifiedCase{"newLayer", {}, CommandId::Layer1 + 2, {QStringLiteral("Plumbing")}, true},
+        ModifiedCase{"newLayerCancelled", {}, CommandId::Layer1 + 3, {std::nullopt}, false},
+        ModifiedCase{"layerHiddenAgain", showLayerTwo, CommandId::Layer1 + 1, {}, true},
+        ModifiedCase{"renamed", showLayerTwo, CommandId::LayerRenameSelected, {QStringLiteral("Doors")}, true},
+        ModifiedCase{"renameCancelled", showLayerTwo, CommandId::LayerRenameSelected, {std::nullopt}, false},
+        ModifiedCase{"renamedAsItWas", showLayerTwo, CommandId::LayerRenameSelected, {QStringLiteral("Layer 2")},
                      false},
-        ModifiedCase{"disableAll", {}, LayerCommand::DisableAll, {}, true},
-        ModifiedCase{"enableAllWhenEnabled", {}, LayerCommand::EnableAll, {}, false},
-        ModifiedCase{"disableSelected", showLayerTwo, LayerCommand::DisableSelected, {}, true},
-        ModifiedCase{"showAllWhenShown", {}, LayerCommand::Base, {}, false},
-        ModifiedCase{"showAllFromOneLayer", showLayerTwo, LayerCommand::Base, {}, true},
+        ModifiedCase{"disableAll", {}, CommandId::LayerDisableAll, {}, true},
+        ModifiedCase{"enableAllWhenEnabled", {}, CommandId::LayerEnableAll, {}, false},
+        ModifiedCase{"disableSelected", showLayerTwo, CommandId::LayerDisableSelected, {}, true},
+        ModifiedCase{"showAllWhenShown", {}, CommandId::LayerBase, {}, false},
+        ModifiedCase{"showAllFromOneLayer", showLayerTwo, CommandId::LayerBase, {}, true},
         ModifiedCase{"reordered",
                      [](LayerCommandsFixture &f) {
                          f.add(2);
@@ -349,10 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
                              l.ReorderLists({l.lists[5].get(), l.lists[2].get()}, {QStringLiteral("Five"), QStringLiteral("Two")}, nullptr);
                          };
                      },
-                     LayerCommand::DisplayOrder, {}, true},
-        ModifiedCase{"orderLeftAlone", [](LayerCommandsFixture &f) { f.add(2); }, LayerCommand::DisplayOrder, {},
+                     CommandId::LayerDisplayOrder, {}, true},
+        ModifiedCase{"orderLeftAlone", [](LayerCommandsFixture &f) { f.add(2); }, CommandId::LayerDisplayOrder, {},
                      false},
-        ModifiedCase{"layerDeleted", [](LayerCommandsFixture &f) { f.add(4); }, LayerCommand::DeleteSelected, {},
+        ModifiedCase{"layerDeleted", [](LayerCommandsFixture &f) { f.add(4); }, CommandId::LayerDeleteSelected, {},
                      true}),
     [](const auto &info) { return info.param.name; });
 
@@ -375,10 +375,10 @@ TEST(LayerCommandsUndo, DeleteSelectedIsOneUndoStep)
     CLayerCommands::Hooks hooks;
     hooks.startEdit = [&doc] { doc.EditStart(true); };
     CLayerCommands commands(live, doc.selection(), hooks);
-    ASSERT_TRUE(commands.Execute(LayerCommand::Layer1 + 1));
+    ASSERT_TRUE(commands.Execute(CommandId::Layer1 + 1));
     drawingState().modified = false;
 
-    ASSERT_TRUE(commands.Execute(LayerCommand::DeleteSelected));
+    ASSERT_TRUE(commands.Execute(CommandId::LayerDeleteSelected));
     EXPECT_FALSE(live.InUse(2));
     EXPECT_TRUE(drawingState().modified);
     EXPECT_EQ(doc.history().UndoCount(), 1);
@@ -416,7 +416,7 @@ TEST_F(LayerCommandsFixture, LabelIsEmptyWithoutCurrentLayer)
     layers.currentLayer = -1;
     EXPECT_EQ(CLayerCommands::LayerLabel(layers), QString());
     // Disable All must not index the flags with the transient -1.
-    run(LayerCommand::DisableAll);
+    run(CommandId::LayerDisableAll);
 }
 
 } // namespace

@@ -350,7 +350,7 @@ TEST(LayerCommandDialogs, LayerCommandBringsASlotIntoUseThroughTheNameDialog)
             modal->findChild<QLineEdit *>(QStringLiteral("1121"))->setText(QStringLiteral("Furniture"));
             modal->findChild<QPushButton *>(QString::fromLatin1(confirm ? "1" : "2"))->click();
         });
-        ASSERT_TRUE(commands.Execute(LayerCommand::Layer1 + 5));
+        ASSERT_TRUE(commands.Execute(CommandId::Layer1 + 5));
         EXPECT_EQ(layers.InUse(6), confirm);
         EXPECT_EQ(layers.NameOf(6), confirm ? QStringLiteral("Furniture") : QStringLiteral("Layer 6"));
     }

@@ -10,6 +10,8 @@
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
 #include "objects/Rectangle.h"
+#include "ui/CommandTable.h"
+#include "ui/FileDialogLayout.h"
 #include "ui/MainBar.h"
 #include "ui/MainFrame.h"
 #include "ui/MainMenus.h"
@@ -18,15 +20,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <set>
 
 namespace
 {
-using namespace MainMenus::Command;
+using namespace CommandId;
 constexpr QRgb BoxColor = 0xFF2080C0;
 
 class FrameFixture : public SettingsFixture<>
@@ -96,67 +103,70 @@ protected:
     QStringList suggestions;
 };
 
-TEST(MainMenus, AcceleratorsAreTheFramesTable)
+// The keys a menu item shows after its tab, as the accelerator table writes them ("Num" is the
+// numeric keypad).
+QKeyCombination shownKeys(const QString &shortcut)
 {
-    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,
-                                alt = Qt::AltModifier, pad = Qt::KeypadModifier;
-    struct Key {
-        Qt::KeyboardModifiers mods;
-        Qt::Key key;
-        int command;
-    };
-    const Key expected[] = {
-        {none, Qt::Key_Delete, 32774},
-        {ctrl, Qt::Key_Delete, 32774},
-        {none, Qt::Key_F5, 32777},
-        {ctrl, Qt::Key_F, 32778},
-        {ctrl, Qt::Key_B, 32779},
-        {ctrl, Qt::Key_L, 32780},
-        {ctrl, Qt::Key_R, 32781},
-        {ctrl, Qt::Key_2, 7146},
-        {ctrl, Qt::Key_1, 7144},
-        {ctrl, Qt::Key_H, 32782},
-        {ctrl, Qt::Key_I, 32783},
-        {ctrl, Qt::Key_G, 32784},
-        {ctrl, Qt::Key_U, 32785},
-        {ctrl, Qt::Key_K, 32786},
-        {ctrl, Qt::Key_J, 32787},
-        {ctrl | pad, Qt::Key_Asterisk, 32813},
-        {ctrl | pad, Qt::Key_Plus, 32816},
-        {ctrl | pad, Qt::Key_Minus, 32817},
-        {ctrl, Qt::Key_W, 32818},
-        {ctrl, Qt::Key_E, 32819},
-        {ctrl, Qt::Key_N, 57600},
-        {ctrl, Qt::Key_O, 57601},
-        {ctrl, Qt::Key_S, 57603},
-        {ctrl, Qt::Key_P, 57607},
-        {ctrl, Qt::Key_C, 57634},
-        {ctrl, Qt::Key_Insert, 57634},
-        {ctrl, Qt::Key_X, 57635},
-        {shift, Qt::Key_Delete, 57635},
-        {ctrl, Qt::Key_V, 57637},
-        {shift, Qt::Key_Insert, 57637},
-        {ctrl, Qt::Key_A, 57642},
-        {ctrl, Qt::Key_T, 57645},
-        {ctrl | shift, Qt::Key_I, 57646},
-        {ctrl, Qt::Key_Z, 57643},
-        {alt, Qt::Key_Backspace, 57643},
-        {ctrl | shift, Qt::Key_Z, 57644},
-        {alt | shift, Qt::Key_Backspace, 57644},
-        {ctrl, Qt::Key_D, 57647},
-        {none, Qt::Key_F1, 57670},
-        {none, Qt::Key_F6, 57680},
-        {shift, Qt::Key_F6, 57681},
-        {alt, Qt::Key_F4, 32823},
-        {shift, Qt::Key_F1, 57666},
-    };
+    QString text = shortcut;
+    Qt::KeyboardModifiers keypad = Qt::NoModifier;
+    if (text.contains(QStringLiteral("Num "))) {
+        text.remove(QStringLiteral("Num "));
+        keypad = Qt::KeypadModifier;
+    }
+    text.replace(QStringLiteral("Del"), QStringLiteral("Delete"));
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1)
+        return QKeyCombination();
+    const QKeyCombination keys = sequence[0];
+    return QKeyCombination(keys.keyboardModifiers() | keypad, keys.key());
+}
+
+TEST(CommandTable, AcceleratorsAgreeWithTheMenus)
+{
+    std::set<int> keys;
+    for (const CCommandTable::Accelerator &a : CCommandTable::accelerators())
+        EXPECT_TRUE(keys.insert(a.keys.toCombined()).second)
+            << "bound twice: " << QKeySequence(a.keys).toString().toStdString();
+
     std::set<std::pair<int, int>> table;
-    for (const MainMenus::Accelerator &a : MainMenus::Accelerators())
-        EXPECT_TRUE(table.insert({a.keys.toCombined(), a.command}).second) << "bound twice: " << a.command;
-    for (const Key &k : expected)
-        EXPECT_EQ(table.count({QKeyCombination(k.mods, k.key).toCombined(), k.command}), 1u)
-            << QKeySequence(QKeyCombination(k.mods, k.key)).toString().toStdString() << " -> " << k.command;
-    EXPECT_EQ(table.size(), std::size(expected)) << "keys beyond the table";
+    for (const CCommandTable::Accelerator &a : CCommandTable::accelerators())
+        table.insert({a.keys.toCombined(), a.command});
+    int shown = 0;
+    for (const int command : MainMenus::MenuCommands()) {
+        const CommandRecord *record = CCommandTable::find(command);
+        ASSERT_NE(record, nullptr) << command;
+        if (record->shortcut.isEmpty())
+            continue;
+        ++shown;
+        const QKeyCombination k = shownKeys(record->shortcut);
+        ASSERT_NE(k.key(), Qt::Key_unknown) << record->shortcut.toStdString();
+        EXPECT_EQ(table.count({k.toCombined(), command}), 1u)
+            << "the menu shows " << record->shortcut.toStdString() << " for " << command;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(shownKeys(QStringLiteral("Ctrl+Num +")),
+              QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))
+        << "the helper reads the keypad";
+}
+
+TEST(CommandTable, EachCommandIsDeclaredOnceAndEveryMenuItemHasAPrompt)
+{
+    std::set<int> ids;
+    for (const CommandRecord &r : CCommandTable::all())
+        EXPECT_TRUE(ids.insert(r.id).second) << "declared twice: " << r.id;
+    for (const int command : MainMenus::MenuCommands()) {
+        const CommandRecord *record = CCommandTable::find(command);
+        ASSERT_NE(record, nullptr) << command;
+        EXPECT_FALSE(record->statusText().isEmpty()) << command;
+        EXPECT_FALSE(record->statusText().contains(QLatin1Char('\n'))) << command;
+        if (command < RecentFirst || command >= RecentFirst + RecentCount)
+            EXPECT_FALSE(record->text.isEmpty()) << command;
+    }
+    // A palette tip: the status text before the line break, the tool tip after it.
+    const CommandRecord *palette = CCommandTable::find(ColorPalette);
+    EXPECT_EQ(palette->toolTip(), QStringLiteral("Color Palette"));
+    EXPECT_FALSE(palette->statusText().contains(QStringLiteral("Color Palette")));
+    EXPECT_EQ(CCommandTable::find(CtrlAssist)->text, QStringLiteral("Ctrl")) << "not \"Contrl\"";
 }
 
 TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
@@ -176,11 +186,11 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {FileSave, true},
         {FileSaveAs, true},
         {AppExit, true},
-        {ViewCommand::Zoom, true},
-        {ViewCommand::ShowRulers, true},
-        {LayerCommand::Base, true},
-        {LayerCommand::Layer9, true},
-        {LayerCommand::DisplayOrder, true},
+        {CommandId::Zoom, true},
+        {CommandId::ShowRulers, true},
+        {CommandId::LayerBase, true},
+        {CommandId::Layer9, true},
+        {CommandId::LayerDisplayOrder, true},
         {Preferences, true},
         {Undo, false},
         {Redo, false},
@@ -329,8 +339,8 @@ TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
     // The view stays where the user left it.
     frame->resize(500, 400);
     frame->show();
-    frame->OnCommand(ViewCommand::Zoom);
-    frame->OnCommand(ViewCommand::Zoom);
+    frame->OnCommand(CommandId::Zoom);
+    frame->OnCommand(CommandId::Zoom);
     QScrollBar *across = frame->view()->horizontalScrollBar();
     across->setValue(40);
     ASSERT_EQ(across->value(), 40);
@@ -395,16 +405,16 @@ TEST_F(FrameFixture, LayerButtonsShowTheDisplayedLayers)
         QString label;
     };
     const Step steps[] = {
-        {0, {LayerCommand::Base}, QStringLiteral("Base")},
-        {LayerCommand::Layer1 + 2, {LayerCommand::Layer1 + 2}, QStringLiteral("Layer 3")},
-        {LayerCommand::Layer1 + 4, {LayerCommand::Layer1 + 2, LayerCommand::Layer1 + 4}, QStringLiteral("Layer 5")},
-        {LayerCommand::Base, {LayerCommand::Base}, QStringLiteral("Base")},
+        {0, {CommandId::LayerBase}, QStringLiteral("Base")},
+        {CommandId::Layer1 + 2, {CommandId::Layer1 + 2}, QStringLiteral("Layer 3")},
+        {CommandId::Layer1 + 4, {CommandId::Layer1 + 2, CommandId::Layer1 + 4}, QStringLiteral("Layer 5")},
+        {CommandId::LayerBase, {CommandId::LayerBase}, QStringLiteral("Base")},
     };
     for (const Step &s : steps) {
         if (s.pressed)
             bar->button(s.pressed)->click();
-        for (int command = LayerCommand::Layer1 - 1; command <= LayerCommand::Layer9; ++command) {
-            const int id = command < LayerCommand::Layer1 ? LayerCommand::Base : command;
+        for (int command = CommandId::Layer1 - 1; command <= CommandId::Layer9; ++command) {
+            const int id = command < CommandId::Layer1 ? CommandId::LayerBase : command;
             const bool expected = s.checked.count(id) == 1;
             EXPECT_EQ(bar->button(id)->isChecked(), expected) << s.pressed << " button " << id;
             EXPECT_EQ(frame->action(id)->isChecked(), expected) << s.pressed << " item " << id;
@@ -455,14 +465,23 @@ TEST_F(FrameFixture, KeysReachTheViewThroughTheAcceleratorTable)
     };
     const Case cases[] = {
         {"keypad plus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 2},
-        {"main-keyboard plus is no accelerator", Qt::Key_Plus, Qt::ControlModifier, 2},
-        {"keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1},
+        {"main-keyboard plus", Qt::Key_Plus, Qt::ControlModifier, 4},
+        {"keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 2},
+        {"main-keyboard minus", Qt::Key_Minus, Qt::ControlModifier, 1},
+        {"equals, the plus key without Shift", Qt::Key_Equal, Qt::ControlModifier, 2},
         {"restore", Qt::Key_E, Qt::ControlModifier, 1},
+        {"keypad plus with nothing focused", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 2},
     };
     for (const Case &c : cases) {
-        QTest::keyClick(frame->view(), c.key, c.mods);
+        QWidget *target = QString::fromLatin1(c.label).contains(QStringLiteral("nothing focused"))
+                              ? static_cast<QWidget *>(frame.get())
+                              : frame->view();
+        QTest::keyClick(target, c.key, c.mods);
         EXPECT_FLOAT_EQ(viewState().ZoomFactor, c.zoomAfter) << c.label;
     }
+    const bool grid = settings().ShowGrid;
+    QTest::keyClick(frame->view(), Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_NE(settings().ShowGrid, grid) << "keypad multiply shows the grid";
     QTest::keyClick(frame->view(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_NE(viewState().ZoomFactor, 1.0f) << "whole drawing";
 }
@@ -481,14 +500,14 @@ TEST_F(FrameFixture, AnOpenedDrawingIsShownZoomedScrolledAndWithItsAids)
     frame->resize(900, 700);
     frame->show();
 
-    frame->action(ViewCommand::ShowRulers)->trigger();
-    EXPECT_TRUE(frame->action(ViewCommand::ShowRulers)->isChecked());
+    frame->action(CommandId::ShowRulers)->trigger();
+    EXPECT_TRUE(frame->action(CommandId::ShowRulers)->isChecked());
     QImage shown = grabView();
     EXPECT_EQ(shown.pixel(18, 18), BoxColor);
     EXPECT_EQ(shown.pixel(27, 27), BoxColor);
     EXPECT_EQ(shown.pixel(29, 29), 0xFFFFFFFFu);
 
-    frame->OnCommand(ViewCommand::Zoom);
+    frame->OnCommand(CommandId::Zoom);
     shown = grabView();
     EXPECT_EQ(shown.pixel(37, 37), BoxColor) << "ten units are twenty pixels at zoom 2";
     EXPECT_EQ(shown.pixel(39, 39), 0xFFFFFFFFu);
@@ -498,12 +517,12 @@ TEST_F(FrameFixture, AnOpenedDrawingIsShownZoomedScrolledAndWithItsAids)
     EXPECT_EQ(shown.pixel(27, 30), BoxColor);
     EXPECT_EQ(shown.pixel(29, 30), 0xFFFFFFFFu) << "scrolled ten pixels left";
 
-    frame->action(ViewCommand::ShowGrid)->trigger();
+    frame->action(CommandId::ShowGrid)->trigger();
     shown = grabView();
     // Grid 24 at zoom 2, scrolled by 10: the dot of sheet x 48 sits at window 18 + 48 - 10.
     EXPECT_EQ(shown.pixel(18 + 48 - 10, 18 + 48), 0xFF000000u);
 
-    frame->action(ViewCommand::ShowPageBreaks)->trigger();
+    frame->action(CommandId::ShowPageBreaks)->trigger();
     ASSERT_EQ(drawingState().pagesDown, 2);
     frame->view()->verticalScrollBar()->setValue(2 * drawingState().pageHeight - 200);
     shown = grabView();
@@ -512,6 +531,186 @@ TEST_F(FrameFixture, AnOpenedDrawingIsShownZoomedScrolledAndWithItsAids)
     for (int x = 40; x < 400; ++x)
         grey += shown.pixel(x, breakY) == 0xFFC0C0C0u;
     EXPECT_GT(grey, 50) << "the page break is drawn dotted";
+}
+
+TEST_F(FrameFixture, HoveredItemsAndButtonsShowTheirPrompt)
+{
+    frame->resize(1300, 700);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    for (const auto &[command, action] : std::map<int, QAction *>{
+             {FileOpen, frame->action(FileOpen)}, {Zoom, frame->action(Zoom)}, {Refresh, frame->action(Refresh)}}) {
+        EXPECT_EQ(action->statusTip(), CCommandTable::find(command)->statusText()) << command;
+        // A menu shows the prompt of the item it highlights.
+        auto *menu = qobject_cast<QMenu *>(action->parent());
+        ASSERT_NE(menu, nullptr) << command;
+        // Submenus aside, every menu opens from the menu bar, which the prompt travels up through.
+        frame->menuBar()->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(action);
+        EXPECT_EQ(frame->statusPaneTexts().front(), CCommandTable::find(command)->statusText()) << command;
+        menu->hide();
+    }
+
+    struct Case {
+        int command;
+        QString tip;
+    };
+    const Case cases[] = {
+        {ColorPalette, QStringLiteral("Color Palette")},
+        {Layer1 + 2, QStringLiteral("Layer 3")},
+        {ShiftKey, QStringLiteral("Shift Key")},
+    };
+    CMainBar *bar = frame->largeBar();
+    for (const Case &c : cases) {
+        QAbstractButton *button = bar->button(c.command);
+        ASSERT_NE(button, nullptr) << c.command;
+        EXPECT_EQ(button->toolTip(), c.tip) << "the part after the line break";
+        QTest::mouseMove(button, button->rect().center());
+        const QString prompt = frame->statusPaneTexts().front();
+        EXPECT_EQ(prompt, CCommandTable::find(c.command)->statusText()) << c.command;
+        EXPECT_FALSE(prompt.contains(c.tip)) << "the part before the line break only";
+        QTest::mouseMove(frame->view()->viewport(), QPoint(300, 300));
+        EXPECT_EQ(frame->statusPaneTexts().front(), QStringLiteral("Ready")) << "leaving gives the idle text back";
+    }
+}
+
+TEST_F(FrameFixture, PanesShowThePointerInUnitsAndTheZoom)
+{
+    frame->resize(900, 700);
+    frame->show();
+    EXPECT_EQ(frame->zoomPaneText(), QStringLiteral("100%"));
+    struct Case {
+        int unit;
+        float scale;
+        QPoint window;
+        QString text;
+    };
+    const Case cases[] = {
+        {UnitPixel, 1, {120, 45}, QStringLiteral("120 pix, 45 pix")},
+        {UnitCentimeter, 1, {96, 192}, QStringLiteral("3 cm, 5 cm")},
+        {UnitPixel, 96, {12, 0}, QStringLiteral("1152 pix, 0 pix")},
+    };
+    for (const Case &c : cases) {
+        UnitSetting = c.unit;
+        ScaleSetting = c.scale;
+        QTest::mouseMove(frame->view()->viewport(), c.window);
+        EXPECT_EQ(frame->pointerPaneText(), c.text) << c.unit << " at scale " << c.scale;
+    }
+    UnitSetting = UnitPixel;
+    ScaleSetting = 1;
+    frame->OnCommand(Zoom);
+    EXPECT_EQ(frame->zoomPaneText(), QStringLiteral("200%"));
+    QTest::mouseMove(frame->view()->viewport(), QPoint(120, 46));
+    EXPECT_EQ(frame->pointerPaneText(), QStringLiteral("60 pix, 23 pix")) << "drawing units, not window pixels";
+    frame->OnCommand(Unzoom);
+    frame->OnCommand(Unzoom);
+    EXPECT_EQ(frame->zoomPaneText(), QStringLiteral("50%"));
+}
+
+TEST_F(FrameFixture, LockIndicatorsFollowTheKeyboardOrHide)
+{
+    frame->show();
+    const auto shown = [&] {
+        std::vector<int> state;
+        for (const char *name : {"CAP", "NUM", "SCRL"}) {
+            const auto *pane = frame->findChild<QLabel *>(QString::fromLatin1(name));
+            state.push_back(!pane->isVisible() ? -1 : pane->isEnabled() ? 1 : 0);
+        }
+        return state;
+    };
+    // The offscreen platform has no keyboard to ask: hidden, not greyed for ever.
+    EXPECT_EQ(shown(), (std::vector<int>{-1, -1, -1}));
+
+    std::optional<LockKeys> keys = LockKeys{true, false, true};
+    frame->setLockKeyReader([&] { return keys; });
+    EXPECT_EQ(shown(), (std::vector<int>{1, 0, 1}));
+    keys = LockKeys{false, true, false};
+    QTest::qWait(400); // the indicators look again on their own
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 0}));
+    keys.reset();
+    frame->UpdateLockKeys();
+    EXPECT_EQ(shown(), (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(frame->statusPaneTexts(), (QStringList{QStringLiteral("Ready"), QStringLiteral("CAP"),
+                                                     QStringLiteral("NUM"), QStringLiteral("SCRL")}));
+}
+
+TEST_F(FrameFixture, AManualThatIsNotThereSaysWhereItWasLookedFor)
+{
+    const QString expected =
+        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf")));
+    ASSERT_FALSE(QFile::exists(expected)) << "the test needs the manual to be missing";
+    frame->action(Manual)->trigger();
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.messages().front().text.contains(expected)) << recorder.messages().front().text.toStdString();
+    EXPECT_EQ(recorder.messages().front().icon, UiIcon::Warning);
+}
+
+TEST_F(FrameFixture, TheMainBarShrinksWithoutCuttingOrOverlapping)
+{
+    frame->show();
+    struct Case {
+        int width;
+        bool large;
+        bool compact;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {1600, true, false, false},  {800, true, true, true},  {420, true, true, true},
+        {1600, false, false, false}, {800, false, true, true}, {420, false, true, true},
+    };
+    for (const Case &c : cases) {
+        frame->OnPaletteSizeChange(c.large ? 1 : 2, c.large ? 2 : 1);
+        settings().PaletteZoom = c.large ? 2 : 1;
+        frame->resize(c.width, 600);
+        QApplication::processEvents();
+        CMainBar *bar = frame->currentBar();
+        const std::string label = std::to_string(c.width) + (c.large ? " large" : " small");
+        EXPECT_EQ(bar->isCompact(), c.compact) << label;
+        EXPECT_EQ(bar->overflowButton()->isVisible(), c.overflow) << label;
+        EXPECT_EQ(bar->overflowCommands().empty(), !c.overflow) << label;
+        // Every control in view shows its whole label, inside the bar, apart from the others.
+        std::vector<QRect> taken;
+        QWidget *row = bar->overflowButton()->parentWidget();
+        for (QWidget *w : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->maximumWidth()))
+                << label << ": " << w->objectName().toStdString() << " is cut";
+            EXPECT_LE(w->geometry().right(), row->width()) << label << ": " << w->objectName().toStdString();
+            for (const QRect &other : taken)
+                EXPECT_FALSE(other.intersects(w->geometry())) << label << ": " << w->objectName().toStdString();
+            taken.push_back(w->geometry());
+        }
+    }
+
+    // A command moved into the overflow menu still runs from there.
+    CMainBar *bar = frame->currentBar();
+    ASSERT_FALSE(bar->overflowCommands().empty());
+    const int hidden = bar->overflowCommands().back();
+    EXPECT_EQ(hidden, Layer9) << "the rightmost control goes first";
+    QMenu *menu = bar->overflowButton()->menu();
+    Q_EMIT menu->aboutToShow();
+    QAction *item = menu->findChild<QAction *>(QString::number(hidden));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Layer 9")) << "the menu names what the button's digit means";
+    item->trigger();
+    EXPECT_TRUE(CLayerCommands::IsChecked(Layer9, *drawingState().currentStore)) << "layer 9 is displayed";
+}
+
+TEST_F(FrameFixture, FileDialogsOpenReadableAndKeepTheirSize)
+{
+    {
+        QFileDialog first;
+        FileDialogLayout::restore(first);
+        EXPECT_GE(first.width(), 800) << "room for the name, size, type and date columns";
+        EXPECT_GE(first.height(), 500);
+        first.resize(1010, 620);
+        FileDialogLayout::store(first);
+    }
+    QFileDialog next;
+    FileDialogLayout::restore(next);
+    EXPECT_EQ(next.size(), QSize(1010, 620));
 }
 
 } // namespace

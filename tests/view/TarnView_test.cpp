@@ -5,7 +5,9 @@
 #include "view/GridImage.h"
 #include "view/RulerImages.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -53,7 +55,7 @@ TEST_F(ViewFixture, TheSheetIsDrawnAtItsMappedPlace)
     EXPECT_EQ(shown.pixel(27, 27), BoxColor);
     EXPECT_EQ(shown.pixel(29, 29), White);
 
-    view->OnCommand(ViewCommand::ShowRulers);
+    view->OnCommand(CommandId::ShowRulers);
     shown = grab();
     EXPECT_EQ(shown.pixel(0, 0), BoxColor) << "without rulers the sheet starts at the corner";
     EXPECT_EQ(shown.pixel(12, 12), White);
@@ -62,7 +64,7 @@ TEST_F(ViewFixture, TheSheetIsDrawnAtItsMappedPlace)
 TEST_F(ViewFixture, RulersLieOverTheSheetAndMoveWithTheScroll)
 {
     settings().ShowScale = true;
-    view->OnCommand(ViewCommand::Zoom); // 800 x 600: wider than the window, so it scrolls
+    view->OnCommand(CommandId::Zoom); // 800 x 600: wider than the window, so it scrolls
     addBox(0, {0, 0}, {100, 100});
     scrollTo(50, 0);
     const QImage shown = grab();
@@ -118,7 +120,7 @@ TEST_F(ViewFixture, GridDotsUseTheDisplayedSpacingAndSnappingKeepsItsOwn)
 {
     drawingState().HGridSpacing = 3.0f;
     drawingState().VGridSpacing = 3.0f;
-    view->OnCommand(ViewCommand::ShowGrid);
+    view->OnCommand(CommandId::ShowGrid);
     const QImage shown = grab();
     EXPECT_EQ(shown.pixel(6, 6), Black);
     EXPECT_EQ(shown.pixel(12, 18), Black);
@@ -136,8 +138,8 @@ TEST_F(ViewFixture, GridDotsUseTheDisplayedSpacingAndSnappingKeepsItsOwn)
 
 TEST_F(ViewFixture, GridPhaseFollowsTheScroll)
 {
-    view->OnCommand(ViewCommand::Zoom); // 800 x 600, grid 24
-    view->OnCommand(ViewCommand::ShowGrid);
+    view->OnCommand(CommandId::Zoom); // 800 x 600, grid 24
+    view->OnCommand(CommandId::ShowGrid);
     scrollTo(30, 0);
     const QImage shown = grab();
     // Sheet x 48 (a multiple of 24) is window x 18.
@@ -154,13 +156,13 @@ TEST_F(ViewFixture, ZoomStepsStopAtTheirLimitsButStartFromAnyFactor)
         float after;
     };
     const Case cases[] = {
-        {"zoom doubles", 1, ViewCommand::Zoom, 2},
-        {"zoom at the top", 8, ViewCommand::Zoom, 8},
-        {"zoom is limited", 6, ViewCommand::Zoom, 8},
-        {"unzoom halves", 1, ViewCommand::Unzoom, 0.5f},
-        {"unzoom at the bottom", 0.125f, ViewCommand::Unzoom, 0.125f},
-        {"zoom from below the range", 0.05f, ViewCommand::Zoom, 0.1f},
-        {"restore", 4, ViewCommand::Restore, 1},
+        {"zoom doubles", 1, CommandId::Zoom, 2},
+        {"zoom at the top", 8, CommandId::Zoom, 8},
+        {"zoom is limited", 6, CommandId::Zoom, 8},
+        {"unzoom halves", 1, CommandId::Unzoom, 0.5f},
+        {"unzoom at the bottom", 0.125f, CommandId::Unzoom, 0.125f},
+        {"zoom from below the range", 0.05f, CommandId::Zoom, 0.1f},
+        {"restore", 4, CommandId::Restore, 1},
     };
     for (const Case &c : cases) {
         viewState().ZoomFactor = c.before;
@@ -169,6 +171,81 @@ TEST_F(ViewFixture, ZoomStepsStopAtTheirLimitsButStartFromAnyFactor)
         EXPECT_FLOAT_EQ(viewState().ZoomFactor, c.after) << c.label;
         EXPECT_FLOAT_EQ(drawingState().HGridSpacing, 12.0f * c.after) << c.label << ": grid follows the zoom";
     }
+}
+
+TEST_F(ViewFixture, WholeDrawingFitsTheSheetBesideTheRulers)
+{
+    // A sheet taller than wide, so the height decides the zoom: the rulers' strip must come off it.
+    drawingState().drawingWidth = 400;
+    drawingState().drawingHeight = 900;
+    for (const bool rulers : {false, true}) {
+        settings().ShowScale = rulers;
+        viewState() = ViewState();
+        view->OnCommand(CommandId::WholeDrawing);
+        const QSize client = view->viewport()->size();
+        const int r = rulers ? CTarnView::RulerWidth : 0;
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "rulers " << rulers;
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "rulers " << rulers;
+        const platform::PointF bottom = view->DrawingToWindow({0, 900});
+        EXPECT_LE(bottom.Y, float(client.height()) + 0.01f) << "the sheet's bottom edge is in view, rulers " << rulers;
+        EXPECT_GE(bottom.Y, float(client.height() - 1)) << "and the sheet fills the height, rulers " << rulers;
+        const QImage shown = grab();
+        EXPECT_EQ(shown.pixel(r + 5, client.height() - 3), White) << "sheet, not outside, rulers " << rulers;
+    }
+}
+
+TEST_F(ViewFixture, CtrlWheelZoomsInStepsAboutThePointer)
+{
+    view->resize(300, 200); // smaller than the sheet at zoom 2, so the view can keep the point
+    struct Case {
+        const char *label;
+        Qt::KeyboardModifiers mods;
+        std::vector<int> notches; // angle deltas, one wheel event each
+        float zoomAfter;
+    };
+    const Case cases[] = {
+        {"one notch up zooms in", Qt::ControlModifier, {120}, 2},
+        {"one notch down zooms out", Qt::ControlModifier, {-120}, 0.5f},
+        {"two notches, two steps", Qt::ControlModifier, {120, 120}, 4},
+        {"half notches add up to one step", Qt::ControlModifier, {60, 60}, 2},
+        {"without Ctrl the wheel scrolls", Qt::NoModifier, {-120}, 1},
+        {"half a notch does nothing yet", Qt::ControlModifier, {60}, 1},
+    };
+    const QPointF pointer(150, 90);
+    for (const Case &c : cases) {
+        viewState() = ViewState();
+        view->UpdateScrollSizes();
+        scrollTo(20, 10);
+        const platform::PointF under = view->WindowToDrawing(pointer);
+        for (const int delta : c.notches) {
+            QWheelEvent wheel(pointer, view->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, c.mods, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+        }
+        EXPECT_FLOAT_EQ(viewState().ZoomFactor, c.zoomAfter) << c.label;
+        if (c.zoomAfter > 1) {
+            const platform::PointF now = view->WindowToDrawing(pointer);
+            EXPECT_NEAR(now.X, under.X, 1.0f / c.zoomAfter) << c.label << ": the point under the pointer stays";
+            EXPECT_NEAR(now.Y, under.Y, 1.0f / c.zoomAfter) << c.label;
+        }
+    }
+}
+
+TEST_F(ViewFixture, ThePointerAndTheZoomAreReported)
+{
+    std::vector<platform::PointF> moves;
+    int zoomChanges = 0;
+    view->onPointerMoved = [&](platform::PointF p) { moves.push_back(p); };
+    view->onZoomChanged = [&] { ++zoomChanges; };
+    settings().ShowScale = true;
+    view->UpdateScrollSizes();
+    QTest::mouseMove(view->viewport(), QPoint(118, 68));
+    ASSERT_FALSE(moves.empty());
+    EXPECT_FLOAT_EQ(moves.back().X, 100);
+    EXPECT_FLOAT_EQ(moves.back().Y, 50);
+    view->OnCommand(CommandId::Zoom);
+    view->OnCommand(CommandId::Refresh);
+    EXPECT_EQ(zoomChanges, 1);
 }
 
 TEST_F(ViewFixture, WholeDrawingOfALargeSheetGoesBelowTheZoomSteps)
@@ -180,20 +257,20 @@ TEST_F(ViewFixture, WholeDrawingOfALargeSheetGoesBelowTheZoomSteps)
     state.pagesDown = 4;
     view->resize(300, 200);
     const QSize client = view->viewport()->size();
-    view->OnCommand(ViewCommand::WholeDrawing);
+    view->OnCommand(CommandId::WholeDrawing);
     const float whole = std::min(float(client.width()) / float(state.drawingWidth),
                                  float(client.height()) / float(state.drawingHeight));
     EXPECT_FLOAT_EQ(viewState().ZoomFactor, whole);
     EXPECT_LT(viewState().ZoomFactor, CTarnView::MinZoom);
     EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "the whole sheet fits";
-    view->OnCommand(ViewCommand::Zoom);
+    view->OnCommand(CommandId::Zoom);
     EXPECT_FLOAT_EQ(viewState().ZoomFactor, 2 * whole);
 
     scrollTo(0, 0);
     viewState().ZoomFactor = 3;
     view->UpdateScrollSizes();
     scrollTo(500, 500);
-    view->OnCommand(ViewCommand::Restore);
+    view->OnCommand(CommandId::Restore);
     EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
@@ -238,7 +315,7 @@ TEST_F(ViewFixture, LaterLayersAndLaterObjectsLieOnTop)
 
 TEST_F(ViewFixture, RulerLinesAndPageBreaks)
 {
-    view->OnCommand(ViewCommand::ShowPageBreaks);
+    view->OnCommand(CommandId::ShowPageBreaks);
     QImage shown = grab();
     // Dotted, 3 wide, light grey at x = 200 and y = 150: some of the line is drawn, not all.
     int grey = 0;
@@ -248,8 +325,8 @@ TEST_F(ViewFixture, RulerLinesAndPageBreaks)
     EXPECT_LT(grey, 130);
     EXPECT_EQ(shown.pixel(100, 100), White);
 
-    view->OnCommand(ViewCommand::ShowPageBreaks);
-    view->OnCommand(ViewCommand::ShowRulerLines);
+    view->OnCommand(CommandId::ShowPageBreaks);
+    view->OnCommand(CommandId::ShowRulerLines);
     shown = grab();
     // Grid 12: ruler lines every 12 sheet pixels, hair lines one pixel wide.
     EXPECT_EQ(shown.pixel(12, 5), 0xFFC0C0C0);
@@ -258,7 +335,7 @@ TEST_F(ViewFixture, RulerLinesAndPageBreaks)
 
     // A part repainted on its own shows what the whole paint shows there: only the lines that
     // reach the part are drawn, and dotted ones keep their phase.
-    view->OnCommand(ViewCommand::ShowPageBreaks);
+    view->OnCommand(CommandId::ShowPageBreaks);
     for (const float zoom : {1.0f, 2.0f}) {
         if (zoom > 1)
             view->OnZoom();
@@ -281,8 +358,8 @@ TEST_F(ViewFixture, RulerLinesAndPageBreaks)
 
 TEST_F(ViewFixture, SwitchesToggleAndShowTheirChecks)
 {
-    const int switches[] = {ViewCommand::ShowRulers, ViewCommand::ShowGrid, ViewCommand::SnapToGrid,
-                            ViewCommand::ShowRulerLines, ViewCommand::ShowPageBreaks};
+    const int switches[] = {CommandId::ShowRulers, CommandId::ShowGrid, CommandId::SnapToGrid,
+                            CommandId::ShowRulerLines, CommandId::ShowPageBreaks};
     for (const int command : switches) {
         const bool before = view->IsChecked(command);
         EXPECT_TRUE(view->OnCommand(command));
@@ -304,19 +381,19 @@ TEST_F(ViewFixture, CachedPicturesAreRebuiltOnlyWhenTheirInputsChange)
     const qint64 grid = view->gridImageKey();
 
     scrollTo(0, 0);
-    view->OnCommand(ViewCommand::ShowPageBreaks);
-    view->OnCommand(ViewCommand::SnapToGrid);
+    view->OnCommand(CommandId::ShowPageBreaks);
+    view->OnCommand(CommandId::SnapToGrid);
     grab();
     EXPECT_EQ(view->rulerImageKey(), rulers) << "a repaint reuses the rulers";
     EXPECT_EQ(view->gridImageKey(), grid) << "a repaint reuses the grid";
 
-    view->OnCommand(ViewCommand::Zoom);
+    view->OnCommand(CommandId::Zoom);
     grab();
     EXPECT_NE(view->rulerImageKey(), rulers) << "a new zoom needs new rulers";
     EXPECT_NE(view->gridImageKey(), grid);
 
     const qint64 zoomedRulers = view->rulerImageKey();
-    view->OnCommand(ViewCommand::ShowGrid);
+    view->OnCommand(CommandId::ShowGrid);
     EXPECT_FALSE(view->hasGridImage());
     EXPECT_EQ(view->rulerImageKey(), zoomedRulers);
 }

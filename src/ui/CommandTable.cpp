@@ -1,0 +1,379 @@
+#include "ui/CommandTable.h"
+
+#include "document/DrawingState.h"
+#include "document/LayerCommands.h"
+#include "document/Selection.h"
+#include "document/UndoHistory.h"
+#include "ui/MainFrame.h"
+#include "view/TarnView.h"
+
+#include <algorithm>
+
+// Each record names only the fields it sets; the rest keep their defaults on purpose.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace
+{
+using namespace CommandId;
+
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+
+QKeyCombination key(Qt::KeyboardModifiers mods, Qt::Key k)
+{
+    return QKeyCombination(mods, k);
+}
+
+QKeyCombination key(Qt::Key k)
+{
+    return QKeyCombination(k);
+}
+
+// A command that only changes how the view shows the drawing.
+CommandRecord viewCommand(int id, const QString &text, const QString &shortcut, const QString &prompt,
+                          std::vector<QKeyCombination> keys, bool checkable)
+{
+    CommandRecord r{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+    r.checkable = checkable;
+    r.changesObjects = false;
+    if (checkable)
+        r.checked = [id](const CMainFrame &f) { return f.view()->IsChecked(id); };
+    r.run = [id](CMainFrame &f) { return f.view()->OnCommand(id); };
+    return r;
+}
+
+CommandRecord layerCommand(int id, const QString &text, const QString &prompt, bool checkable)
+{
+    CommandRecord r{.id = id, .text = text, .prompt = prompt, .checkable = checkable};
+    r.enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; };
+    if (checkable)
+        r.checked = [id](const CMainFrame &f) {
+            const CLayers *store = f.document().store();
+            return store && CLayerCommands::IsChecked(id, *store);
+        };
+    r.run = [id](CMainFrame &f) { return f.RunLayerCommand(id); };
+    return r;
+}
+
+// A command whose subsystem has not landed: shown, never enabled.
+CommandRecord later(int id, const QString &text, const QString &prompt, const QString &shortcut = {},
+                    std::vector<QKeyCombination> keys = {})
+{
+    return CommandRecord{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+}
+
+CommandRecord laterCheck(int id, const QString &text, const QString &prompt)
+{
+    CommandRecord r = later(id, text, prompt);
+    r.checkable = true;
+    return r;
+}
+} // namespace
+
+std::vector<CommandRecord> CCommandTable::build()
+{
+    std::vector<CommandRecord> t;
+    const auto add = [&t](CommandRecord r) { t.push_back(std::move(r)); };
+
+    // File
+    add({.id = FileNew,
+         .text = "&New",
+         .shortcut = "Ctrl+N",
+         .prompt = "Create a new drawing",
+         .keys = {key(Ctrl, Qt::Key_N)},
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.NewDocument(); }});
+    add({.id = FileOpen,
+         .text = "&Open...",
+         .shortcut = "Ctrl+O",
+         .prompt = "Open an existing drawing",
+         .keys = {key(Ctrl, Qt::Key_O)},
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OnFileOpen(); }});
+    add({.id = FileSave,
+         .text = "&Save",
+         .shortcut = "Ctrl+S",
+         .prompt = "Save the drawing",
+         .keys = {key(Ctrl, Qt::Key_S)},
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OnFileSave(); }});
+    add({.id = FileSaveAs,
+         .text = "Save &As...",
+         .prompt = "Save the drawing under a new name",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
+    add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
+    add(later(FileExport, "&Export...", "Export the drawing as a picture, a PDF or a DXF file"));
+    add(later(PageSetup, "Page Set&up", "Choose the paper and the margins for printing"));
+    add(later(FilePrint, "&Print...", "Print the drawing", "Ctrl+P", {key(Ctrl, Qt::Key_P)}));
+    for (int i = 0; i < RecentCount; ++i) {
+        CommandRecord r{.id = RecentFirst + i, .prompt = "Open this drawing", .changesObjects = false};
+        r.enabled = [i](const CMainFrame &f) { return i < f.recentFileCount(); };
+        r.run = [i](CMainFrame &f) { return f.OpenRecent(i); };
+        add(std::move(r));
+    }
+    add({.id = AppExit,
+         .text = "E&xit",
+         .prompt = "Quit the application; prompts to save the drawing",
+         .run = [](CMainFrame &f) { return f.close(), true; }});
+
+    // Edit
+    add({.id = Undo,
+         .text = "&Undo",
+         .shortcut = "Ctrl+Z",
+         .prompt = "Undo the last change",
+         .keys = {key(Ctrl, Qt::Key_Z), key(Alt, Qt::Key_Backspace)},
+         .changesObjects = false,
+         .enabled = [](const CMainFrame &f) { return f.document().history().CanUndo(); },
+         .run = [](CMainFrame &f) { return f.RunUndoCommand(Undo); }});
+    add({.id = Redo,
+         .text = "&Redo ",
+         .shortcut = "Ctrl+Shift+Z",
+         .prompt = "Redo the change last undone",
+         .keys = {key(Ctrl | Shift, Qt::Key_Z), key(Alt | Shift, Qt::Key_Backspace)},
+         .changesObjects = false,
+         .enabled = [](const CMainFrame &f) { return f.document().history().CanRedo(); },
+         .run = [](CMainFrame &f) { return f.RunUndoCommand(Redo); }});
+    add({.id = FlushUndo,
+         .text = "&Flush Undo",
+         .prompt = "Forget every undo and redo step",
+         .changesObjects = false,
+         .enabled = [](const CMainFrame &f) { return f.document().history().CanFlush(); },
+         .run = [](CMainFrame &f) { return f.RunUndoCommand(FlushUndo); }});
+    add(later(Cut, "Cu&t", "Move the selected objects to the clipboard", "Ctrl+X",
+              {key(Ctrl, Qt::Key_X), key(Shift, Qt::Key_Delete)}));
+    add(later(Copy, "&Copy", "Copy the selected objects to the clipboard", "Ctrl+C",
+              {key(Ctrl, Qt::Key_C), key(Ctrl, Qt::Key_Insert)}));
+    add(later(Paste, "&Paste", "Insert the objects of the clipboard", "Ctrl+V",
+              {key(Ctrl, Qt::Key_V), key(Shift, Qt::Key_Insert)}));
+    add(later(ClearClipboard, "Clear Clipboard",
+              "Use this item to clear the clipboard before copying from another application."));
+    add(later(Delete, "&Delete", "Delete the selected objects", "Del",
+              {key(Qt::Key_Delete), key(Ctrl, Qt::Key_Delete)}));
+    add(later(SelectAll, "Select &All", "Select every object of the enabled layers", "Ctrl+A", {key(Ctrl, Qt::Key_A)}));
+    add(later(DeselectAll, "D&eselect All", "Clear the selection", "Ctrl+T", {key(Ctrl, Qt::Key_T)}));
+    add(later(InverseSelection, "&Inverse Selection", "Select the objects that are not selected, and only those",
+              "Ctrl+Shift+I", {key(Ctrl | Shift, Qt::Key_I)}));
+    add(later(Duplicate, "D&uplicate...", "Make copies of the selected objects at an offset"));
+    add(later(RepeatDuplicate, "Repeat Duplicate", "Duplicate again with the last count and offset", "Ctrl+D",
+              {key(Ctrl, Qt::Key_D)}));
+    add(later(ShowOnlySelected, "Show only selected objects", "Hide every object that is not selected"));
+    add(later(ShowAllObjects, "Show all objects", "Show the hidden objects again"));
+
+    // View. Zoom has keys for keyboards without a keypad too; the menu shows the keypad's.
+    add(viewCommand(ShowRulers, "Show &Rulers", {}, "Show or hide the rulers", {}, true));
+    add(viewCommand(ShowGrid, "Show Grid", "Ctrl+Num *", "Show or hide the grid dots",
+                    {key(Ctrl | Keypad, Qt::Key_Asterisk)}, true));
+    add(viewCommand(SnapToGrid, "Snap to Grid", {}, "Make new points snap to the grid", {}, true));
+    add(viewCommand(ShowRulerLines, "Show Ruler Lines", {}, "Show or hide lines at the grid spacing", {}, true));
+    add(viewCommand(ShowPageBreaks, "Show Page Breaks", {}, "Show or hide where the printed pages meet", {}, true));
+    add(viewCommand(Zoom, "&Zoom In", "Ctrl+Num +", "Magnify the drawing two times",
+                    {key(Ctrl | Keypad, Qt::Key_Plus), key(Ctrl, Qt::Key_Equal), key(Ctrl, Qt::Key_Plus)}, false));
+    add(viewCommand(Unzoom, "Zoom &Out", "Ctrl+Num -", "Show the drawing at half the size",
+                    {key(Ctrl | Keypad, Qt::Key_Minus), key(Ctrl, Qt::Key_Minus)}, false));
+    add(viewCommand(WholeDrawing, "&Whole Drawing", "Ctrl+W", "Fit the whole sheet into the window",
+                    {key(Ctrl, Qt::Key_W)}, false));
+    add(viewCommand(Restore, "R&estore", "Ctrl+E", "Show the drawing at its actual size", {key(Ctrl, Qt::Key_E)},
+                    false));
+    add(viewCommand(Refresh, "Re&fresh", "F5", "Paint the drawing again", {key(Qt::Key_F5)}, false));
+    add(laterCheck(ToolPalette, "Tool Palette", "Show or hide the tool palette\nTool Palette"));
+    add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
+    add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
+    add(laterCheck(LinesPalette, "Lines Palette", "Show or hide the line width and ending palette\nLines Palette"));
+    add(laterCheck(LibraryPalette, "Library Palette", "Show or hide the library palette\nLibrary Palette"));
+
+    // Layout
+    add(later(DrawingScale, "Drawing &Scale...", "Set how many drawing pixels make one unit"));
+    add(later(GridSpacing, "Gr&id Spacing...", "Set the spacing of the grid"));
+    add(later(DrawingSize, "&Drawing Size...", "Set the size of the sheet"));
+    add({.id = DrawingUnits,
+         .text = "Drawing &Units...",
+         .prompt = "Choose the units lengths are shown and entered in",
+         .run = [](CMainFrame &f) { return f.ChooseDrawingUnits(); }});
+    add(layerCommand(LayerBase, "Base", "Show the base layer alone\nBase", true));
+    for (int n = 1; n <= 9; ++n)
+        add(layerCommand(Layer1 + n - 1, QStringLiteral("Layer %1").arg(n),
+                         QStringLiteral("Show or hide layer %1\nLayer %1").arg(n), true));
+    add(layerCommand(LayerRenameSelected, "Rename Selected", "Rename the current layer", false));
+    add(layerCommand(LayerDisableAll, "Disable All", "Make every layer but the current one read-only", false));
+    add(layerCommand(LayerEnableAll, "Enable All", "Make every layer editable", false));
+    add(layerCommand(LayerDisableSelected, "Disable Selected", "Make the displayed layers read-only", false));
+    add(layerCommand(LayerEnableSelected, "Enable Selected", "Make the displayed layers editable", false));
+    add(layerCommand(LayerDeleteSelected, "Delete Selected", "Delete every object of the displayed layers", false));
+    add(layerCommand(LayerDisplayOrder, "Layer display order...", "Choose the order in which layers are painted",
+                     false));
+
+    // Arrange
+    add(later(BringToFront, "&Bring To Front", "Paint the selected objects above all others", "Ctrl+F",
+              {key(Ctrl, Qt::Key_F)}));
+    add(later(SendToBack, "&Send To Back", "Paint the selected objects below all others", "Ctrl+B",
+              {key(Ctrl, Qt::Key_B)}));
+    add(later(Rotate90Left, "Rotate 90 Degrees &Left", "Turn the selected objects a quarter counter-clockwise",
+              "Ctrl+L", {key(Ctrl, Qt::Key_L)}));
+    add(later(Rotate90Right, "Rotate 90 Degrees &Right", "Turn the selected objects a quarter clockwise", "Ctrl+R",
+              {key(Ctrl, Qt::Key_R)}));
+    add(later(Rotate1Left, "Rotate 1 Degree Left", "Turn the selected objects one degree counter-clockwise", "Ctrl+2",
+              {key(Ctrl, Qt::Key_2)}));
+    add(later(Rotate1Right, "Rotate 1 Degree Right", "Turn the selected objects one degree clockwise", "Ctrl+1",
+              {key(Ctrl, Qt::Key_1)}));
+    add(later(FlipHorizontal, "Flip &Horizontal", "Mirror the selected objects left to right", "Ctrl+H",
+              {key(Ctrl, Qt::Key_H)}));
+    add(later(FlipVertical, "Flip &Vertical", "Mirror the selected objects top to bottom", "Ctrl+I",
+              {key(Ctrl, Qt::Key_I)}));
+    add(later(AlignLeft, "Align Left", "Line the selected objects up on their left edges"));
+    add(later(AlignRight, "Align Right", "Line the selected objects up on their right edges"));
+    add(later(AlignTop, "Align Top", "Line the selected objects up on their top edges"));
+    add(later(AlignBottom, "Align Bottom", "Line the selected objects up on their bottom edges"));
+    add(later(Group, "&Group", "Join the selected objects into one group", "Ctrl+G", {key(Ctrl, Qt::Key_G)}));
+    add(later(Ungroup, "&Ungroup", "Split the selected group into its objects", "Ctrl+U", {key(Ctrl, Qt::Key_U)}));
+    add(later(Lock, "Loc&k", "Protect the selected objects from changes", "Ctrl+K", {key(Ctrl, Qt::Key_K)}));
+    add(later(Unlock, "Unloc&k", "Let the selected objects be changed again", "Ctrl+J", {key(Ctrl, Qt::Key_J)}));
+
+    // Tools
+    const struct {
+        int id;
+        const char *text;
+        const char *prompt;
+    } tools[] = {
+        {ToolPointer, "Mouse Pointer", "Select, move and resize objects\nMouse Pointer"},
+        {ToolRotation, "Rotation", "Turn the selected objects by dragging\nRotation"},
+        {ToolText, "Text", "Type text into a box\nText"},
+        {ToolVectorText, "Vector Text", "Type text that scales and turns with the drawing\nVector Text"},
+        {ToolLine, "Line", "Draw straight lines\nLine"},
+        {ToolAngleLine, "Angle Line", "Draw lines at fixed angles\nAngle Line"},
+        {ToolRectangle, "Rectangle", "Draw rectangles\nRectangle"},
+        {ToolRoundRectangle, "Round Rectangle", "Draw rectangles with rounded corners\nRound Rectangle"},
+        {ToolEllipse, "Ellipse", "Draw ellipses and circles\nEllipse"},
+        {ToolArc, "Arc", "Draw arcs\nArc"},
+        {ToolArcTangent, "Arc Tangent", "Draw arcs that leave a line along its direction\nArc Tangent"},
+        {ToolArcPie, "Arc Pie", "Draw pie slices\nArc Pie"},
+        {ToolPolygon, "Polygon", "Draw polygons point by point\nPolygon"},
+        {ToolRegularPolygon, "Regular Polygon", "Draw polygons with equal sides\nRegular Polygon"},
+        {ToolClosedCurve, "Closed Curve", "Draw smooth closed curves\nClosed Curve"},
+        {ToolFreehand, "Free-hand Drawing", "Draw by hand\nFree-hand Drawing"},
+        {ToolWall, "Wall", "Draw solid walls\nWall"},
+        {ToolHollowWall, "Hollow Wall", "Draw hollow walls\nHollow Wall"},
+        {ToolContinuousWall, "Continuous Solid Wall", "Draw solid walls end to end\nContinuous Solid Wall"},
+        {ToolContinuousHollowWall, "Continuous Hollow Wall", "Draw hollow walls end to end\nContinuous Hollow Wall"},
+        {ToolHollowLine, "Hollow Line", "Draw double lines\nHollow Line"},
+        {ToolDoor, "Door", "Place a door in a wall\nDoor"},
+        {ToolScale, "Scale", "Draw dimension lines\nScale"},
+        {ToolMagnifier, "Magnifier", "Zoom in where you click\nMagnifier"},
+        {ToolLibraryImage, "Library/Image", "Place a picture or a library object\nLibrary/Image"},
+        {ToolStamp, "Stamp", "Place copies of the current library object\nStamp"},
+        {ToolEyedropper, "Eyedropper", "Pick up the colours and line of an object\nEyedropper"},
+        {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
+    };
+    for (const auto &tool : tools)
+        add(later(tool.id, tool.text, tool.prompt));
+    const struct {
+        int id;
+        const char *text;
+        const char *prompt;
+    } lines[] = {
+        {LineWidth0, "Width 0", "Draw the thinnest line the output can show\nWidth 0"},
+        {LineWidth01, "Width 0.1", "Line width 0.1\nWidth 0.1"},
+        {LineWidth1, "Width 1", "Line width 1\nWidth 1"},
+        {LineWidth15, "Width 1.5", "Line width 1.5\nWidth 1.5"},
+        {LineWidth2, "Width 2", "Line width 2\nWidth 2"},
+        {LineWidth3, "Width 3", "Line width 3\nWidth 3"},
+        {LineWidth4, "Width 4", "Line width 4\nWidth 4"},
+        {LineDashed, "Dashed", "Dashed lines\nDashed"},
+        {LineDotted, "Dotted", "Dotted lines\nDotted"},
+        {LineDashDot, "Dash Dot", "Dash-dot lines\nDash Dot"},
+        {LineDashDotDot, "Dash Dot Dot", "Dash-dot-dot lines\nDash Dot Dot"},
+        {SetLineWidth, "Set Line Width", "Enter a line width\nSet Line Width"},
+    };
+    for (const auto &line : lines)
+        add(later(line.id, line.text, line.prompt));
+    add(later(TextFont, "&Font...", "Choose the font of the selected text"));
+    add(later(TextAlignLeft, "Align &Left", "Align the selected text on the left"));
+    add(later(TextAlignCenter, "Align &Center", "Centre the selected text"));
+    add(later(TextAlignRight, "Align &Right", "Align the selected text on the right"));
+
+    // Library
+    add(later(ManageLibrary, "Manage Library...", "Open, edit and save library files"));
+    add(later(CreateLibrary, "Create New Library...", "Create an empty library file"));
+    add(later(AddToLibrary, "Add Object to Library...", "Add the selected objects to a library"));
+    add(later(LibraryPreview, "Preview", "Preview the objects of a library"));
+    const char *libraries[] = {"Doors",     "Windows", "Kitchen", "Bathroom", "Bedroom",
+                               "Furniture", "Stairs",  "Cars",    "Trees",    "Other Libraries"};
+    for (int i = 0; i <= LibraryOther - LibraryDoors; ++i) {
+        const QString name = QString::fromLatin1(libraries[i]);
+        add(later(LibraryDoors + i, name,
+                  (i == LibraryOther - LibraryDoors ? QStringLiteral("Choose one of your own libraries")
+                                                    : QStringLiteral("Place objects from the %1 library").arg(name)) +
+                      QLatin1Char('\n') + name));
+    }
+
+    // Options
+    add({.id = Preferences,
+         .text = "&Preferences...",
+         .prompt = "Change the settings of the application",
+         .run = [](CMainFrame &f) { return f.EditPreferences(); }});
+    add(later(Reports, "Reports...", "List the objects of the drawing with their sizes"));
+    add({.id = ObjectProperties,
+         .text = "Object Properties...",
+         .prompt = "Show and change the size, place and name of the selected object",
+         .enabled =
+             [](const CMainFrame &f) {
+                 const Selection &s = f.document().selection();
+                 return s.ActiveObject || s.SelectionList.size() == 1;
+             },
+         .run = [](CMainFrame &f) { return f.EditObjectProperties(); }});
+    add(later(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
+    add(later(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
+    add(later(EditColor, "Edit Color...", "Change the current colour of the palette"));
+    add(later(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
+    add(later(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
+    add(later(SetDefaultPalette, "Set current palette as default", "Start new drawings with the current palettes"));
+    add(later(EditPattern, "Edit Pattern...", "Change the current pattern of the palette"));
+
+    // Key assist
+    add(laterCheck(ShiftAssist, "Shift", "Pen and touch input acts as if Shift were held"));
+    add(laterCheck(CtrlAssist, "Ctrl", "Pen and touch input acts as if Ctrl were held"));
+    add(later(DeleteAssist, "Delete", "Delete the selected objects"));
+    add(laterCheck(ShiftKey, {}, "Pen and touch input acts as if Shift were held\nShift Key"));
+    add(laterCheck(CtrlKey, {}, "Pen and touch input acts as if Ctrl were held\nCtrl Key"));
+    add(later(DeleteKey, {}, "Delete the selected objects\nDelete Key"));
+
+    // Help
+    add({.id = Manual, .text = "&Manual", .prompt = "Open the manual", .run = [](CMainFrame &f) {
+             return f.OpenManual();
+         }});
+    add({.id = About, .text = "&About...", .prompt = "Show the version of the program", .run = [](CMainFrame &f) {
+             return f.ShowAbout();
+         }});
+
+    // Keys no menu shows.
+    add(later(PlatformHelp, {}, {}, {}, {key(Qt::Key_F1)}));
+    add(later(NextPane, {}, {}, {}, {key(Qt::Key_F6)}));
+    add(later(PreviousPane, {}, {}, {}, {key(Shift, Qt::Key_F6)}));
+    add(later(UnhandledAltF4, {}, {}, {}, {key(Alt, Qt::Key_F4)}));
+    add(later(ContextHelp, {}, {}, {}, {key(Shift, Qt::Key_F1)}));
+    return t;
+}
+
+const std::vector<CommandRecord> &CCommandTable::all()
+{
+    static const std::vector<CommandRecord> table = build();
+    return table;
+}
+
+const CommandRecord *CCommandTable::find(int id)
+{
+    const std::vector<CommandRecord> &table = all();
+    const auto it = std::find_if(table.begin(), table.end(), [id](const CommandRecord &r) { return r.id == id; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+std::vector<CCommandTable::Accelerator> CCommandTable::accelerators()
+{
+    std::vector<Accelerator> keys;
+    for (const CommandRecord &r : all())
+        for (const QKeyCombination k : r.keys)
+            keys.push_back({k, r.id});
+    return keys;
+}
