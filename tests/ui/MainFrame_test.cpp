@@ -695,7 +695,7 @@ TEST_F(FrameFixture, TheMainBarShrinksWithoutCuttingOrOverlapping)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Layer 9")) << "the menu names what the button's digit means";
     item->trigger();
-    EXPECT_TRUE(CLayerCommands::IsChecked(Layer9, *drawingState().currentStore)) << "layer 9 is displayed";
+    EXPECT_TRUE(CLayerCommands::IsChecked(Layer9, *frame->document().store())) << "layer 9 is displayed";
 }
 
 TEST_F(FrameFixture, FileDialogsOpenReadableAndKeepTheirSize)
