@@ -173,7 +173,7 @@ QAbstractButton *CMainBar::addButton(QWidget *host, int command, const QString &
 
 bool CMainBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_controls && event->type() == QEvent::Resize)
+    if (watched == m_controls && event->type() == QEvent::Resize && m_controls->width() != m_fittedWidth)
         fit();
     return QToolBar::eventFilter(watched, event);
 }
@@ -189,6 +189,7 @@ void CMainBar::fit()
         return;
     m_fitting = true;
     const int available = m_controls->width();
+    m_fittedWidth = available;
     const QMargins margins = m_row->contentsMargins();
     const auto needed = [&](int shown, bool compact) {
         const int spacing = compact ? CompactSpacing : (m_large ? LargeSpacing : SmallSpacing);

@@ -69,4 +69,7 @@ private:
     int m_shown = 0; // slots shown, from the left
     bool m_compact = false;
     bool m_fitting = false;
+    // The width the controls were last fitted to: showing or hiding controls can make the layout
+    // send another resize of the same width, which must not start the fitting over.
+    int m_fittedWidth = -1;
 };

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -684,7 +685,9 @@ TEST_F(FrameFixture, TheMainBarShrinksWithoutCuttingOrOverlapping)
         }
     }
 
-    // A command moved into the overflow menu still runs from there.
+    // A command moved into the overflow menu still runs from there. Layer 9 is given a list first,
+    // so showing it asks for no name.
+    frame->document().store()->lists[9] = std::make_unique<CLinkList>();
     CMainBar *bar = frame->currentBar();
     ASSERT_FALSE(bar->overflowCommands().empty());
     const int hidden = bar->overflowCommands().back();
@@ -710,7 +713,8 @@ TEST_F(FrameFixture, FileDialogsOpenReadableAndKeepTheirSize)
     }
     QFileDialog next;
     FileDialogLayout::restore(next);
-    EXPECT_EQ(next.size(), QSize(1010, 620));
+    // Kept as it was left, never larger than the screen the dialog opens on.
+    EXPECT_EQ(next.size(), QSize(1010, 620).boundedTo(next.screen()->availableGeometry().size()));
 }
 
 } // namespace
