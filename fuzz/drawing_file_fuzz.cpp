@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CFile file(&buffer);
         doc.ReadDrawing(file);
     }
-    if (drawingState().currentStore) {
+    if (doc.store()) {
         QByteArray out;
         QBuffer sink(&out);
         sink.open(QIODevice::WriteOnly);

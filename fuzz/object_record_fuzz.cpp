@@ -38,7 +38,7 @@ public:
         return copy;
     }
     void ShowProperties() override {}
-    bool Save(CFile *file) override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
+    bool Save(CFile *file) const override { return CDrawObject::Save(file) && file && SavePathRecord(*file); }
     bool Load(CFile *file) override { return CDrawObject::Load(file) && file && LoadPathRecord(*file); }
 };
 
@@ -65,12 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StartFuzzApp("object_record_fuzz");
     RecordingUi recorder;
     UiScope scope(recorder);
-    LoadVersion = ((data[0] >> 4) & 0x3) == 3 ? 11 : (data[0] & 0x8) ? 12 : 13;
-    SaveVersion = LoadVersion;
+    const int version = ((data[0] >> 4) & 0x3) == 3 ? 11 : (data[0] & 0x8) ? 12 : 13;
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CFile file(&buffer);
+    file.setVersion(version);
     std::unique_ptr<CDrawObject> object = readerFor(data[0]);
     if (!object->Load(&file)) {
         object.reset();
@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer sink(&out);
     sink.open(QIODevice::WriteOnly);
     CFile written(&sink);
+    written.setVersion(version);
     object->Save(&written);
     object.reset();
     EndFuzzRun();
