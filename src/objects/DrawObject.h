@@ -54,7 +54,7 @@ public:
     virtual std::unique_ptr<CDrawObject> Clone() const = 0;
     // The copy undo keeps: everything the object's record stores (its name among it) and its
     // session state, so that the object comes back exactly as it was.
-    std::unique_ptr<CDrawObject> ExactCopy() const;
+    virtual std::unique_ptr<CDrawObject> ExactCopy() const;
     virtual void ShowProperties() = 0;
     virtual void SetVisible(bool visible);
     virtual void AddPoint(PointF point);

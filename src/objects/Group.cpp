@@ -60,15 +60,16 @@ std::unique_ptr<CGroup> CGroup::CloneMembers(const int *memberLayer) const
     return copy;
 }
 
-void CGroup::CompleteExactCopy(CDrawObject &copy) const
+std::unique_ptr<CDrawObject> CGroup::ExactCopy() const
 {
-    CDrawObject::CompleteExactCopy(copy);
-    auto &group = static_cast<CGroup &>(copy);
-    group.m_members.clear();
+    auto copy = std::make_unique<CGroup>();
+    CloneBaseInto(*copy, CloneLockAndSelect);
+    CompleteExactCopy(*copy);
     for (const std::unique_ptr<CDrawObject> &member : m_members) {
         if (std::unique_ptr<CDrawObject> memberCopy = member->ExactCopy())
-            group.m_members.push_back(std::move(memberCopy));
+            copy->m_members.push_back(std::move(memberCopy));
     }
+    return copy;
 }
 
 void CGroup::ShowProperties()

@@ -21,6 +21,9 @@ public:
     // A deep copy whose members, nested groups' members included, are all on `memberLayer`:
     // the layer of the store the copy goes into.
     std::unique_ptr<CGroup> CloneOnLayer(int memberLayer) const;
+    // Members keep their names and everything else too, where Clone makes them paste copies.
+    // Each member is copied once, exactly, rather than first as a paste copy.
+    std::unique_ptr<CDrawObject> ExactCopy() const override;
     void ShowProperties() override;
     // The objects in selection order; the group keeps them in reverse, so the first one selected
     // is drawn last and ends on top.
@@ -56,10 +59,6 @@ public:
     // Groups inside groups deeper than this are refused on reading: every level costs the reader
     // stack, and no drawing nests anywhere near it.
     static constexpr int MaxNesting = 64;
-
-protected:
-    // Members keep their names and everything else too, where Clone makes them paste copies.
-    void CompleteExactCopy(CDrawObject &copy) const override;
 
 private:
     // Members on `memberLayer`, or on their source's layers without one.
