@@ -118,7 +118,8 @@ void CTarnDoc::InitDrawing()
     DrawingState &state = drawingState();
     m_store = std::make_unique<CLayers>();
     m_store->lists[0] = std::make_unique<CLinkList>();
-    StoreReplaced();
+    // The listeners heard of the replacement when the old store went in ClearDrawing.
+    NoteDrawingChanged();
 
     drawingAttributes().Reset();
     state.modified = false;

@@ -39,7 +39,7 @@ CDrawingFile::Status CTarnDoc::ReadDrawing(CFile &file, int *version)
     if (!m_store->InUse(0))
         m_store->lists[0] = std::make_unique<CLinkList>();
     state.modified = false;
-    StoreReplaced();
+    NoteDrawingChanged();
     return ok ? CDrawingFile::Status::Ok : CDrawingFile::Status::Corrupt;
 }
 
