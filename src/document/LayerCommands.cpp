@@ -2,6 +2,7 @@
 
 #include "core/StringTable.h"
 #include "document/DrawingState.h"
+#include "document/EditTransaction.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 
@@ -169,8 +170,9 @@ void CLayerCommands::DeleteSelected()
     for (int slot = 1; slot < CLayers::SlotCount; ++slot)
         doomed[slot] = m_layers.InUse(slot) && m_layers.Displayed(slot);
     // The objects go for good only through Undo's copy of the store as it was.
-    if (m_hooks.startEdit && std::find(doomed.begin(), doomed.end(), true) != doomed.end())
-        m_hooks.startEdit();
+    std::unique_ptr<EditTransaction> edit;
+    if (m_hooks.beginEdit && std::find(doomed.begin(), doomed.end(), true) != doomed.end())
+        edit = m_hooks.beginEdit();
 
     // Group members are not in any list but may be referenced (the rotation tool grabs them);
     // they carry their group's layer, so dropping references by layer catches them too.
@@ -188,6 +190,8 @@ void CLayerCommands::DeleteSelected()
         }
         m_layers.lists[slot].reset();
     }
+    if (edit)
+        edit->Commit();
 
     // The Base list always exists, so no name is asked for here.
     if (m_layers.ToggleLayer(0, m_hooks.askName))

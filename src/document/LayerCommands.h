@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class EditTransaction;
 struct Selection;
 
 // The layer commands as the view routes them. Everything that needs a window (the name and
@@ -23,7 +25,7 @@ public:
         std::function<void(const QString &text)> setLayerLabel;
         // Opens the undo step of a change that is complete at once (the document's
         // EditStart(true)), before "Delete Selected" deletes anything.
-        std::function<void()> startEdit;
+        std::function<std::unique_ptr<EditTransaction>()> beginEdit;
     };
 
     CLayerCommands(CLayers &layers, Selection &selection, Hooks hooks);

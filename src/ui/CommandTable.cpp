@@ -1,6 +1,5 @@
 #include "ui/CommandTable.h"
 
-#include "document/DrawingState.h"
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
@@ -8,6 +7,7 @@
 #include "view/TarnView.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 // Each record names only the fields it sets; the rest keep their defaults on purpose.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -117,6 +117,7 @@ std::vector<CommandRecord> CCommandTable::build()
     add({.id = AppExit,
          .text = "E&xit",
          .prompt = "Quit the application; prompts to save the drawing",
+         .changesObjects = false,
          .run = [](CMainFrame &f) { return f.close(), true; }});
 
     // Edit
@@ -340,12 +341,16 @@ std::vector<CommandRecord> CCommandTable::build()
     add(later(DeleteKey, {}, "Delete the selected objects\nDelete Key"));
 
     // Help
-    add({.id = Manual, .text = "&Manual", .prompt = "Open the manual", .run = [](CMainFrame &f) {
-             return f.OpenManual();
-         }});
-    add({.id = About, .text = "&About...", .prompt = "Show the version of the program", .run = [](CMainFrame &f) {
-             return f.ShowAbout();
-         }});
+    add({.id = Manual,
+         .text = "&Manual",
+         .prompt = "Open the manual",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OpenManual(); }});
+    add({.id = About,
+         .text = "&About...",
+         .prompt = "Show the version of the program",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.ShowAbout(); }});
 
     // Keys no menu shows.
     add(later(PlatformHelp, {}, {}, {}, {key(Qt::Key_F1)}));
@@ -364,9 +369,15 @@ const std::vector<CommandRecord> &CCommandTable::all()
 
 const CommandRecord *CCommandTable::find(int id)
 {
-    const std::vector<CommandRecord> &table = all();
-    const auto it = std::find_if(table.begin(), table.end(), [id](const CommandRecord &r) { return r.id == id; });
-    return it == table.end() ? nullptr : &*it;
+    // The menus and bars ask for every command at each update: look them up by number.
+    static const std::unordered_map<int, const CommandRecord *> byId = [] {
+        std::unordered_map<int, const CommandRecord *> map;
+        for (const CommandRecord &r : all())
+            map.emplace(r.id, &r);
+        return map;
+    }();
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
 }
 
 std::vector<CCommandTable::Accelerator> CCommandTable::accelerators()

@@ -4,7 +4,7 @@
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "core/ViewState.h"
-#include "document/DrawingState.h"
+#include "document/EditTransaction.h"
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
@@ -226,10 +226,7 @@ void CMainFrame::CreateMainBars()
     m_largeBar = new CMainBar(this);
     m_smallBar = new CSMainBar(this);
     for (CMainBar *bar : {m_largeBar, static_cast<CMainBar *>(m_smallBar)}) {
-        bar->onCommand = [this](int command) {
-            OnCommand(command);
-            UpdateCommandUi();
-        };
+        bar->onCommand = [this](int command) { OnCommand(command); };
         addToolBar(Qt::TopToolBarArea, bar);
     }
     const bool large = settings().PaletteZoom != 1;
@@ -261,10 +258,7 @@ QAction *CMainFrame::AddAction(QMenu *menu, int command)
     action->setData(command);
     action->setCheckable(record->checkable);
     action->setStatusTip(record->statusText());
-    connect(action, &QAction::triggered, this, [this, command] {
-        OnCommand(command);
-        UpdateCommandUi();
-    });
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
     m_actions[command] = action;
     return action;
 }
@@ -305,10 +299,7 @@ void CMainFrame::CreateAccelerators()
         auto *shortcut = new QShortcut(QKeySequence(a.keys), this);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = a.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] {
-            OnCommand(command);
-            UpdateCommandUi();
-        });
+        connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command); });
     }
 }
 
@@ -319,7 +310,6 @@ void CMainFrame::keyPressEvent(QKeyEvent *event)
         for (const CCommandTable::Accelerator &a : CCommandTable::accelerators()) {
             if (a.keys == keys) {
                 OnCommand(a.command);
-                UpdateCommandUi();
                 event->accept();
                 return;
             }
@@ -395,6 +385,8 @@ bool CMainFrame::OnCommand(int command)
     const bool done = record.run(*this);
     if (record.changesObjects)
         m_doc.NoteDrawingChanged();
+    // Menus and bars show the state the command left behind.
+    UpdateCommandUi();
     return done;
 }
 
@@ -405,11 +397,7 @@ bool CMainFrame::RunLayerCommand(int command)
         return false;
     CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
-    hooks.startEdit = [this] { m_doc.EditStart(true); };
-    hooks.setLayerLabel = [this](const QString &text) {
-        m_largeBar->setLayerLabel(text);
-        m_smallBar->setLayerLabel(text);
-    };
+    hooks.beginEdit = [this] { return std::make_unique<EditTransaction>(m_doc, true); };
     CLayerCommands commands(*layers, m_doc.selection(), hooks);
     return commands.Execute(command);
 }

@@ -1,3 +1,4 @@
+#include "document/EditTransaction.h"
 #include "document/LayerCommands.h"
 
 #include "TestObject.h"
@@ -373,7 +374,7 @@ TEST(LayerCommandsUndo, DeleteSelectedIsOneUndoStep)
     doc.SetStore(std::move(layers));
     CLayers &live = *doc.store();
     CLayerCommands::Hooks hooks;
-    hooks.startEdit = [&doc] { doc.EditStart(true); };
+    hooks.beginEdit = [&doc] { return std::make_unique<EditTransaction>(doc, true); };
     CLayerCommands commands(live, doc.selection(), hooks);
     ASSERT_TRUE(commands.Execute(CommandId::Layer1 + 1));
     drawingState().modified = false;
