@@ -13,7 +13,6 @@
 #include "objects/ImageLib.h"
 #include "objects/ObjectFlags.h"
 #include "platform/File.h"
-#include "platform/FileVersion.h"
 #include "platform/Graphics.h"
 
 #include <QBuffer>

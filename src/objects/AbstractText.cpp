@@ -4,7 +4,6 @@
 #include "objects/DragBoxPen.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectRecord.h"
-#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "measure/UnitUtils.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/StudSettings.h"
-#include "platform/File.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>

@@ -242,7 +242,7 @@ void CDrawObject::SetPenStyle(const Pen *pen)
     } else {
         m_pen = pen->Clone();
     }
-    m_ghostPen.SetWidth(m_pen->GetWidth());
+    FitGhostPenWidth();
     m_ghostPen.SetDashStyle(m_pen->GetDashStyle());
 }
 

@@ -68,26 +68,6 @@ CTarnView::~CTarnView()
     m_doc.RemoveStoreListener(m_storeListener);
 }
 
-bool CTarnView::Handles(int command)
-{
-    using namespace CommandId;
-    switch (command) {
-    case ShowRulers:
-    case ShowGrid:
-    case SnapToGrid:
-    case ShowRulerLines:
-    case ShowPageBreaks:
-    case Zoom:
-    case Unzoom:
-    case WholeDrawing:
-    case Restore:
-    case Refresh:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool CTarnView::OnCommand(int command)
 {
     using namespace CommandId;

@@ -35,7 +35,6 @@ public:
 
     // Runs a view command; false when `command` is not one of the view's.
     bool OnCommand(int command);
-    static bool Handles(int command);
     bool IsChecked(int command) const;
 
     void OnZoom();

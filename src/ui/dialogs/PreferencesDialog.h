@@ -9,9 +9,6 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-// The command of the Options menu that opens the dialog.
-constexpr int ID_OPTIONS_PREFERENCES = 32798;
-
 // The user's drawing preferences. The fields are copied from the settings on opening; OK copies
 // them back, Cancel leaves the settings as they were.
 class CPreferencesDialog : public QDialog
