@@ -11,6 +11,7 @@
 #include "document/DrawingFile.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
+#include "interchange/PagePrinting.h"
 #include "interchange/PictureExport.h"
 
 #include <QApplication>
@@ -57,8 +58,35 @@ int unsupported(const char *direction, const QString &path)
                                                                            : QStringLiteral(".") + suffix));
 }
 
-int convert(CTarnDoc &doc, const QStringList &args)
+// The drawing's printer pages as a vector PDF at exact scale.
+int printPages(CTarnDoc &doc, const QString &drawing, const QString &pdf)
 {
+    if (!isDrawingFile(drawing))
+        return unsupported("reading", drawing);
+    if (QFileInfo(pdf).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        return ShellCommand::usageError(QStringLiteral("the pages are written to a .pdf file"));
+    if (!doc.OnOpenDocument(drawing))
+        return ExitRefused;
+    QString reason;
+    if (!ExportVectorPdf(*doc.store(), drawingState(), pdf, &reason)) {
+        ui().message(LoadString(IDS_NOT_PRINTED) + QStringLiteral("\n") + pdf + QStringLiteral("\n") + reason);
+        return ExitRefused;
+    }
+    return ExitOk;
+}
+
+int print(CTarnDoc &doc, const QStringList &args)
+{
+    if (args.size() != 2)
+        return ShellCommand::usageError(QStringLiteral("print takes a drawing and a .pdf file"));
+    return printPages(doc, args[0], args[1]);
+}
+
+int convert(CTarnDoc &doc, QStringList args)
+{
+    if (args.removeAll(QStringLiteral("--pages")) > 0)
+        return args.size() == 2 ? printPages(doc, args[0], args[1])
+                                : ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
     if (args.size() != 2)
         return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
     if (!isDrawingFile(args[0]))
@@ -107,7 +135,7 @@ int info(CTarnDoc &doc, const QStringList &args)
     return ExitOk;
 }
 
-// convert and info need no display: they run on the offscreen platform, which still gives fonts
+// convert, print and info need no display: they run on the offscreen platform, which still gives fonts
 // and images, and every message goes to stderr instead of a box.
 int runHeadless(int argc, char **argv)
 {
@@ -121,6 +149,8 @@ int runHeadless(int argc, char **argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.takeFirst();
     CTarnDoc doc;
+    if (command == QLatin1String("print"))
+        return print(doc, args);
     return command == QLatin1String("convert") ? convert(doc, args) : info(doc, args);
 }
 } // namespace
@@ -132,7 +162,8 @@ int vellumetMain(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const bool headless = !args.isEmpty() && (args[0] == QLatin1String("convert") || args[0] == QLatin1String("info"));
+    const bool headless = !args.isEmpty() && (args[0] == QLatin1String("convert") || args[0] == QLatin1String("info") ||
+                                              args[0] == QLatin1String("print"));
     if (headless) {
         if (ShellCommand::asksForHelp(args.mid(1))) {
             std::fputs(ShellCommand::usage(), stdout);

@@ -16,5 +16,6 @@ StartupServices EditorServices()
     };
     services.newDocument = [frame] { return *frame && (*frame)->NewDocument(); };
     services.openDocument = [frame](const QString &path) { return *frame && (*frame)->LoadDocument(path); };
+    services.printDocument = [frame] { return *frame && (*frame)->OnFilePrint(false); };
     return services;
 }

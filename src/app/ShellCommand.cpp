@@ -33,10 +33,12 @@ const char *ShellCommand::usage()
            "       vellumet --print FILE             print FILE on the default printer (also /p FILE)\n"
            "       vellumet convert IN.vdw OUT       write IN as OUT, in the format of OUT's extension:\n"
            "                                         .vdw .png .bmp .jpg .jpeg .tif .tiff .gif .pdf\n"
+           "       vellumet convert IN.vdw OUT.pdf --pages\n"
+           "       vellumet print IN.vdw OUT.pdf     the printer pages of IN as a vector PDF at exact scale\n"
            "       vellumet info FILE.vdw [--json]   the object report of FILE\n"
            "       vellumet --help | -h              this text\n"
            "       vellumet --version                the version\n"
-           "The editor and --print need a display; convert, info, --help and --version do not.\n"
+           "The editor and --print need a display; convert, print, info, --help and --version do not.\n"
            "Exit status: 0 done, 1 input refused or no display, 2 a command line that makes no sense.\n";
 }
 

@@ -1,5 +1,7 @@
 #include "document/DefaultPageSetup.h"
 
+#include "document/PageSetupLayout.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,40 +14,14 @@ namespace
 {
 constexpr double FallbackMarginInches = 0.25; // 6.35 mm
 
-std::int32_t ToMeasure(double inches, const PageSetupRecord &record)
-{
-    return static_cast<std::int32_t>(std::lround(record.InThousandthsOfInches() ? inches * 1000.0 : inches * 2540.0));
-}
-
-PageSetupRecord::Margins ToMeasure(const QMarginsF &inches, const PageSetupRecord &record)
-{
-    return {ToMeasure(inches.left(), record), ToMeasure(inches.top(), record), ToMeasure(inches.right(), record),
-            ToMeasure(inches.bottom(), record)};
-}
-
-// The paper in inches from the units it is defined in: Qt rounds sizes it converts to two
-// decimals, which would make A4 in inches (8.27 x 11.69) a little off.
-QSizeF PaperInches(const QPageSize &paper)
-{
-    const QSizeF size = paper.definitionSize();
-    switch (paper.definitionUnits()) {
-    case QPageSize::Millimeter:
-        return size / 25.4;
-    case QPageSize::Inch:
-        return size;
-    default:
-        return QSizeF(paper.sizePoints()) / 72.0;
-    }
-}
-
 void Fill(PageSetupRecord &record, const QPageSize &paper, const QMarginsF &marginInches,
           const QMarginsF &minimumInches)
 {
     const QSizeF inches = PaperInches(paper);
-    record.paperWidth = ToMeasure(std::min(inches.width(), inches.height()), record);
-    record.paperHeight = ToMeasure(std::max(inches.width(), inches.height()), record);
-    record.margins = ToMeasure(marginInches, record);
-    record.minMargins = ToMeasure(minimumInches, record);
+    record.paperWidth = InchesToMeasure(std::min(inches.width(), inches.height()), record);
+    record.paperHeight = InchesToMeasure(std::max(inches.width(), inches.height()), record);
+    record.margins = InchesToMeasure(marginInches, record);
+    record.minMargins = InchesToMeasure(minimumInches, record);
 }
 } // namespace
 

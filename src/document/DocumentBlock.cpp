@@ -90,6 +90,10 @@ void DocumentBlock::ApplyToDrawing(int version) const
         state.pageHeight = pageHeight;
         state.pageSetup = pageSetup;
         state.orientation = orientation;
+        // Where the page sits on the paper goes with the page; the default printer's margins
+        // would print the drawing's page at the wrong place.
+        state.pageLeftOffset = pageSetup.ToDrawingPixels(pageSetup.margins.left);
+        state.pageTopOffset = pageSetup.ToDrawingPixels(pageSetup.margins.top);
     }
     state.pagesAcross = pagesAcross;
     state.pagesDown = pagesDown;

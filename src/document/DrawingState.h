@@ -24,6 +24,8 @@ struct DrawingState {
     float VGridSpacing = 12.0f;
     // Changes not saved yet.
     bool modified = false;
+
+    bool operator==(const DrawingState &) const = default;
 };
 
 // The values of the one sheet the editor shows. The objects, the undo history and the selection

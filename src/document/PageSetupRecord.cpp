@@ -42,6 +42,15 @@ int PageSetupRecord::ToDrawingPixels(std::int32_t measure) const
     return static_cast<int>(pixels + 0.5f);
 }
 
+int PageSetupRecord::ToDrawingPixels(std::int32_t measure, int unit) const
+{
+    if (InThousandthsOfInches() || (unit != UnitCentimeter && unit != UnitMeter))
+        return ToDrawingPixels(measure);
+    ScopedUnit scoped(unit);
+    const float divisor = unit == UnitCentimeter ? 1000.0f : 100000.0f;
+    return static_cast<int>(UnitsToPixels(static_cast<float>(measure) / divisor) + 0.5f);
+}
+
 std::int32_t PageSetupRecord::FromDrawingPixels(int pixels) const
 {
     const double inches = static_cast<double>(pixels) / PixelsPerInch;

@@ -21,6 +21,7 @@ struct PageSetupRecord {
         std::int32_t top = 0;
         std::int32_t right = 0;
         std::int32_t bottom = 0;
+        bool operator==(const Margins &) const = default;
     };
 
     std::uint32_t structSize = RecordSize;
@@ -39,6 +40,8 @@ struct PageSetupRecord {
     std::uint32_t templateName = 0;
     std::uint32_t templateHandle = 0;
 
+    bool operator==(const PageSetupRecord &) const = default;
+
     bool InThousandthsOfInches() const { return (flags & FlagThousandthsOfInches) != 0; }
 
     // Prepares the record for a default query in the measure of the current unit system.
@@ -46,6 +49,10 @@ struct PageSetupRecord {
 
     // A length in the record's measure as whole drawing pixels (rounded half up).
     int ToDrawingPixels(std::int32_t measure) const;
+    // The same through the rule of the unit system `unit`, as the page setup converts what it
+    // chose: centimetres and metres through their own single-precision factors, the pixel system
+    // as millimetres. A measure the unit system does not use converts by its own rule.
+    int ToDrawingPixels(std::int32_t measure, int unit) const;
     // Whole drawing pixels in the record's measure (rounded to nearest).
     std::int32_t FromDrawingPixels(int pixels) const;
 };

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -625,13 +626,19 @@ void Graphics::DrawString(const QString &text, const Font &font, const RectF &la
     if (!m_painter || text.isEmpty())
         return;
     const StringFormat f = format ? *format : StringFormat();
-    const Path glyphs = TextLayout(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f).Outline(layout);
+    const TextLayout laidOut(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f);
     m_painter->save();
     // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
     m_painter->setRenderHint(QPainter::Antialiasing, true);
     if (layout.Width > 0 && layout.Height > 0 && !f.IsNoClip())
         m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    fillQt(brush, toQt(glyphs));
+    // A PDF (and a print, which on this platform is one) keeps text as text, so that it can be
+    // selected and searched; the glyphs are the ones the outline would have filled.
+    const QPaintEngine *engine = m_painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Pdf && brush.GetType() == BrushTypeSolidColor)
+        laidOut.DrawAsText(*m_painter, layout, toQColor(brush.GetColor()));
+    else
+        fillQt(brush, toQt(laidOut.Outline(layout)));
     m_painter->restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -27,8 +28,9 @@ double fraction(StringAlignment a)
 }
 
 struct Line {
-    QPainterPath glyphs; // shaping units, baseline at y = 0, starting at x = 0
-    double width = 0;    // shaping units
+    QPainterPath glyphs;         // shaping units, baseline at y = 0, starting at x = 0
+    std::vector<QGlyphRun> runs; // the same glyphs as text, when asked for
+    double width = 0;            // shaping units
 };
 
 struct Block {
@@ -77,7 +79,8 @@ GlyphOutlines &glyphOutlines()
     return outlines;
 }
 
-Block layoutBlock(const QString &text, const Font &font, const StringFormat &format, double wrapWidth)
+// `asRuns` keeps the glyph runs instead of their outlines.
+Block layoutBlock(const QString &text, const Font &font, const StringFormat &format, double wrapWidth, bool asRuns)
 {
     Block b;
     b.scale = font.GetSize() / kShapePixels;
@@ -119,7 +122,15 @@ Block layoutBlock(const QString &text, const Font &font, const StringFormat &for
             Line out;
             out.width = l.naturalTextWidth();
             const double baseline = l.y() + l.ascent();
-            for (const QGlyphRun &run : l.glyphRuns()) {
+            for (QGlyphRun run : l.glyphRuns()) {
+                if (asRuns) {
+                    QList<QPointF> positions = run.positions();
+                    for (QPointF &p : positions)
+                        p -= QPointF(l.x(), baseline);
+                    run.setPositions(positions);
+                    out.runs.push_back(std::move(run));
+                    continue;
+                }
                 const QRawFont raw = run.rawFont();
                 const QString fontKey = GlyphOutlines::FontKey(raw);
                 const auto indexes = run.glyphIndexes();
@@ -150,6 +161,31 @@ Frame frameFor(const RectF &layout, bool vertical)
     return {RectF(0, 0, layout.Height, layout.Width), Matrix(0, 1, -1, 0, layout.X + layout.Width, layout.Y)};
 }
 
+// Places every laid-out line: `visit` gets the line, the map from its shaping units to the local
+// frame and the underline and strike-out bars in the local frame.
+template <class Visit>
+void placeLines(const Block &b, const Font &font, const Frame &frame, const StringFormat &format, Visit visit)
+{
+    const double blockHeight = b.lines.size() * b.lineSpacing;
+    const double top = frame.local.Y + (frame.local.Height - blockHeight) * fraction(format.GetLineAlignment());
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+        const Line &line = b.lines[i];
+        const double width = line.width * b.scale;
+        const double x =
+            frame.local.X + (frame.local.Width - (width + 2 * b.pad)) * fraction(format.GetAlignment()) + b.pad;
+        const double baseline = top + i * b.lineSpacing + b.ascent;
+        QTransform place;
+        place.translate(x, baseline);
+        place.scale(b.scale, b.scale);
+        QPainterPath bars;
+        if (width > 0 && font.IsUnderline())
+            bars.addRect(QRectF(x, baseline + b.underlinePos, width, b.lineThickness));
+        if (width > 0 && font.IsStrikeout())
+            bars.addRect(QRectF(x, baseline + b.strikePos, width, b.lineThickness));
+        visit(line, place, bars);
+    }
+}
+
 } // namespace
 
 TextLayout::TextLayout(const QString &text, const QString &family, int style, float emSize, const StringFormat *format)
@@ -161,39 +197,44 @@ Path TextLayout::Outline(const RectF &layout) const
 {
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
-    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
-    const double blockHeight = b.lines.size() * b.lineSpacing;
-    const double top = frame.local.Y + (frame.local.Height - blockHeight) * fraction(m_format.GetLineAlignment());
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, false);
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
-    for (size_t i = 0; i < b.lines.size(); ++i) {
-        const Line &line = b.lines[i];
-        const double width = line.width * b.scale;
-        const double x =
-            frame.local.X + (frame.local.Width - (width + 2 * b.pad)) * fraction(m_format.GetAlignment()) + b.pad;
-        const double baseline = top + i * b.lineSpacing + b.ascent;
-        QTransform place;
-        place.translate(x, baseline);
-        place.scale(b.scale, b.scale);
+    placeLines(b, font, frame, m_format, [&all](const Line &line, const QTransform &place, const QPainterPath &bars) {
         all.addPath(place.map(line.glyphs));
-        if (width > 0 && (font.IsUnderline() || font.IsStrikeout())) {
-            if (font.IsUnderline())
-                all.addRect(QRectF(x, baseline + b.underlinePos, width, b.lineThickness));
-            if (font.IsStrikeout())
-                all.addRect(QRectF(x, baseline + b.strikePos, width, b.lineThickness));
-        }
-    }
+        all.addPath(bars);
+    });
     Path out = fromQt(all, FillModeAlternate);
     if (!frame.toWorld.IsIdentity())
         out.Transform(frame.toWorld);
     return out;
 }
 
+void TextLayout::DrawAsText(QPainter &painter, const RectF &layout, const QColor &color) const
+{
+    const Font font(m_family, m_emSize, m_style);
+    const Frame frame = frameFor(layout, m_format.IsVertical());
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, true);
+    const QTransform outer = painter.transform();
+    const QTransform toWorld = toQt(frame.toWorld) * outer;
+    painter.setPen(color);
+    placeLines(b, font, frame, m_format, [&](const Line &line, const QTransform &place, const QPainterPath &bars) {
+        painter.setTransform(place * toWorld);
+        for (const QGlyphRun &run : line.runs)
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        if (!bars.isEmpty()) {
+            painter.setTransform(toWorld);
+            painter.fillPath(bars, color);
+        }
+    });
+    painter.setTransform(outer);
+}
+
 RectF TextLayout::Measure(const RectF &layout, int *linesFilled) const
 {
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
-    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, false);
     double widest = 0;
     for (const Line &l : b.lines)
         widest = std::max(widest, l.width * b.scale);

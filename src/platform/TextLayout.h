@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class QColor;
+class QPainter;
+
 namespace platform
 {
 
@@ -20,6 +23,9 @@ public:
 
     // Glyph outlines laid into the rectangle (a zero width or height lays out from its origin).
     Path Outline(const RectF &layout) const;
+    // The same glyphs painted as text in `color` under the painter's transform, so that a PDF keeps
+    // them as text a reader can select and search; underline and strike-out bars are filled.
+    void DrawAsText(QPainter &painter, const RectF &layout, const QColor &color) const;
     // The box the laid-out lines occupy, in the same coordinates.
     RectF Measure(const RectF &layout, int *linesFilled = nullptr) const;
 

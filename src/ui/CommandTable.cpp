@@ -106,8 +106,20 @@ std::vector<CommandRecord> CCommandTable::build()
          .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
     add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
     add(later(FileExport, "&Export...", "Export the drawing as a picture, a PDF or a DXF file"));
-    add(later(PageSetup, "Page Set&up", "Choose the paper and the margins for printing"));
-    add(later(FilePrint, "&Print...", "Print the drawing", "Ctrl+P", {key(Ctrl, Qt::Key_P)}));
+    add({.id = PageSetup,
+         .text = "Page Set&up",
+         .prompt = "Choose the paper and the margins for printing",
+         .changesObjects = false,
+         .enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; },
+         .run = [](CMainFrame &f) { return f.OnPageSetup(); }});
+    add({.id = FilePrint,
+         .text = "&Print...",
+         .shortcut = "Ctrl+P",
+         .prompt = "Print the drawing",
+         .keys = {key(Ctrl, Qt::Key_P)},
+         .changesObjects = false,
+         .enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; },
+         .run = [](CMainFrame &f) { return f.OnFilePrint(true); }});
     for (int i = 0; i < RecentCount; ++i) {
         CommandRecord r{.id = RecentFirst + i, .prompt = "Open this drawing", .changesObjects = false};
         r.enabled = [i](const CMainFrame &f) { return i < f.recentFileCount(); };

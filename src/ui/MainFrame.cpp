@@ -464,6 +464,22 @@ bool CMainFrame::EditObjectProperties()
     return true;
 }
 
+bool CMainFrame::OnPageSetup()
+{
+    if (!RunPageSetup(m_view, m_printDialogs))
+        return true;
+    // The sheet may have new pages and a new size: new scroll sizes, rulers and grid.
+    m_view->UpdateScrollSizes();
+    m_view->DiscardRulerImages();
+    m_view->DiscardGridImage();
+    return true;
+}
+
+bool CMainFrame::OnFilePrint(bool ask)
+{
+    return m_doc.store() && RunPrint(*m_doc.store(), this, m_printDialogs, ask);
+}
+
 void CMainFrame::AfterDrawingReplaced()
 {
     // A new sheet at zoom 1: new scroll sizes. Its ruler and grid pictures went when the old

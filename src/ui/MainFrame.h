@@ -2,6 +2,7 @@
 
 #include "document/TarnDoc.h"
 #include "ui/LockKeys.h"
+#include "ui/PrintCommands.h"
 #include "ui/RecentFileList.h"
 
 #include <QMainWindow>
@@ -43,6 +44,8 @@ public:
     CMainBar *smallBar() const;
     CMainBar *currentBar() const;
     FileDialogs &fileDialogs() { return m_dialogs; }
+    // The page setup and print dialogs, replaceable like the file dialogs.
+    PrintDialogs &printDialogs() { return m_printDialogs; }
     CRecentFileList &recentFiles() { return *m_recent; }
 
     // Runs a command; false when it is disabled or nothing handles it.
@@ -74,6 +77,9 @@ public:
     bool EditPreferences();
     bool ChooseDrawingUnits();
     bool EditObjectProperties();
+    bool OnPageSetup();
+    // Print... asks with the print dialog; the command line's print goes to the default printer.
+    bool OnFilePrint(bool ask);
 
     // The texts of the status bar's panes: the message pane and the three key indicators.
     QStringList statusPaneTexts() const;
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<CRecentFileList> m_ownRecent;
     CRecentFileList *m_recent = nullptr;
     FileDialogs m_dialogs;
+    PrintDialogs m_printDialogs = StandardPrintDialogs();
     std::map<int, QAction *> m_actions;
     std::vector<QAction *> m_recentActions;
     QLabel *m_messagePane = nullptr;
