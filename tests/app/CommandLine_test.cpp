@@ -122,6 +122,21 @@ TEST_F(CommandLine, ConvertRendersThePicture)
     EXPECT_EQ(picture.pixel(200, 200), 0xFFFFFFFFu); // the white sheet
 }
 
+// The printer pages as a vector PDF: the page setup's paper (A4 here), one page per printer page.
+TEST_F(CommandLine, PrintAndConvertPagesWriteThePrinterPages)
+{
+    const QStringList forms[] = {{QStringLiteral("print"), plan, path("printed.pdf")},
+                                 {QStringLiteral("convert"), plan, path("pages.pdf"), QStringLiteral("--pages")}};
+    for (const QStringList &args : forms) {
+        const RunResult run = runVellumet(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray pdf = contents(args[2]);
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << args[0].toStdString();
+        EXPECT_EQ(pdf.count("/Type /Page\n"), 1) << args[0].toStdString();
+        EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << args[0].toStdString();
+    }
+}
+
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
 {
     const RunResult run = runVellumet({QStringLiteral("info"), plan, QStringLiteral("--json")});
@@ -239,6 +254,11 @@ const ExitCase exitCases[] = {
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
     {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
+    {"ConvertPagesToAPicture", {"convert", "@plan", "@dir/out.png", "--pages"}, 2, 0, "to a .pdf file", "out.png"},
+    {"PrintToAPicture", {"print", "@plan", "@dir/out.png"}, 2, 0, "to a .pdf file", "out.png"},
+    {"PrintOneFile", {"print", "@plan"}, 2, 0, "usage:", nullptr},
+    {"PrintToFolderThatIsMissing", {"print", "@plan", "@dir/no/out.pdf"}, 1, IDS_NOT_PRINTED, nullptr, nullptr},
+    {"PrintDamaged", {"print", "@damaged", "@dir/out.pdf"}, 1, IDS_CORRUPTED, nullptr, "out.pdf"},
     {"InfoNoFile", {"info", "--json"}, 2, 0, "usage:", nullptr},
     {"InfoUnknownOption", {"info", "@plan", "--yaml"}, 2, 0, "unknown option", nullptr},
 };
@@ -489,7 +509,7 @@ TEST(CommandLineOptions, TheUsageCoversEveryForm)
 {
     const QString usage = QString::fromUtf8(ShellCommand::usage());
     for (const char *form : {"vellumet [FILE]", "vellumet --print FILE", "/p FILE", "vellumet convert",
-                             "vellumet info", "--json", "--help", "-h", "--version"})
+                             "vellumet info", "--json", "--help", "-h", "--version", "vellumet print", "--pages"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(form))) << form;
 }
 

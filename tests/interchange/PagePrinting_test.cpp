@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 constexpr float PixelsPerMm = 96.0f / 25.4f;
@@ -203,6 +205,31 @@ TEST_F(PagePrinting, TextStaysTextAndHiddenLayersStayOut)
     // The hidden bar's row is white where the hidden bar would be.
     const RowInk row = inkOfRow(rasterPage(path("plan.pdf"), 1, dir.path()), int((96 + 420) * DevicePerPixel));
     EXPECT_EQ(row.sum, 0);
+}
+
+// The printed text is the text the screen shows, glyph for glyph at the same place.
+TEST_F(PagePrinting, TextPrintsWhereTheSheetShowsIt)
+{
+    ASSERT_TRUE(ExportVectorPdf(layers, state, path("plan.pdf")));
+    const QImage sheet = RenderDrawing(layers, 624, 864).convertToFormat(QImage::Format_Grayscale8);
+    const QImage page = rasterPage(path("plan.pdf"), 1, dir.path());
+    // The ink of the text's box (300, 300)-(600, 340), in sheet pixels.
+    const auto inkBox = [](const QImage &image, double scale, double offset) {
+        QRectF box;
+        const int from = int(std::floor((offset + 300) * scale)), to = int(std::ceil((offset + 340) * scale));
+        for (int y = from; y < to; ++y)
+            for (int x = int((offset + 300) * scale); x < int((offset + 600) * scale); ++x)
+                if (image.constScanLine(y)[x] < 128)
+                    box |= QRectF((x + 0.5) / scale - offset, (y + 0.5) / scale - offset, 0.001, 0.001);
+        return box;
+    };
+    const QRectF onScreen = inkBox(sheet, 1.0, 0.0);
+    const QRectF printed = inkBox(page, DevicePerPixel, 96.0);
+    ASSERT_FALSE(onScreen.isEmpty());
+    EXPECT_NEAR(printed.left(), onScreen.left(), 1.0);
+    EXPECT_NEAR(printed.right(), onScreen.right(), 1.0);
+    EXPECT_NEAR(printed.top(), onScreen.top(), 1.0);
+    EXPECT_NEAR(printed.bottom(), onScreen.bottom(), 1.0);
 }
 
 // The selection's handles are marks of the screen: the print of a selected object is the print
