@@ -3,6 +3,7 @@
 #include "document/DrawingState.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace PageGeometry
@@ -12,7 +13,9 @@ bool ApplyPageSetup(DrawingState &state, const PageSetupRecord &chosen, bool lan
     const PageSetupRecord::Margins &m = chosen.margins;
     const int pageWidth = chosen.ToDrawingPixels(chosen.paperWidth - m.left - m.right, unit);
     const int pageHeight = chosen.ToDrawingPixels(chosen.paperHeight - m.top - m.bottom, unit);
-    if (pageWidth <= 0 || pageHeight <= 0)
+    // The sheet of the most pages must stay countable in drawing pixels.
+    constexpr int MaxPagePixels = std::numeric_limits<std::int32_t>::max() / MaxPagesPerSide;
+    if (pageWidth <= 0 || pageHeight <= 0 || pageWidth > MaxPagePixels || pageHeight > MaxPagePixels)
         return false;
     const DrawingState before = state;
     const int orientation = landscape ? 1 : 0;

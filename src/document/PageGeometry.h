@@ -17,7 +17,7 @@ inline constexpr int MaxPagesPerSide = 100;
 // orientation. When the orientation turned and the new page is at least as large (width plus
 // height) as the old one, the sheet's width and height and its page counts are swapped. The sheet
 // then becomes a whole number of pages. Anything that changed marks the drawing modified. False,
-// changing nothing, when the margins leave no page.
+// changing nothing, when the margins leave no page or the page is too large to count in pixels.
 bool ApplyPageSetup(DrawingState &state, const PageSetupRecord &chosen, bool landscape, int unit);
 
 // The pages printing needs to cover the sheet: ceil(sheet / page) in each direction.

@@ -134,10 +134,14 @@ TEST_F(PageGeometryTest, ASmallerTurnedPageKeepsTheCounts)
     EXPECT_EQ(state.drawingHeight, 3 * 432);
 }
 
-TEST_F(PageGeometryTest, MarginsThatLeaveNoPageChangeNothing)
+TEST_F(PageGeometryTest, APageThatCannotBeChangesNothing)
 {
     const DrawingState before = state;
     EXPECT_FALSE(ApplyPageSetup(state, letter(false, 4250), false, UnitFeetInches));
+    EXPECT_EQ(state, before);
+    // Nor does a paper whose sheet of 100 pages could not be counted in pixels.
+    EXPECT_FALSE(ApplyPageSetup(state, chosenPage(PageSetupRecord::InchQueryFlags, 300'000'000, 11000, 0), false,
+                                UnitFeetInches));
     EXPECT_EQ(state, before);
 }
 
