@@ -3,6 +3,8 @@
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "tools/ToolCode.h"
+#include "tools/ToolManager.h"
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
 
@@ -62,6 +64,23 @@ CommandRecord later(int id, const QString &text, const QString &prompt, const QS
                     std::vector<QKeyCombination> keys = {})
 {
     return CommandRecord{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+}
+
+// Chooses a tool; shown checked while the tool is current, enabled once the tool exists.
+CommandRecord toolCommand(int id, const QString &text, const QString &prompt)
+{
+    CommandRecord r{.id = id, .text = text, .prompt = prompt, .checkable = true};
+    const int code = ToolCode::ForCommand(id);
+    if (code < 0)
+        return later(id, text, prompt);
+    // The pointer is always there to leave a drawing tool.
+    r.enabled = [code](const CMainFrame &f) { return code == ToolCode::Pointer || f.tools().HasTool(code); };
+    r.checked = [code](const CMainFrame &f) { return f.tools().CurrentTool() == code; };
+    r.run = [code](CMainFrame &f) {
+        f.tools().SelectTool(code);
+        return true;
+    };
+    return r;
 }
 
 CommandRecord laterCheck(int id, const QString &text, const QString &prompt)
@@ -260,15 +279,15 @@ std::vector<CommandRecord> CCommandTable::build()
         {ToolContinuousHollowWall, "Continuous Hollow Wall", "Draw hollow walls end to end\nContinuous Hollow Wall"},
         {ToolHollowLine, "Hollow Line", "Draw double lines\nHollow Line"},
         {ToolDoor, "Door", "Place a door in a wall\nDoor"},
-        {ToolScale, "Scale", "Draw dimension lines\nScale"},
+        {ToolScale, "Scale", "Measure a distance by dragging\nScale"},
         {ToolMagnifier, "Magnifier", "Zoom in where you click\nMagnifier"},
         {ToolLibraryImage, "Library/Image", "Place a picture or a library object\nLibrary/Image"},
-        {ToolStamp, "Stamp", "Place copies of the current library object\nStamp"},
-        {ToolEyedropper, "Eyedropper", "Pick up the colours and line of an object\nEyedropper"},
+        {ToolStamp, "Stamp", "Place the copied objects again with each click\nStamp"},
+        {ToolEyedropper, "Eyedropper", "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
         {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
     };
     for (const auto &tool : tools)
-        add(later(tool.id, tool.text, tool.prompt));
+        add(toolCommand(tool.id, tool.text, tool.prompt));
     const struct {
         int id;
         const char *text;

@@ -18,6 +18,7 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
 #include "ui/dialogs/PreferencesDialog.h"
+#include "tools/ToolManager.h"
 #include "ui/dialogs/UnitSystemDialog.h"
 #include "view/TarnView.h"
 
@@ -99,6 +100,16 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
             QStringLiteral("%1, %2").arg(FormatLength(p.X, LengthModeLabel), FormatLength(p.Y, LengthModeLabel)));
     };
     m_view->onZoomChanged = [this] { ShowZoom(); };
+    m_tools = std::make_unique<CToolManager>(m_doc, *m_view, m_view->gesture());
+    m_view->SetInput(m_tools.get());
+    m_tools->onGestureEnded = [this] {
+        UpdateTitle();
+        UpdateCommandUi();
+    };
+    m_view->onContextMenu = [this](QPoint global) {
+        if (QMenu *edit = MenuTitled(QStringLiteral("&Edit")))
+            edit->popup(global);
+    };
 
     CTarnDoc::Hooks &hooks = m_doc.hooks();
     hooks.discardViewBuffers = [this] { m_view->DiscardBuffers(); };
@@ -121,7 +132,10 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
 
 CMainFrame::~CMainFrame()
 {
-    // The view listens to the document, which goes with the members; the view must go first.
+    // The view listens to the document, which goes with the members; the view must go first, and
+    // the tools that work in it before it.
+    m_view->SetInput(nullptr);
+    m_tools.reset();
     delete m_view;
 }
 
@@ -288,6 +302,14 @@ void CMainFrame::CreateMenus()
     };
     for (const MainMenus::Menu &m : MainMenus::MenuBar())
         fill(menuBar()->addMenu(m.title), m.entries);
+}
+
+QMenu *CMainFrame::MenuTitled(const QString &title) const
+{
+    for (QAction *action : menuBar()->actions())
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    return nullptr;
 }
 
 void CMainFrame::CreateAccelerators()

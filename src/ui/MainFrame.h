@@ -14,6 +14,7 @@
 class CMainBar;
 class CSMainBar;
 class CTarnView;
+class CToolManager;
 class QAction;
 class QLabel;
 class QMenu;
@@ -39,6 +40,7 @@ public:
     CTarnDoc &document() { return m_doc; }
     const CTarnDoc &document() const { return m_doc; }
     CTarnView *view() const { return m_view; }
+    CToolManager &tools() const { return *m_tools; }
     CMainBar *largeBar() const;
     CMainBar *smallBar() const;
     CMainBar *currentBar() const;
@@ -93,6 +95,8 @@ private:
     void PlaceInWorkArea();
     void CreateMenus();
     QAction *AddAction(QMenu *menu, int command);
+    // The menu of the menu bar with `title` (as the layout spells it), or null.
+    QMenu *MenuTitled(const QString &title) const;
     void CreateAccelerators();
     void CreateStatusBar();
     void CreateMainBars();
@@ -103,6 +107,7 @@ private:
 
     CTarnDoc m_doc;
     CTarnView *m_view = nullptr;
+    std::unique_ptr<CToolManager> m_tools;
     CMainBar *m_largeBar = nullptr;
     CSMainBar *m_smallBar = nullptr;
     std::unique_ptr<CRecentFileList> m_ownRecent;
