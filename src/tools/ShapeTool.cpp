@@ -12,9 +12,15 @@
 
 using platform::PointF;
 
+CShapeTool::CShapeTool(int code, Factory factory) : CTool(code), m_factory(std::move(factory))
+{
+    if (!m_factory)
+        m_factory = [code](DrawingAttributes &attributes, float zoom) { return CreateShape(code, attributes, zoom); };
+}
+
 void CShapeTool::Press(ToolContext &context, const ToolEvent &event)
 {
-    std::unique_ptr<CDrawObject> shape = CreateShape(code(), context.attributes, context.viewport.Zoom());
+    std::unique_ptr<CDrawObject> shape = m_factory(context.attributes, context.viewport.Zoom());
     if (!shape)
         return;
     shape->AddPoint(event.point);
@@ -52,6 +58,12 @@ void CShapeTool::Release(ToolContext &context, const ToolEvent &event)
     GestureState &gesture = context.gesture;
     if (!gesture.Creating)
         return;
+    // A click that never moved draws nothing, not even a line of no length, which the line kinds
+    // would accept.
+    if (!gesture.TrackMoved) {
+        ToolActions::DropCreating(context);
+        return;
+    }
     Track(context, Constrained(context, event, event.shift));
     // FinishCreate may ask for an arc's sweep, a polygon's sides or a picture; a refusal has beeped.
     if (!gesture.Creating->FinishCreate(true)) {
@@ -70,7 +82,9 @@ void CShapeTool::Release(ToolContext &context, const ToolEvent &event)
 void CShapeTool::RightRelease(ToolContext &context, const ToolEvent &event)
 {
     GestureState &gesture = context.gesture;
-    if (gesture.Creating) {
+    if (gesture.Creating && !gesture.TrackMoved) {
+        ToolActions::DropCreating(context);
+    } else if (gesture.Creating) {
         Track(context, Constrained(context, event, true));
         if (gesture.Creating->FinishCreate(true)) {
             if (CDrawObject *shape = ToolActions::CommitCreating(context)) {

@@ -3,6 +3,7 @@
 #include "tools/Tool.h"
 
 #include <functional>
+#include <memory>
 
 class CDrawObject;
 
@@ -14,7 +15,11 @@ class CDrawObject;
 class CShapeTool : public CTool
 {
 public:
-    explicit CShapeTool(int code) : CTool(code) {}
+    // Makes the object a press starts.
+    using Factory = std::function<std::unique_ptr<CDrawObject>(DrawingAttributes &, float zoom)>;
+
+    // `factory` makes the tool's kind; without one the kind of the tool code is made.
+    explicit CShapeTool(int code, Factory factory = {});
 
     void Press(ToolContext &context, const ToolEvent &event) override;
     void Move(ToolContext &context, const ToolEvent &event) override;
@@ -35,4 +40,7 @@ protected:
     platform::PointF Constrained(const ToolContext &context, const ToolEvent &event, bool constrain) const;
     // Moves the rubber-band point, repainting where the shape was and where it is now.
     void Track(ToolContext &context, platform::PointF point);
+
+private:
+    Factory m_factory;
 };

@@ -5,6 +5,7 @@
 #include "objects/DrawObject.h"
 #include "tools/ToolActions.h"
 #include "view/GestureState.h"
+#include "view/Viewport.h"
 
 void CStampTool::Activate(ToolContext &context)
 {
@@ -34,6 +35,8 @@ void CStampTool::Press(ToolContext &context, const ToolEvent &event)
         // A click alone places objects, so it is an undo step of its own.
         gesture.GestureChanged = true;
     }
+    // The handles of the new copies lie outside their bounds.
+    context.viewport.InvalidateAll();
     viewState().PointerPressed = true;
     gesture.GrabbedExisting = true;
 }
