@@ -8,6 +8,8 @@
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
 
+#include <QStatusBar>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -78,6 +80,7 @@ CommandRecord toolCommand(int id, const QString &text, const QString &prompt)
     r.checked = [code](const CMainFrame &f) { return f.tools().CurrentTool() == code; };
     r.run = [code](CMainFrame &f) {
         f.tools().SelectTool(code);
+        f.statusBar()->showMessage(f.tools().StatusText());
         return true;
     };
     return r;
@@ -257,33 +260,33 @@ std::vector<CommandRecord> CCommandTable::build()
         const char *text;
         const char *prompt;
     } tools[] = {
-        {ToolPointer, "Mouse Pointer", "Select, move and resize objects\nMouse Pointer"},
+        {ToolPointer, "&Mouse Pointer", "Select, move and resize objects\nMouse Pointer"},
         {ToolRotation, "Rotation", "Turn the selected objects by dragging\nRotation"},
         {ToolText, "Text", "Type text into a box\nText"},
         {ToolVectorText, "Vector Text", "Type text that scales and turns with the drawing\nVector Text"},
-        {ToolLine, "Line", "Draw straight lines\nLine"},
+        {ToolLine, "&Line", "Draw straight lines\nLine"},
         {ToolAngleLine, "Angle Line", "Draw lines at fixed angles\nAngle Line"},
-        {ToolRectangle, "Rectangle", "Draw rectangles\nRectangle"},
+        {ToolRectangle, "&Rectangle", "Draw rectangles\nRectangle"},
         {ToolRoundRectangle, "Round Rectangle", "Draw rectangles with rounded corners\nRound Rectangle"},
-        {ToolEllipse, "Ellipse", "Draw ellipses and circles\nEllipse"},
-        {ToolArc, "Arc", "Draw arcs\nArc"},
+        {ToolEllipse, "&Ellipse", "Draw ellipses and circles\nEllipse"},
+        {ToolArc, "&Arc", "Draw arcs\nArc"},
         {ToolArcTangent, "Arc Tangent", "Draw arcs that leave a line along its direction\nArc Tangent"},
         {ToolArcPie, "Arc Pie", "Draw pie slices\nArc Pie"},
-        {ToolPolygon, "Polygon", "Draw polygons point by point\nPolygon"},
+        {ToolPolygon, "&Polygon", "Draw polygons point by point\nPolygon"},
         {ToolRegularPolygon, "Regular Polygon", "Draw polygons with equal sides\nRegular Polygon"},
         {ToolClosedCurve, "Closed Curve", "Draw smooth closed curves\nClosed Curve"},
-        {ToolFreehand, "Free-hand Drawing", "Draw by hand\nFree-hand Drawing"},
+        {ToolFreehand, "&Free-hand Drawing", "Draw by hand\nFree-hand Drawing"},
         {ToolWall, "Wall", "Draw solid walls\nWall"},
         {ToolHollowWall, "Hollow Wall", "Draw hollow walls\nHollow Wall"},
         {ToolContinuousWall, "Continuous Solid Wall", "Draw solid walls end to end\nContinuous Solid Wall"},
         {ToolContinuousHollowWall, "Continuous Hollow Wall", "Draw hollow walls end to end\nContinuous Hollow Wall"},
-        {ToolHollowLine, "Hollow Line", "Draw double lines\nHollow Line"},
+        {ToolHollowLine, "&Hollow Line", "Draw double lines\nHollow Line"},
         {ToolDoor, "Door", "Place a door in a wall\nDoor"},
-        {ToolScale, "Scale", "Measure a distance by dragging\nScale"},
-        {ToolMagnifier, "Magnifier", "Zoom in where you click\nMagnifier"},
+        {ToolScale, "&Scale", "Measure a distance by dragging\nScale"},
+        {ToolMagnifier, "Ma&gnifier", "Zoom in where you click\nMagnifier"},
         {ToolLibraryImage, "Library/Image", "Place a picture or a library object\nLibrary/Image"},
         {ToolStamp, "Stamp", "Place the copied objects again with each click\nStamp"},
-        {ToolEyedropper, "Eyedropper", "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
+        {ToolEyedropper, "E&yedropper", "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
         {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
     };
     for (const auto &tool : tools)

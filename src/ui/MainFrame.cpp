@@ -105,6 +105,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     m_tools->onGestureEnded = [this] {
         UpdateTitle();
         UpdateCommandUi();
+        statusBar()->showMessage(m_tools->StatusText());
     };
     m_view->onContextMenu = [this](QPoint global) {
         if (QMenu *edit = MenuTitled(QStringLiteral("&Edit")))

@@ -195,3 +195,20 @@ TEST_F(ToolFixture, TheGridSnapsShapesButNotTheEyedropper)
     EXPECT_TRUE(ToolCode::Snaps(ToolCode::Rotation, ToolCode::Event::RightRelease));
     EXPECT_FALSE(ToolCode::Snaps(ToolCode::Pointer, ToolCode::Event::DoubleClick));
 }
+
+// Dragging past the window's edge scrolls the view after the pointer.
+TEST_F(ToolFixture, DraggingPastTheEdgeScrollsTheView)
+{
+    view->ZoomOnPoint(4, {0, 0});
+    view->ScrollTo({0, 0});
+    ASSERT_EQ(view->ScrollPosition(), QPoint(0, 0));
+    tools.SelectTool(ToolCode::Rectangle);
+    press({500, 400});
+    moveHeld({650, 450});
+    EXPECT_GT(view->ScrollPosition().x(), 0);
+    EXPECT_EQ(view->ScrollPosition().y(), 0);
+    moveHeld({300, 560});
+    EXPECT_GT(view->ScrollPosition().y(), 0);
+    release({300, 560});
+    EXPECT_EQ(objects().size(), 1u);
+}
