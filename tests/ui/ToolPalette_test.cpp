@@ -108,7 +108,9 @@ TEST_F(PaletteFixture, BothSizesHoldTheToolsInOrderTwoToARow)
         ASSERT_EQ(palette->commands().size(), std::size(Tools));
         EXPECT_FALSE(palette->isVisible()) << "palettes start hidden";
         EXPECT_TRUE(palette->isWindow());
-        EXPECT_FALSE(palette->windowFlags() & Qt::WindowCloseButtonHint) << "no close box";
+        // Customised decorations with a title and nothing else: no close box.
+        EXPECT_TRUE(palette->windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(palette->windowFlags() & Qt::WindowCloseButtonHint);
         palette->adjustSize();
         for (size_t i = 0; i < std::size(Tools); ++i) {
             const int command = Tools[i].command;
@@ -345,7 +347,7 @@ TEST_F(PaletteFixture, ARestoredPlaceIsKeptOnScreenAndOffTheMenu)
         f.OnCommand(ToolPalette);
         CFloatingToolBar *palette = f.smallToolPalette();
         const QRect placed(palette->place(), palette->frameGeometry().size());
-        EXPECT_TRUE(work.contains(placed)) << c.label << " " << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << work.width() << "x" << work.height();
+        EXPECT_TRUE(work.contains(placed)) << c.label << ": at " << placed.x() << ", " << placed.y();
         const QRect menu(f.menuBar()->mapToGlobal(QPoint(0, 0)), f.menuBar()->size());
         EXPECT_FALSE(placed.intersects(menu)) << c.label;
         frame.reset();
