@@ -201,7 +201,13 @@ std::vector<CommandRecord> CCommandTable::build()
     add(viewCommand(Restore, "R&estore", "Ctrl+E", "Show the drawing at its actual size", {key(Ctrl, Qt::Key_E)},
                     false));
     add(viewCommand(Refresh, "Re&fresh", "F5", "Paint the drawing again", {key(Qt::Key_F5)}, false));
-    add(laterCheck(ToolPalette, "Tool Palette", "Show or hide the tool palette\nTool Palette"));
+    add({.id = ToolPalette,
+         .text = "Tool Palette",
+         .prompt = "Show or hide the tool palette\nTool Palette",
+         .checkable = true,
+         .changesObjects = false,
+         .checked = [](const CMainFrame &f) { return f.IsToolPaletteVisible(); },
+         .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
     add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
     add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
     add(laterCheck(LinesPalette, "Lines Palette", "Show or hide the line width and ending palette\nLines Palette"));
