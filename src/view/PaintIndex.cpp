@@ -124,7 +124,7 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
         PaintLayers(g, layers, &area);
         return;
     }
-    if (!IsCurrent(doc))
+    if (!IsCurrent(doc, storeSteady))
         Build(layers, doc.revision());
     std::array<std::vector<std::uint32_t>, CLayers::SlotCount> hits;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
