@@ -1,5 +1,6 @@
 #include "tools/ShapeTool.h"
 
+#include "core/Settings.h"
 #include "document/TarnDoc.h"
 #include "objects/DrawMode.h"
 #include "objects/DrawObject.h"
@@ -118,9 +119,11 @@ CursorRole CShapeTool::Cursor(const ToolContext &, bool) const
 
 QString CShapeTool::StatusText(const ToolContext &context) const
 {
+    const bool clickTwice = settings().DrawingMethod == 1;
     if (context.gesture.Creating)
-        return QStringLiteral("Release to finish; hold Shift to constrain, right-click to finish constrained");
-    return QStringLiteral("Press and drag to draw");
+        return clickTwice ? QStringLiteral("Click again to finish; hold Shift to constrain")
+                          : QStringLiteral("Release to finish; hold Shift to constrain");
+    return clickTwice ? QStringLiteral("Click where the shape starts") : QStringLiteral("Press and drag to draw");
 }
 
 bool CShapeTool::KeepsEdit(const ToolContext &context) const
