@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -27,6 +28,7 @@ double fraction(StringAlignment a)
 }
 
 struct Line {
+    QString text;
     QPainterPath glyphs; // shaping units, baseline at y = 0, starting at x = 0
     double width = 0;    // shaping units
 };
@@ -117,6 +119,7 @@ Block layoutBlock(const QString &text, const Font &font, const StringFormat &for
         }
         for (const QTextLine &l : lines) {
             Line out;
+            out.text = para.mid(l.textStart(), l.textLength());
             out.width = l.naturalTextWidth();
             const double baseline = l.y() + l.ascent();
             for (const QGlyphRun &run : l.glyphRuns()) {
@@ -150,6 +153,20 @@ Frame frameFor(const RectF &layout, bool vertical)
     return {RectF(0, 0, layout.Height, layout.Width), Matrix(0, 1, -1, 0, layout.X + layout.Width, layout.Y)};
 }
 
+// Calls place(line, x, baseline) for every line, in the local frame, with the line's left end
+// at x on its baseline.
+template <typename Place>
+void placeLines(const Block &b, const RectF &local, const StringFormat &format, Place place)
+{
+    const double blockHeight = b.lines.size() * b.lineSpacing;
+    const double top = local.Y + (local.Height - blockHeight) * fraction(format.GetLineAlignment());
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+        const double width = b.lines[i].width * b.scale;
+        const double x = local.X + (local.Width - (width + 2 * b.pad)) * fraction(format.GetAlignment()) + b.pad;
+        place(b.lines[i], x, top + i * b.lineSpacing + b.ascent);
+    }
+}
+
 } // namespace
 
 TextLayout::TextLayout(const QString &text, const QString &family, int style, float emSize, const StringFormat *format)
@@ -162,16 +179,10 @@ Path TextLayout::Outline(const RectF &layout) const
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
     const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
-    const double blockHeight = b.lines.size() * b.lineSpacing;
-    const double top = frame.local.Y + (frame.local.Height - blockHeight) * fraction(m_format.GetLineAlignment());
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
-    for (size_t i = 0; i < b.lines.size(); ++i) {
-        const Line &line = b.lines[i];
+    placeLines(b, frame.local, m_format, [&](const Line &line, double x, double baseline) {
         const double width = line.width * b.scale;
-        const double x =
-            frame.local.X + (frame.local.Width - (width + 2 * b.pad)) * fraction(m_format.GetAlignment()) + b.pad;
-        const double baseline = top + i * b.lineSpacing + b.ascent;
         QTransform place;
         place.translate(x, baseline);
         place.scale(b.scale, b.scale);
@@ -182,11 +193,33 @@ Path TextLayout::Outline(const RectF &layout) const
             if (font.IsStrikeout())
                 all.addRect(QRectF(x, baseline + b.strikePos, width, b.lineThickness));
         }
-    }
+    });
     Path out = fromQt(all, FillModeAlternate);
     if (!frame.toWorld.IsIdentity())
         out.Transform(frame.toWorld);
     return out;
+}
+
+void TextLayout::DrawText(QPainter &painter, const RectF &layout) const
+{
+    const Font font(m_family, m_emSize, m_style);
+    const Frame frame = frameFor(layout, m_format.IsVertical());
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
+    // The lines are drawn at the shaping size and scaled down, so every glyph lands where the
+    // outline of the same text would.
+    painter.setFont(font.ToQFont(kShapePixels));
+    const QTransform outer = painter.transform();
+    const QTransform toWorld = toQt(frame.toWorld);
+    placeLines(b, frame.local, m_format, [&](const Line &line, double x, double baseline) {
+        if (line.text.isEmpty())
+            return;
+        QTransform place;
+        place.translate(x, baseline);
+        place.scale(b.scale, b.scale);
+        painter.setTransform(place * toWorld * outer);
+        painter.drawText(QPointF(0, 0), line.text);
+    });
+    painter.setTransform(outer);
 }
 
 RectF TextLayout::Measure(const RectF &layout, int *linesFilled) const

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QPainter;
+
 namespace platform
 {
 
@@ -20,6 +22,9 @@ public:
 
     // Glyph outlines laid into the rectangle (a zero width or height lays out from its origin).
     Path Outline(const RectF &layout) const;
+    // The same lines drawn as text (for vector devices, where text should stay text), in the
+    // painter's pen; the painter's font is changed.
+    void DrawText(QPainter &painter, const RectF &layout) const;
     // The box the laid-out lines occupy, in the same coordinates.
     RectF Measure(const RectF &layout, int *linesFilled = nullptr) const;
 

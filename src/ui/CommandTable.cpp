@@ -105,7 +105,11 @@ std::vector<CommandRecord> CCommandTable::build()
          .changesObjects = false,
          .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
     add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
-    add(later(FileExport, "&Export...", "Export the drawing as a picture, a PDF or a DXF file"));
+    add({.id = FileExport,
+         .text = "&Export...",
+         .prompt = "Export the drawing as a picture, a metafile, a PDF, an SVG or a DXF file",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OnFileExport(); }});
     add(later(PageSetup, "Page Set&up", "Choose the paper and the margins for printing"));
     add(later(FilePrint, "&Print...", "Print the drawing", "Ctrl+P", {key(Ctrl, Qt::Key_P)}));
     for (int i = 0; i < RecentCount; ++i) {
