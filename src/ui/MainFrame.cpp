@@ -581,8 +581,10 @@ bool CMainFrame::OnFileSaveAs()
 bool CMainFrame::OnFileExport()
 {
     const QString title = m_doc.title().isEmpty() ? LoadString(IDS_UNTITLED) : m_doc.title();
-    const QString folder = m_doc.pathName().isEmpty() ? QString() : QFileInfo(m_doc.pathName()).absolutePath();
-    const QString suggested = QDir(folder).filePath(title + QStringLiteral(".bmp"));
+    // Beside the drawing once it has a file; the dialog's own folder before.
+    QString suggested = title + QStringLiteral(".bmp");
+    if (!m_doc.pathName().isEmpty())
+        suggested = QFileInfo(m_doc.pathName()).absoluteDir().filePath(suggested);
     const FileDialogs::Export choice = m_dialogs.exportName ? m_dialogs.exportName(this, suggested) : FileDialogs::Export();
     if (choice.path.isEmpty() || !m_doc.store())
         return false;
