@@ -225,7 +225,7 @@ bool EmfPaintEngine::writePolygons(const QPainterPath &path, bool fill)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isCurveTo())
-            return false;
+            return !fill && writeBeziers(path);
         if (e.isMoveTo()) {
             figures.emplace_back();
         } else if (figures.empty()) {
@@ -261,6 +261,47 @@ bool EmfPaintEngine::writePolygons(const QPainterPath &path, bool fill)
     for (const auto &f : figures)
         words.insert(words.end(), f.begin(), f.end());
     record(allClosed ? EMR_POLYPOLYGON : EMR_POLYPOLYLINE, words);
+    return true;
+}
+
+bool EmfPaintEngine::writeBeziers(const QPainterPath &path)
+{
+    // Open curved outlines (arcs) as Bezier records, straight pieces as straight Beziers: some
+    // readers close every figure of a GDI path, which would draw an arc's chord.
+    std::vector<std::vector<uint32_t>> figures;
+    QPointF at;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            figures.emplace_back();
+        } else if (figures.empty()) {
+            return false;
+        }
+        std::vector<uint32_t> &f = figures.back();
+        auto add = [&](QPointF p) {
+            f.push_back(point(p.x()));
+            f.push_back(point(p.y()));
+        };
+        const QPointF p(e.x, e.y);
+        if (e.isLineTo()) {
+            add(at + (p - at) / 3);
+            add(at + (p - at) * 2 / 3);
+        }
+        at = p;
+        add(p);
+    }
+    for (const std::vector<uint32_t> &f : figures)
+        if (f.size() >= 4 && f[0] == f[f.size() - 2] && f[1] == f[f.size() - 1])
+            return false; // closed: a path is what closes it properly
+    for (const std::vector<uint32_t> &f : figures) {
+        if (f.size() < 8 || (f.size() / 2 - 1) % 3 != 0)
+            return false;
+    }
+    for (const std::vector<uint32_t> &f : figures) {
+        std::vector<uint32_t> words = {0, 0, 0, 0, uint32_t(f.size() / 2)};
+        words.insert(words.end(), f.begin(), f.end());
+        record(EMR_POLYBEZIER, words);
+    }
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
     // Writes the path as polygon or polyline records; false when it has curves or mixes open and
     // closed figures (or fills an open one), which need a GDI path.
     bool writePolygons(const QPainterPath &path, bool fill);
+    bool writeBeziers(const QPainterPath &path);
     uint32_t point(double v) const;
 
     std::vector<uint8_t> m_records;

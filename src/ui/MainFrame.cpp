@@ -580,11 +580,12 @@ bool CMainFrame::OnFileSaveAs()
 
 bool CMainFrame::OnFileExport()
 {
-    const QString title = m_doc.title().isEmpty() ? LoadString(IDS_UNTITLED) : m_doc.title();
-    // Beside the drawing once it has a file; the dialog's own folder before.
-    QString suggested = title + QStringLiteral(".bmp");
-    if (!m_doc.pathName().isEmpty())
-        suggested = QFileInfo(m_doc.pathName()).absoluteDir().filePath(suggested);
+    // The drawing's name beside the drawing once it has a file; the dialog's own folder before.
+    QString suggested = LoadString(IDS_UNTITLED) + QStringLiteral(".bmp");
+    if (!m_doc.pathName().isEmpty()) {
+        const QFileInfo drawing(m_doc.pathName());
+        suggested = drawing.absoluteDir().filePath(drawing.completeBaseName() + QStringLiteral(".bmp"));
+    }
     const FileDialogs::Export choice = m_dialogs.exportName ? m_dialogs.exportName(this, suggested) : FileDialogs::Export();
     if (choice.path.isEmpty() || !m_doc.store())
         return false;

@@ -358,6 +358,13 @@ TEST_F(FrameFixture, ExportWritesTheChosenFormatOrSaysWhyNot)
     }
     const QImage picture(path("plan.png"));
     EXPECT_EQ(picture.size(), QSize(drawingState().drawingWidth, drawingState().drawingHeight));
+    // A drawing with a file suggests its own name beside it.
+    saveAnswer = path("house.vdw");
+    ASSERT_TRUE(frame->OnCommand(FileSaveAs));
+    suggestions.clear();
+    exportAnswer.clear();
+    EXPECT_FALSE(frame->OnCommand(FileExport)) << "cancelled";
+    EXPECT_EQ(suggestions.value(0), path("house.bmp"));
     EXPECT_EQ(picture.pixel(30, 25), BoxColor);
     // The pages of the vector PDF are a choice of the filter, not of the name; until their writer
     // comes, the filter's name gives the picture PDF.
