@@ -22,6 +22,7 @@ void DrawingAttributes::Reset()
     StartCapKind = 0;
     EndCapKind = 0;
     DimensionCaps = false;
+    MeasuringPen = platform::Pen(OpaqueBlack, 1.0f);
     CurrentTool = 0;
 }
 

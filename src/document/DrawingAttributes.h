@@ -16,6 +16,8 @@ struct DrawingAttributes {
     int StartCapKind = 0;  // cap kinds of new lines, freehand strokes and arcs
     int EndCapKind = 0;
     bool DimensionCaps = false; // the line tools make dimension lines
+    // What the measuring scale draws with; its width follows the zoom.
+    platform::Pen MeasuringPen;
     int CurrentTool = 0;        // tool code; 0 is the pointer
 
     // The size of the default text font: 12 points on a 96 dpi screen.

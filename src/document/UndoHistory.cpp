@@ -35,8 +35,11 @@ void CUndoHistory::EditStart(bool immediate)
         m_redo.clear();
     TakeSnapshot();
     m_inEdit = !immediate;
-    // An immediate edit changes the drawing right after this returns.
-    m_doc.NoteDrawingChanged();
+    // An immediate edit changes the drawing right after this returns. An open one changes nothing
+    // yet: while it is open the painters do not trust their caches anyway, and its close moves
+    // the revision on.
+    if (immediate)
+        m_doc.NoteDrawingChanged();
     qCDebug(lcUndo).noquote() << QString::asprintf("EditStart( %s ), %s UndoCount = %d", immediate ? "Shurely" : "",
                                                    editState(m_inEdit), UndoCount());
 }

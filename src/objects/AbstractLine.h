@@ -94,8 +94,11 @@ private:
     void ScaleEnds(PointF delta, const RectF &box);
     void TransformEnds(const Matrix &matrix);
 
-protected:
+public:
+    // The two ends, as drawn.
     PointF Start() const { return m_points[0]; }
     PointF End() const { return m_points[1]; }
+
+protected:
     void EnsureTwoPoints();
 };

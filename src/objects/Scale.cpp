@@ -27,8 +27,13 @@ const Pen &measuringPen()
 
 CScale::CScale(const Pen *pen, const Brush *brush)
 {
-    (void)pen;
     (void)brush;
+    // The tool hands over a pen one screen pixel wide at the zoom of the measurement.
+    if (pen) {
+        m_measurePen = measuringPen();
+        m_measurePen->SetWidth(pen->GetWidth());
+        m_measurePen->SetColor(pen->GetColor());
+    }
     SetKindFlags(ObjectFlags::NoFill | ObjectFlags::NoOutline | ObjectFlags::NoFont);
 }
 
@@ -60,7 +65,7 @@ void CScale::Draw(Graphics *g, int mode)
         return;
     const PointF a = m_points[0];
     const PointF b = m_points[1];
-    g->DrawLine(measuringPen(), a, b);
+    g->DrawLine(m_measurePen ? *m_measurePen : measuringPen(), a, b);
     g->DrawString(m_widthText + m_heightText, ReadoutFont(), PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
                   ReadoutBrush());
 }

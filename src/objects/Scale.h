@@ -2,13 +2,16 @@
 
 #include "objects/DrawObject.h"
 
+#include <optional>
+
 // The measuring tape of the scale tool: a line shown with its length and direction while the
 // button is down. It never finishes, so the tool discards it on release and it never reaches a
 // layer or a file.
 class CScale : public CDrawObject
 {
 public:
-    // The pen and brush of the tool are not used: the tape has its own look.
+    // The tape has its own look (black, round anchors); a pen given sets its colour and width, so
+    // the tool can keep it one screen pixel wide at any zoom. The brush is not used.
     explicit CScale(const Pen *pen = nullptr, const Brush *brush = nullptr);
 
     int GetType() const override { return 0; }
@@ -19,4 +22,7 @@ public:
     void Draw(Graphics *g, int mode) override;
     bool Save(CFile *file) const override;
     bool Load(CFile *file) override;
+
+private:
+    std::optional<Pen> m_measurePen;
 };

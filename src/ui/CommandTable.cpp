@@ -3,8 +3,12 @@
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "tools/ToolCode.h"
+#include "tools/ToolManager.h"
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
+
+#include <QStatusBar>
 
 #include <algorithm>
 #include <unordered_map>
@@ -62,6 +66,24 @@ CommandRecord later(int id, const QString &text, const QString &prompt, const QS
                     std::vector<QKeyCombination> keys = {})
 {
     return CommandRecord{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+}
+
+// Chooses a tool; shown checked while the tool is current, enabled once the tool exists.
+CommandRecord toolCommand(int id, const QString &text, const QString &prompt)
+{
+    CommandRecord r{.id = id, .text = text, .prompt = prompt, .checkable = true};
+    const int code = ToolCode::ForCommand(id);
+    if (code < 0)
+        return later(id, text, prompt);
+    // The pointer is always there to leave a drawing tool.
+    r.enabled = [code](const CMainFrame &f) { return code == ToolCode::Pointer || f.tools().HasTool(code); };
+    r.checked = [code](const CMainFrame &f) { return f.tools().CurrentTool() == code; };
+    r.run = [code](CMainFrame &f) {
+        f.tools().SelectTool(code);
+        f.statusBar()->showMessage(f.tools().StatusText());
+        return true;
+    };
+    return r;
 }
 
 CommandRecord laterCheck(int id, const QString &text, const QString &prompt)
@@ -183,7 +205,13 @@ std::vector<CommandRecord> CCommandTable::build()
     add(viewCommand(Restore, "R&estore", "Ctrl+E", "Show the drawing at its actual size", {key(Ctrl, Qt::Key_E)},
                     false));
     add(viewCommand(Refresh, "Re&fresh", "F5", "Paint the drawing again", {key(Qt::Key_F5)}, false));
-    add(laterCheck(ToolPalette, "Tool Palette", "Show or hide the tool palette\nTool Palette"));
+    add({.id = ToolPalette,
+         .text = "Tool Palette",
+         .prompt = "Show or hide the tool palette\nTool Palette",
+         .checkable = true,
+         .changesObjects = false,
+         .checked = [](const CMainFrame &f) { return f.IsToolPaletteVisible(); },
+         .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
     add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
     add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
     add(laterCheck(LinesPalette, "Lines Palette", "Show or hide the line width and ending palette\nLines Palette"));
@@ -242,37 +270,37 @@ std::vector<CommandRecord> CCommandTable::build()
         const char *text;
         const char *prompt;
     } tools[] = {
-        {ToolPointer, "Mouse Pointer", "Select, move and resize objects\nMouse Pointer"},
+        {ToolPointer, "&Mouse Pointer", "Select, move and resize objects\nMouse Pointer"},
         {ToolRotation, "Rotation", "Turn the selected objects by dragging\nRotation"},
         {ToolText, "Text", "Type text into a box\nText"},
         {ToolVectorText, "Vector Text", "Type text that scales and turns with the drawing\nVector Text"},
-        {ToolLine, "Line", "Draw straight lines\nLine"},
+        {ToolLine, "&Line", "Draw straight lines\nLine"},
         {ToolAngleLine, "Angle Line", "Draw lines at fixed angles\nAngle Line"},
-        {ToolRectangle, "Rectangle", "Draw rectangles\nRectangle"},
+        {ToolRectangle, "&Rectangle", "Draw rectangles\nRectangle"},
         {ToolRoundRectangle, "Round Rectangle", "Draw rectangles with rounded corners\nRound Rectangle"},
-        {ToolEllipse, "Ellipse", "Draw ellipses and circles\nEllipse"},
-        {ToolArc, "Arc", "Draw arcs\nArc"},
+        {ToolEllipse, "&Ellipse", "Draw ellipses and circles\nEllipse"},
+        {ToolArc, "&Arc", "Draw arcs\nArc"},
         {ToolArcTangent, "Arc Tangent", "Draw arcs that leave a line along its direction\nArc Tangent"},
         {ToolArcPie, "Arc Pie", "Draw pie slices\nArc Pie"},
-        {ToolPolygon, "Polygon", "Draw polygons point by point\nPolygon"},
+        {ToolPolygon, "&Polygon", "Draw polygons point by point\nPolygon"},
         {ToolRegularPolygon, "Regular Polygon", "Draw polygons with equal sides\nRegular Polygon"},
         {ToolClosedCurve, "Closed Curve", "Draw smooth closed curves\nClosed Curve"},
-        {ToolFreehand, "Free-hand Drawing", "Draw by hand\nFree-hand Drawing"},
+        {ToolFreehand, "&Free-hand Drawing", "Draw by hand\nFree-hand Drawing"},
         {ToolWall, "Wall", "Draw solid walls\nWall"},
         {ToolHollowWall, "Hollow Wall", "Draw hollow walls\nHollow Wall"},
         {ToolContinuousWall, "Continuous Solid Wall", "Draw solid walls end to end\nContinuous Solid Wall"},
         {ToolContinuousHollowWall, "Continuous Hollow Wall", "Draw hollow walls end to end\nContinuous Hollow Wall"},
-        {ToolHollowLine, "Hollow Line", "Draw double lines\nHollow Line"},
+        {ToolHollowLine, "&Hollow Line", "Draw double lines\nHollow Line"},
         {ToolDoor, "Door", "Place a door in a wall\nDoor"},
-        {ToolScale, "Scale", "Draw dimension lines\nScale"},
-        {ToolMagnifier, "Magnifier", "Zoom in where you click\nMagnifier"},
+        {ToolScale, "&Scale", "Measure a distance by dragging\nScale"},
+        {ToolMagnifier, "Ma&gnifier", "Zoom in where you click\nMagnifier"},
         {ToolLibraryImage, "Library/Image", "Place a picture or a library object\nLibrary/Image"},
-        {ToolStamp, "Stamp", "Place copies of the current library object\nStamp"},
-        {ToolEyedropper, "Eyedropper", "Pick up the colours and line of an object\nEyedropper"},
+        {ToolStamp, "Stamp", "Place the copied objects again with each click\nStamp"},
+        {ToolEyedropper, "E&yedropper", "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
         {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
     };
     for (const auto &tool : tools)
-        add(later(tool.id, tool.text, tool.prompt));
+        add(toolCommand(tool.id, tool.text, tool.prompt));
     const struct {
         int id;
         const char *text;

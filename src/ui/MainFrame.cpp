@@ -12,6 +12,7 @@
 #include "interchange/ExportFormats.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
+#include "tools/ToolManager.h"
 #include "ui/CommandTable.h"
 #include "ui/FileDialogLayout.h"
 #include "ui/MainBar.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/LayerCommandDialogs.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/dialogs/UnitSystemDialog.h"
+#include "ui/palettes/ToolPalette.h"
 #include "view/TarnView.h"
 
 #include <QAbstractButton>
@@ -53,6 +55,9 @@ const QString DrawingFilter = QStringLiteral("Vellumet Drawings (*.vdw)");
 const QString IdleMessage = QStringLiteral("Ready");
 // How often the lock-key indicators look at the keyboard.
 constexpr int LockKeyPollMs = 250;
+// Where palettes first appear: this far down the screen, a seventh of the frame's width across.
+constexpr int DefaultPaletteTop = 140;
+constexpr int DefaultPaletteLeftDivisor = 7;
 
 QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &suggested)
 {
@@ -129,6 +134,17 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
             QStringLiteral("%1, %2").arg(FormatLength(p.X, LengthModeLabel), FormatLength(p.Y, LengthModeLabel)));
     };
     m_view->onZoomChanged = [this] { ShowZoom(); };
+    m_tools = std::make_unique<CToolManager>(m_doc, *m_view, m_view->gesture());
+    m_view->SetInput(m_tools.get());
+    m_tools->onGestureEnded = [this] {
+        UpdateTitle();
+        UpdateCommandUi();
+        statusBar()->showMessage(m_tools->StatusText());
+    };
+    m_view->onContextMenu = [this](QPoint global) {
+        if (QMenu *edit = MenuTitled(QStringLiteral("&Edit")))
+            edit->popup(global);
+    };
 
     CTarnDoc::Hooks &hooks = m_doc.hooks();
     hooks.discardViewBuffers = [this] { m_view->DiscardBuffers(); };
@@ -142,6 +158,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     PlaceInWorkArea();
     CreateStatusBar();
     CreateMainBars();
+    CreatePalettes();
     CreateMenus();
     CreateAccelerators();
     UpdateTitle();
@@ -151,7 +168,13 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
 
 CMainFrame::~CMainFrame()
 {
-    // The view listens to the document, which goes with the members; the view must go first.
+    // The palettes go with the frame's children, after the frame they would report to.
+    for (const SizedPalettes &p : m_sizedPalettes)
+        p.large->onVisibilityChanged = p.small->onVisibilityChanged = nullptr;
+    // The view listens to the document, which goes with the members; the view must go first, and
+    // the tools that work in it before it.
+    m_view->SetInput(nullptr);
+    m_tools.reset();
     delete m_view;
 }
 
@@ -264,6 +287,72 @@ void CMainFrame::CreateMainBars()
     m_smallBar->setVisible(!large);
 }
 
+void CMainFrame::CreatePalettes()
+{
+    m_largeTools = new CToolPalette(2, this);
+    m_smallTools = new CToolPalette(1, this);
+    m_sizedPalettes.push_back({m_largeTools, m_smallTools, &AppSettings::ToolBar1_X, &AppSettings::ToolBar1_Y,
+                               &AppSettings::ToolBar2_X, &AppSettings::ToolBar2_Y});
+    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools})
+        palette->onCommand = [this](int command) { OnCommand(command); };
+
+    // A palette never placed starts at the default place, the small and the large one together;
+    // each size then keeps a place of its own.
+    const AppSettings &s = settings();
+    const QScreen *screen = this->screen();
+    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    const QPoint defaultPlace = origin + QPoint(width() / DefaultPaletteLeftDivisor, DefaultPaletteTop);
+    const auto saved = [&](int AppSettings::*x, int AppSettings::*y) {
+        return s.*x == -1 ? defaultPlace : QPoint(s.*x, s.*y);
+    };
+    for (const SizedPalettes &p : m_sizedPalettes) {
+        p.large->setPlace(saved(p.largeX, p.largeY));
+        p.small->setPlace(saved(p.smallX, p.smallY));
+        for (CFloatingPalette *palette : {p.large, p.small}) {
+            palette->keepClear = [this] { return MenuArea(); };
+            // Hidden, as every palette starts; the main bar's buttons show them.
+            palette->hide();
+            palette->onVisibilityChanged = [this] { UpdateCommandUi(); };
+        }
+    }
+}
+
+QRect CMainFrame::MenuArea() const
+{
+    const QMenuBar *menu = menuBar();
+    if (!isVisible() || !menu->isVisible())
+        return QRect();
+    return QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+}
+
+void CMainFrame::StorePalettePositions()
+{
+    AppSettings &s = settings();
+    for (const SizedPalettes &p : m_sizedPalettes) {
+        s.*p.largeX = p.large->place().x();
+        s.*p.largeY = p.large->place().y();
+        s.*p.smallX = p.small->place().x();
+        s.*p.smallY = p.small->place().y();
+    }
+}
+
+CFloatingToolBar *CMainFrame::toolPalette() const
+{
+    return settings().PaletteZoom == 1 ? m_smallTools : m_largeTools;
+}
+
+bool CMainFrame::ToggleToolPalette()
+{
+    CFloatingToolBar *palette = toolPalette();
+    palette->setVisible(!palette->isVisible());
+    return true;
+}
+
+bool CMainFrame::IsToolPaletteVisible() const
+{
+    return toolPalette()->isVisible();
+}
+
 CMainBar *CMainFrame::largeBar() const
 {
     return m_largeBar;
@@ -318,6 +407,14 @@ void CMainFrame::CreateMenus()
     };
     for (const MainMenus::Menu &m : MainMenus::MenuBar())
         fill(menuBar()->addMenu(m.title), m.entries);
+}
+
+QMenu *CMainFrame::MenuTitled(const QString &title) const
+{
+    for (QAction *action : menuBar()->actions())
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    return nullptr;
 }
 
 void CMainFrame::CreateAccelerators()
@@ -405,6 +502,11 @@ void CMainFrame::UpdateCommandUi()
         if (m_doc.store())
             bar->setLayerLabel(CLayerCommands::LayerLabel(*m_doc.store()));
     }
+    const auto enabled = [this](int command) { return IsEnabled(command); };
+    const auto checked = [this](int command) { return IsChecked(command); };
+    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools})
+        if (palette)
+            palette->updateButtons(enabled, checked);
 }
 
 bool CMainFrame::OnCommand(int command)
@@ -633,6 +735,15 @@ void CMainFrame::OnPaletteSizeChange(int oldSize, int newSize)
     CMainBar *hidden = newSize == 1 ? m_largeBar : static_cast<CMainBar *>(m_smallBar);
     hidden->hide();
     shown->show();
+    // The palettes of the old size make way for those of the new one; what was shown stays shown.
+    for (const SizedPalettes &p : m_sizedPalettes) {
+        CFloatingPalette *from = newSize == 1 ? p.large : p.small;
+        CFloatingPalette *to = newSize == 1 ? p.small : p.large;
+        const bool wasShown = from->isVisible();
+        from->hide();
+        if (wasShown)
+            to->show();
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)
@@ -641,5 +752,6 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    StorePalettePositions();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Settings.h"
 #include "document/TarnDoc.h"
 #include "ui/LockKeys.h"
 #include "ui/RecentFileList.h"
@@ -11,9 +12,12 @@
 #include <memory>
 #include <optional>
 
+class CFloatingPalette;
+class CFloatingToolBar;
 class CMainBar;
 class CSMainBar;
 class CTarnView;
+class CToolManager;
 class QAction;
 class QLabel;
 class QMenu;
@@ -45,9 +49,14 @@ public:
     CTarnDoc &document() { return m_doc; }
     const CTarnDoc &document() const { return m_doc; }
     CTarnView *view() const { return m_view; }
+    CToolManager &tools() const { return *m_tools; }
     CMainBar *largeBar() const;
     CMainBar *smallBar() const;
     CMainBar *currentBar() const;
+    // The floating tool palettes of both sizes, and the one of the current size.
+    CFloatingToolBar *largeToolPalette() const { return m_largeTools; }
+    CFloatingToolBar *smallToolPalette() const { return m_smallTools; }
+    CFloatingToolBar *toolPalette() const;
     FileDialogs &fileDialogs() { return m_dialogs; }
     CRecentFileList &recentFiles() { return *m_recent; }
 
@@ -82,6 +91,8 @@ public:
     bool EditPreferences();
     bool ChooseDrawingUnits();
     bool EditObjectProperties();
+    bool ToggleToolPalette();
+    bool IsToolPaletteVisible() const;
 
     // The texts of the status bar's panes: the message pane and the three key indicators.
     QStringList statusPaneTexts() const;
@@ -101,9 +112,15 @@ private:
     void PlaceInWorkArea();
     void CreateMenus();
     QAction *AddAction(QMenu *menu, int command);
+    // The menu of the menu bar with `title` (as the layout spells it), or null.
+    QMenu *MenuTitled(const QString &title) const;
     void CreateAccelerators();
     void CreateStatusBar();
     void CreateMainBars();
+    void CreatePalettes();
+    // Where the palettes are, into the settings that bring them back there at the next start.
+    void StorePalettePositions();
+    QRect MenuArea() const;
     void RefreshRecentFiles();
     bool SaveTo(const QString &path);
     void AfterDrawingReplaced();
@@ -111,8 +128,21 @@ private:
 
     CTarnDoc m_doc;
     CTarnView *m_view = nullptr;
+    std::unique_ptr<CToolManager> m_tools;
     CMainBar *m_largeBar = nullptr;
     CSMainBar *m_smallBar = nullptr;
+    CFloatingToolBar *m_largeTools = nullptr;
+    CFloatingToolBar *m_smallTools = nullptr;
+    // A palette that exists in both sizes, with the settings that keep each size's place.
+    struct SizedPalettes {
+        CFloatingPalette *large;
+        CFloatingPalette *small;
+        int AppSettings::*largeX;
+        int AppSettings::*largeY;
+        int AppSettings::*smallX;
+        int AppSettings::*smallY;
+    };
+    std::vector<SizedPalettes> m_sizedPalettes;
     std::unique_ptr<CRecentFileList> m_ownRecent;
     CRecentFileList *m_recent = nullptr;
     FileDialogs m_dialogs;

@@ -48,9 +48,10 @@ CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers, std::uint64_t revisio
     return key;
 }
 
-bool CPaintIndex::IsCurrent(const CTarnDoc &doc) const
+bool CPaintIndex::IsCurrent(const CTarnDoc &doc, bool storeSteady) const
 {
-    return m_built && doc.store() && !doc.history().InEdit() && m_key == KeyOf(*doc.store(), doc.revision());
+    return m_built && doc.store() && (storeSteady || !doc.history().InEdit()) &&
+           m_key == KeyOf(*doc.store(), doc.revision());
 }
 
 void CPaintIndex::Build(CLayers &layers, std::uint64_t revision)
@@ -109,12 +110,12 @@ void CPaintIndex::Query(const SlotIndex &index, const RectF &area, std::vector<s
     std::erase_if(hits, [&](std::uint32_t i) { return !index.extents[i].IntersectsWith(area); });
 }
 
-void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area)
+void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area, bool storeSteady)
 {
     if (!doc.store())
         return;
     CLayers &layers = *doc.store();
-    if (doc.history().InEdit()) {
+    if (doc.history().InEdit() && !storeSteady) {
         Discard();
         for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
             if (layers.InUse(slot) && layers.Displayed(slot))
@@ -123,7 +124,7 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area)
         PaintLayers(g, layers, &area);
         return;
     }
-    if (!IsCurrent(doc))
+    if (!IsCurrent(doc, storeSteady))
         Build(layers, doc.revision());
     std::array<std::vector<std::uint32_t>, CLayers::SlotCount> hits;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {

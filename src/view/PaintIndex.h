@@ -32,14 +32,16 @@ public:
     // Paints the displayed layers into `area` (drawing units, already widened by the raster's
     // fringe) exactly as PaintLayers would: the same objects in the same order, minus only those
     // whose painted extent misses the area. A repaint from an index also drops the list nodes that
-    // hold no object, since building it walks every list anyway.
-    void Paint(platform::Graphics &g, CTarnDoc &doc, const platform::RectF &area);
+    // hold no object, since building it walks every list anyway. `storeSteady` says that the open
+    // edit, if any, has not touched the objects of the store yet (a shape being created is in no
+    // list), so the index may serve it.
+    void Paint(platform::Graphics &g, CTarnDoc &doc, const platform::RectF &area, bool storeSteady = false);
 
     // Forgets the index; the next repaint builds it again.
     void Discard();
 
     // Whether the next repaint of `doc` would use the index as it stands.
-    bool IsCurrent(const CTarnDoc &doc) const;
+    bool IsCurrent(const CTarnDoc &doc, bool storeSteady = false) const;
 
 private:
     // One layer's complete objects in list order with their extents, and the grid over them.

@@ -9,8 +9,10 @@
 #include "platform/Graphics.h"
 #include "platform/Pen.h"
 #include "view/GridImage.h"
+#include "view/ToolCursors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPaintEvent>
@@ -43,6 +45,12 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
+
+ViewPointerEvent pointerEvent(const QMouseEvent &event)
+{
+    return {event.position().toPoint(), event.globalPosition().toPoint(), event.button(), event.buttons(),
+            event.modifiers()};
+}
 } // namespace
 
 CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent) : QAbstractScrollArea(parent), m_doc(doc)
@@ -83,7 +91,7 @@ bool CTarnView::OnCommand(int command)
         ToggleSetting(s.ShowGrid);
         DiscardGridImage();
         return true;
-    case SnapToGrid:
+    case CommandId::SnapToGrid:
         ToggleSetting(m_snapToGrid);
         return true;
     case ShowRulerLines:
@@ -92,7 +100,7 @@ bool CTarnView::OnCommand(int command)
     case ShowPageBreaks:
         ToggleSetting(s.ShowPageBreaks);
         return true;
-    case Zoom:
+    case CommandId::Zoom:
         OnZoom();
         return true;
     case Unzoom:
@@ -121,7 +129,7 @@ bool CTarnView::IsChecked(int command) const
         return s.ShowScale;
     case ShowGrid:
         return s.ShowGrid;
-    case SnapToGrid:
+    case CommandId::SnapToGrid:
         return m_snapToGrid;
     case ShowRulerLines:
         return s.ShowScaleLines;
@@ -377,17 +385,15 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
                          (float(update.y() - r + ScrollY())) / zoom - fringe, float(update.width()) / zoom + 2 * fringe,
                          float(update.height()) / zoom + 2 * fringe);
         PaintSheetLines(g, area);
-        m_paintIndex.Paint(g, m_doc, area);
+        // A shape being created is in no list, so the objects of the store stay as the index has
+        // them while its undo bracket is open.
+        m_paintIndex.Paint(g, m_doc, area, m_gesture.Creating != nullptr);
         // What is being created or placed is in no list yet; its walls join the drawing's.
-        CDrawObject *active = m_doc.selection().ActiveObject;
-        if ((TrackMoved && active) || PlacingObject) {
+        if (m_input) {
             std::optional<StoreJoinScope> joins;
             if (const CLayers *layers = m_doc.store())
                 joins.emplace(*layers);
-            if (TrackMoved && active)
-                active->Draw(&g, DrawMode::Full);
-            if (PlacingObject)
-                PlacingObject->Draw(&g, DrawMode::Full);
+            m_input->PaintOverlay(g);
         }
     }
     painter.restore();
@@ -508,16 +514,155 @@ void CTarnView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void CTarnView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (m_input && event->button() == Qt::LeftButton)
+        m_input->Press(pointerEvent(*event));
+    event->accept();
+}
+
 void CTarnView::mouseMoveEvent(QMouseEvent *event)
 {
+    const bool gesture = m_gesture.ButtonDown;
     m_lastMousePoint = event->position().toPoint();
     if (onPointerMoved)
         onPointerMoved(WindowToDrawing(event->position()));
-    if (settings().ShowScale && event->buttons() == Qt::NoButton) {
+    if (settings().ShowScale && !gesture) {
         // Only the red marks in the rulers follow the mouse; the sheet itself is unchanged.
         const QSize client = viewport()->size();
         viewport()->update(QRect(0, 0, client.width(), RulerWidth));
         viewport()->update(QRect(0, 0, RulerWidth, client.height()));
     }
-    QAbstractScrollArea::mouseMoveEvent(event);
+    if (m_input)
+        m_input->Move(pointerEvent(*event));
+    UpdateCursor(event->modifiers());
+    event->accept();
+}
+
+void CTarnView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_input) {
+        if (event->button() == Qt::LeftButton)
+            m_input->Release(pointerEvent(*event));
+        else if (event->button() == Qt::RightButton)
+            m_input->RightRelease(pointerEvent(*event));
+    }
+    UpdateCursor(event->modifiers());
+    event->accept();
+}
+
+void CTarnView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt sends a double click in place of the second press; the tools see the press as well.
+    if (m_input && event->button() == Qt::LeftButton) {
+        m_input->Press(pointerEvent(*event));
+        m_input->DoubleClick(pointerEvent(*event));
+    }
+    event->accept();
+}
+
+void CTarnView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_input && m_input->Key(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    UpdateCursor(event->modifiers());
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CTarnView::keyReleaseEvent(QKeyEvent *event)
+{
+    UpdateCursor(event->modifiers());
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void CTarnView::UpdateCursor(Qt::KeyboardModifiers modifiers)
+{
+    SetCursor(m_input ? m_input->Cursor(modifiers) : CursorRole::Arrow);
+}
+
+PointF CTarnView::ToDrawingPoint(QPoint window, bool snap) const
+{
+    const DrawingState &state = drawingState();
+    float x = float(window.x() + ScrollX() - Origin());
+    float y = float(window.y() + ScrollY() - Origin());
+    if (snap && m_snapToGrid) {
+        const float gx = state.HGridSpacing;
+        const float gy = state.VGridSpacing;
+        if (gx > 0)
+            x = std::floor((x + gx / 2) / gx) * gx;
+        if (gy > 0)
+            y = std::floor((y + gy / 2) / gy) * gy;
+    }
+    const float zoom = viewState().ZoomFactor;
+    x = std::clamp(x / zoom, 0.0f, float(std::max(0, state.drawingWidth)));
+    y = std::clamp(y / zoom, 0.0f, float(std::max(0, state.drawingHeight)));
+    return PointF(x, y);
+}
+
+void CTarnView::InvalidateDrawing(const RectF &area)
+{
+    const float zoom = viewState().ZoomFactor;
+    const PointF corner = DrawingToWindow(PointF(area.X, area.Y));
+    const float fringe = RasterFringe + 1;
+    const QRectF window(corner.X - fringe, corner.Y - fringe, area.Width * zoom + 2 * fringe,
+                        area.Height * zoom + 2 * fringe);
+    viewport()->update(window.toAlignedRect());
+}
+
+void CTarnView::InvalidateAll()
+{
+    viewport()->update();
+}
+
+void CTarnView::SetCursor(CursorRole role)
+{
+    viewport()->setCursor(toolCursor(role));
+}
+
+QSize CTarnView::ClientSize() const
+{
+    return viewport()->size();
+}
+
+QPoint CTarnView::ScrollPosition() const
+{
+    return QPoint(ScrollX(), ScrollY());
+}
+
+void CTarnView::ScrollTo(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+float CTarnView::Zoom() const
+{
+    return viewState().ZoomFactor;
+}
+
+bool CTarnView::ZoomOnPoint(float zoom, QPoint window)
+{
+    const float old = viewState().ZoomFactor;
+    if (!(zoom >= MinZoom && zoom <= MaxZoom) || zoom == old)
+        return false;
+    // The clicked drawing point goes to the centre of the window.
+    const float r = float(Origin());
+    const QSize client = viewport()->size();
+    const PointF clicked = WindowToDrawing(QPointF(window));
+    SetZoom(zoom, true);
+    const auto centred = [](float position, int half) {
+        const float s = position - float(half);
+        return s < 1 ? 0 : int(std::lround(s));
+    };
+    ScrollTo(QPoint(centred(clicked.X * zoom + r, client.width() / 2), centred(clicked.Y * zoom + r, client.height() / 2)));
+    return true;
+}
+
+void CTarnView::ShowContextMenu(QPoint global)
+{
+    if (onContextMenu)
+        onContextMenu(global);
 }

@@ -2,8 +2,11 @@
 
 #include "core/CommandId.h"
 #include "platform/Geometry.h"
+#include "view/GestureState.h"
 #include "view/PaintIndex.h"
 #include "view/RulerImages.h"
+#include "view/ViewInput.h"
+#include "view/Viewport.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -21,8 +24,10 @@ class QPainter;
 
 // The drawing view: the sheet at a zoom factor inside a scrolling window, with rulers, the dot
 // grid, ruler lines and page breaks. It paints the ten layers of the current store and keeps the
-// zoom in viewState() and the grid spacings in drawingState().
-class CTarnView : public QAbstractScrollArea
+// zoom in viewState() and the grid spacings in drawingState(). It owns the interaction state of
+// the gestures; its input handlers only convert events and hand them to the ViewInput installed
+// (the tool manager).
+class CTarnView : public QAbstractScrollArea, public Viewport
 {
 public:
     static constexpr int RulerWidth = RulerImages::RulerWidth;
@@ -49,8 +54,6 @@ public:
     // Told after every change of the zoom factor.
     std::function<void()> onZoomChanged;
 
-    // Drawing units to window pixels of the viewport, with the rulers and the scroll position.
-    platform::PointF DrawingToWindow(platform::PointF p) const;
     // Window pixels of the viewport to drawing units: the inverse of DrawingToWindow.
     platform::PointF WindowToDrawing(QPointF p) const;
     int Origin() const;
@@ -62,11 +65,29 @@ public:
     void DiscardBuffers();
 
     bool IsSnapToGrid() const { return m_snapToGrid; }
-    // Set while a shape being created has moved: the paint then draws the active object, which is
-    // in no list yet.
-    bool TrackMoved = false;
-    // A library object being placed; drawn on top of everything, owned elsewhere.
-    CDrawObject *PlacingObject = nullptr;
+
+    GestureState &gesture() { return m_gesture; }
+    const GestureState &gesture() const { return m_gesture; }
+    // Input goes to `input` from now on (nullptr: nowhere). The view does not own it.
+    void SetInput(ViewInput *input) { m_input = input; }
+    // The Edit menu for a right click outside any gesture; set by the frame.
+    std::function<void(QPoint global)> onContextMenu;
+
+    // Viewport
+    platform::PointF ToDrawingPoint(QPoint window, bool snap) const override;
+    platform::PointF DrawingToWindow(platform::PointF p) const override;
+    bool SnapToGrid() const override { return m_snapToGrid; }
+    void InvalidateDrawing(const platform::RectF &area) override;
+    void InvalidateAll() override;
+    void SetCursor(CursorRole role) override;
+    QSize ClientSize() const override;
+    QPoint ScrollPosition() const override;
+    void ScrollTo(QPoint position) override;
+    float Zoom() const override;
+    bool ZoomOnPoint(float zoom, QPoint window) override;
+    void ShowContextMenu(QPoint global) override;
+    // The cursor the input handler asks for, given the keys held now.
+    void UpdateCursor(Qt::KeyboardModifiers modifiers);
 
     QPoint lastMousePoint() const { return m_lastMousePoint; }
     bool hasGridImage() const { return !m_gridImage.isNull(); }
@@ -84,7 +105,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
@@ -110,4 +136,6 @@ private:
     // Wheel turns below one notch, kept until they add up to a zoom step.
     int m_wheelZoomDelta = 0;
     CPaintIndex m_paintIndex;
+    GestureState m_gesture;
+    ViewInput *m_input = nullptr;
 };

@@ -208,7 +208,8 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {FileExport, true},
         {217, false},
         {ColorPalette, false},
-        {ToolPalette, false},
+        {ToolPalette, true},
+        {LinesPalette, false},
         {32826, false},
         {32784, false},
         {40001, false},
@@ -487,8 +488,9 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_FALSE(frame->smallBar()->isVisibleTo(frame.get()));
     EXPECT_NE(frame->largeBar()->button(ShiftKey), nullptr) << "key assist on the large bar only";
     EXPECT_EQ(frame->smallBar()->button(ShiftKey), nullptr);
-    for (const int palette : {ColorPalette, PatternPalette, ToolPalette, LinesPalette, LibraryPalette})
+    for (const int palette : {ColorPalette, PatternPalette, LinesPalette, LibraryPalette})
         EXPECT_FALSE(frame->largeBar()->button(palette)->isEnabled()) << palette;
+    EXPECT_TRUE(frame->largeBar()->button(ToolPalette)->isEnabled());
 
     frame->OnPaletteSizeChange(2, 1);
     EXPECT_FALSE(frame->largeBar()->isVisibleTo(frame.get()));

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the editor under Xvfb and draws with real X pointer events from xdotool: the rectangle tool
+# chosen from the Tools menu by its key, one rectangle dragged; the polygon tool, three corners
+# clicked and the right button to finish; Undo and Redo of the polygon; Ctrl+S into the save
+# dialog. The saved file is read back with `vellumet info --json`: two objects of the right kinds
+# where the pointer drew them, within a pixel.
+# Usage: draw_shapes.sh PATH_TO_VELLUMET. Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+
+exe="$1"
+python=/usr/bin/python3
+for tool in Xvfb xdotool "$python"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# VELLUMET_GUI_DISPLAY names the display to use (one set aside for this run); else a free one.
+display="${VELLUMET_GUI_DISPLAY:-}"
+[ -n "$display" ] || for n in $(seq 141 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
+VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" >"$work/editor.log" 2>&1 &
+pids+=($!)
+editor=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
+xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
+sleep 1
+
+tool() { # the Tools menu by its key, then the item by its key
+    xdotool key --window "$window" --clearmodifiers alt+t
+    sleep 0.4
+    xdotool key --clearmodifiers "$1"
+    sleep 0.3
+}
+
+# A rectangle dragged from (200, 250) to (380, 370) on the screen.
+tool r
+xdotool mousemove 200 250 mousedown 1
+for step in 1 2 3 4 5 6; do xdotool mousemove $((200 + 30 * step)) $((250 + 20 * step)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+
+# A polygon: three corners clicked, the rubber band back near the last one, the right button.
+tool p
+for corner in "500 250" "640 300" "560 420"; do
+    xdotool mousemove $corner click 1
+    sleep 0.2
+done
+xdotool mousemove 560 420 click 3
+sleep 0.3
+# Undo takes the polygon away, Redo brings it back.
+xdotool key --window "$window" --clearmodifiers ctrl+z
+sleep 0.3
+xdotool key --window "$window" --clearmodifiers ctrl+shift+z
+sleep 0.3
+
+xdotool key --window "$window" --clearmodifiers ctrl+s
+sleep 1
+xdotool type --delay 20 "$work/drawn.vdw"
+xdotool key Return
+for _ in $(seq 50); do [ -s "$work/drawn.vdw" ] && break; sleep 0.1; done
+[ -s "$work/drawn.vdw" ] || { echo "FAILED: nothing was saved"; cat "$work/editor.log"; exit 1; }
+sleep 0.5
+
+"$exe" info --json "$work/drawn.vdw" >"$work/info.json"
+"$python" - "$work/info.json" <<'PY'
+import json, sys
+info = json.load(open(sys.argv[1]))
+objects = [o for layer in info["layers"] for o in layer.get("objects", [])]
+kinds = [o["type"] for o in objects]
+print("objects:", [(o["kindName"], o["bounds"]) for o in objects])
+if kinds != [9, 12]:
+    sys.exit(f"FAILED: expected a rectangle and a polygon, found types {kinds}")
+rect, poly = objects[0]["bounds"], objects[1]["bounds"]
+def near(a, b): return abs(a - b) <= 1
+# The rectangle is as large as the drag; the polygon's corners lie where they were clicked,
+# relative to the rectangle's first corner (the view's place on the screen drops out).
+checks = [
+    ("rectangle width", rect[2], 180), ("rectangle height", rect[3], 120),
+    ("polygon left", poly[0] - rect[0], 300), ("polygon top", poly[1] - rect[1], 0),
+    ("polygon width", poly[2], 140), ("polygon height", poly[3], 170),
+]
+bad = [f"{label}: {got} instead of {want}" for label, got, want in checks if not near(got, want)]
+if bad:
+    sys.exit("FAILED: " + "; ".join(bad))
+print("ok: a rectangle and a polygon where the pointer drew them")
+PY
