@@ -13,6 +13,7 @@
 #include "document/TarnDoc.h"
 #include "interchange/PagePrinting.h"
 #include "interchange/PictureExport.h"
+#include "interchange/ExportFormats.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -91,17 +92,18 @@ int convert(CTarnDoc &doc, QStringList args)
         return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
     if (!isDrawingFile(args[0]))
         return unsupported("reading", args[0]);
-    const PictureFormat picture = PictureFormatFor(args[1]);
-    if (!isDrawingFile(args[1]) && picture == PictureFormat::None)
-        return unsupported("writing", args[1]);
+    const ExportFormat *format = ExportFormatForPath(args[1]);
+    if (!isDrawingFile(args[1]) && !format)
+        return ShellCommand::usageError(QStringLiteral("%1 names no format a drawing can be written in; use vdw, %2")
+                                            .arg(args[1], SupportedExportExtensions()));
     // The open and the save tell their failures through the console Ui, in the program's words.
     if (!doc.OnOpenDocument(args[0]))
         return ExitRefused;
-    if (picture == PictureFormat::None)
+    if (!format)
         return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
     QString reason;
-    if (!ExportPicture(*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight, args[1],
-                       picture, &reason)) {
+    const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
+    if (!format->write(sheet, args[1], &reason)) {
         ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") + reason);
         return ExitRefused;
     }

@@ -33,6 +33,7 @@ const char *ShellCommand::usage()
            "       vellumet --print FILE             print FILE on the default printer (also /p FILE)\n"
            "       vellumet convert IN.vdw OUT       write IN as OUT, in the format of OUT's extension:\n"
            "                                         .vdw .png .bmp .jpg .jpeg .tif .tiff .gif .pdf\n"
+           "                                         .emf .wmf .svg\n"
            "       vellumet info FILE.vdw [--json]   the object report of FILE\n"
            "       vellumet print IN.vdw OUT.pdf     the printer pages of IN as a vector PDF at exact scale\n"
            "       vellumet convert IN.vdw OUT.pdf --pages   the same\n"

@@ -103,6 +103,7 @@ constexpr Entry table[] = {
     {50002, u"The picture could not be written."},
     {50003, u"The file on disk was left as it was."},
     {50004, u"The file could not be written."},
+    {50005, u"The file name has none of the extensions the drawing can be exported to:"},
     {50010, u"The drawing could not be printed."},
     {57344, u"Vellumet"},
 };

@@ -62,6 +62,7 @@ constexpr int IDS_FILE_NOT_OPENED = 50001;
 constexpr int IDS_PICTURE_NOT_WRITTEN = 50002;
 constexpr int IDS_OLD_FILE_KEPT = 50003;
 constexpr int IDS_FILE_NOT_WRITTEN = 50004;
+constexpr int IDS_EXPORT_UNKNOWN_FORMAT = 50005;
 constexpr int IDS_NOT_PRINTED = 50010;
 constexpr int IDS_LIBRARY_EMPTY = 202;
 constexpr int IDS_SAVE_DEFAULT_PATTERNS = 40023;

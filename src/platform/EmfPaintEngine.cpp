@@ -2,6 +2,7 @@
 
 #include "platform/EmfRecord.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -16,8 +17,9 @@ namespace
 {
 
 constexpr double kSubPixels = 16.0;
-constexpr uint32_t kPenSlot = 1, kBrushSlot = 2;
-constexpr uint32_t kNullBrush = 0x80000005, kNullPen = 0x80000008;
+constexpr uint32_t kPenSlot = 1, kBrushSlot = 2, kFontSlot = 3;
+constexpr uint32_t kNullBrush = 0x80000005, kNullPen = 0x80000008, kSystemFont = 0x8000000D;
+constexpr uint32_t kUserStyle = 7;
 
 uint32_t colorRef(const QColor &c)
 {
@@ -163,32 +165,7 @@ void EmfPaintEngine::drawPath(const QPainterPath &path)
         return;
     writeTransform();
     if (stroke) {
-        uint32_t style = 0;
-        switch (m_pen.style()) {
-        case Qt::DashLine:
-            style = 1;
-            break;
-        case Qt::DotLine:
-            style = 2;
-            break;
-        case Qt::DashDotLine:
-            style = 3;
-            break;
-        case Qt::DashDotDotLine:
-            style = 4;
-            break;
-        default:
-            break;
-        }
-        uint32_t width = 1;
-        if (!m_pen.isCosmetic() && m_pen.widthF() > 0) {
-            style |= 0x10000; // geometric
-            style |= m_pen.capStyle() == Qt::SquareCap ? 0x100u : m_pen.capStyle() == Qt::FlatCap ? 0x200u : 0u;
-            style |= m_pen.joinStyle() == Qt::BevelJoin ? 0x1000u : m_pen.joinStyle() == Qt::RoundJoin ? 0u : 0x2000u;
-            width = uint32_t(std::max(1.0, std::round(m_pen.widthF() * kSubPixels)));
-        }
-        record(EMR_EXTCREATEPEN, {kPenSlot, 0, 0, 0, 0, style, width, 0, colorRef(m_pen.color()), 0, 0});
-        record(EMR_SELECTOBJECT, {kPenSlot});
+        selectPen();
     } else {
         record(EMR_SELECTOBJECT, {kNullPen});
     }
@@ -205,14 +182,188 @@ void EmfPaintEngine::drawPath(const QPainterPath &path)
     } else {
         record(EMR_SELECTOBJECT, {kNullBrush});
     }
-    writePath(path);
-    record(fill && stroke ? EMR_STROKEANDFILLPATH : fill ? EMR_FILLPATH : EMR_STROKEPATH, {0, 0, 0, 0});
+    if (!writePolygons(path, fill)) {
+        writePath(path);
+        record(fill && stroke ? EMR_STROKEANDFILLPATH : fill ? EMR_FILLPATH : EMR_STROKEPATH, {0, 0, 0, 0});
+    }
     record(EMR_SELECTOBJECT, {kNullPen});
     record(EMR_SELECTOBJECT, {kNullBrush});
     if (stroke)
         record(EMR_DELETEOBJECT, {kPenSlot});
     if (fill)
         record(EMR_DELETEOBJECT, {kBrushSlot});
+}
+
+void EmfPaintEngine::selectPen()
+{
+    // Qt's dash patterns count in pen widths; EMF's user styles in logical units.
+    const QList<qreal> dashes = m_pen.style() == Qt::SolidLine ? QList<qreal>() : m_pen.dashPattern();
+    // A hair line is one pixel of the sheet wide. GDI would draw a cosmetic pen one device pixel
+    // wide, but readers that scale the picture take its width as one record unit.
+    const bool cosmetic = m_pen.isCosmetic() || m_pen.widthF() <= 0;
+    const double scale = std::sqrt(std::fabs(m_transform.determinant()));
+    const double widthF = cosmetic ? (scale > 0 ? 1.0 / scale : 1.0) : m_pen.widthF();
+    const double unit = widthF * kSubPixels;
+    uint32_t style = (dashes.isEmpty() ? 0u : kUserStyle) | 0x10000u; // geometric
+    style |= m_pen.capStyle() == Qt::SquareCap ? 0x100u : m_pen.capStyle() == Qt::FlatCap ? 0x200u : 0u;
+    style |= m_pen.joinStyle() == Qt::BevelJoin ? 0x1000u : m_pen.joinStyle() == Qt::RoundJoin ? 0u : 0x2000u;
+    const uint32_t width = uint32_t(std::max(1.0, std::round(unit)));
+    std::vector<uint32_t> words = {kPenSlot, 0, 0, 0, 0, style, width, 0, colorRef(m_pen.color()), 0,
+                                   uint32_t(dashes.size())};
+    for (qreal d : dashes)
+        words.push_back(uint32_t(std::max(1.0, std::round(d * unit))));
+    record(EMR_EXTCREATEPEN, words);
+    record(EMR_SELECTOBJECT, {kPenSlot});
+}
+
+bool EmfPaintEngine::writePolygons(const QPainterPath &path, bool fill)
+{
+    // Straight figures go out as polylines and polygons, the records every reader knows; a
+    // figure is closed when it ends where it began.
+    std::vector<std::vector<uint32_t>> figures;
+    bool allClosed = true, allOpen = true;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo())
+            return !fill && writeBeziers(path);
+        if (e.isMoveTo()) {
+            figures.emplace_back();
+        } else if (figures.empty()) {
+            return false;
+        }
+        figures.back().push_back(point(e.x));
+        figures.back().push_back(point(e.y));
+    }
+    for (std::vector<uint32_t> &f : figures) {
+        const bool closed = f.size() > 4 && f[0] == f[f.size() - 2] && f[1] == f[f.size() - 1];
+        allClosed = allClosed && closed;
+        allOpen = allOpen && !closed;
+        if (closed)
+            f.resize(f.size() - 2);
+    }
+    if (figures.empty() || !(allClosed || (allOpen && !fill)))
+        return false;
+    record(EMR_SETPOLYFILLMODE, {path.fillRule() == Qt::WindingFill ? 2u : 1u});
+    std::vector<uint32_t> words = {0, 0, 0, 0};
+    if (figures.size() == 1) {
+        words.push_back(uint32_t(figures[0].size() / 2));
+        words.insert(words.end(), figures[0].begin(), figures[0].end());
+        record(allClosed ? EMR_POLYGON : EMR_POLYLINE, words);
+        return true;
+    }
+    uint32_t total = 0;
+    for (const auto &f : figures)
+        total += uint32_t(f.size() / 2);
+    words.push_back(uint32_t(figures.size()));
+    words.push_back(total);
+    for (const auto &f : figures)
+        words.push_back(uint32_t(f.size() / 2));
+    for (const auto &f : figures)
+        words.insert(words.end(), f.begin(), f.end());
+    record(allClosed ? EMR_POLYPOLYGON : EMR_POLYPOLYLINE, words);
+    return true;
+}
+
+bool EmfPaintEngine::writeBeziers(const QPainterPath &path)
+{
+    // Open curved outlines (arcs) as Bezier records, straight pieces as straight Beziers: some
+    // readers close every figure of a GDI path, which would draw an arc's chord.
+    std::vector<std::vector<uint32_t>> figures;
+    QPointF at;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            figures.emplace_back();
+        } else if (figures.empty()) {
+            return false;
+        }
+        std::vector<uint32_t> &f = figures.back();
+        auto add = [&](QPointF p) {
+            f.push_back(point(p.x()));
+            f.push_back(point(p.y()));
+        };
+        const QPointF p(e.x, e.y);
+        if (e.isLineTo()) {
+            add(at + (p - at) / 3);
+            add(at + (p - at) * 2 / 3);
+        }
+        at = p;
+        add(p);
+    }
+    for (const std::vector<uint32_t> &f : figures)
+        if (f.size() >= 4 && f[0] == f[f.size() - 2] && f[1] == f[f.size() - 1])
+            return false; // closed: a path is what closes it properly
+    for (const std::vector<uint32_t> &f : figures) {
+        if (f.size() < 8 || (f.size() / 2 - 1) % 3 != 0)
+            return false;
+    }
+    for (const std::vector<uint32_t> &f : figures) {
+        std::vector<uint32_t> words = {0, 0, 0, 0, uint32_t(f.size() / 2)};
+        words.insert(words.end(), f.begin(), f.end());
+        record(EMR_POLYBEZIER, words);
+    }
+    return true;
+}
+
+void EmfPaintEngine::drawTextItem(const QPointF &p, const QTextItem &item)
+{
+    const QString text = item.text();
+    if (text.isEmpty())
+        return;
+    const QFont font = item.font();
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    // Text goes out in the sheet's own frame, turned by the escapement, rather than through a
+    // world transform of its own: readers then place it, and clip it, like the shapes around it.
+    const double scale = std::sqrt(std::fabs(m_transform.determinant()));
+    const double toUnits = scale * kSubPixels;
+    const double degrees = -std::atan2(m_transform.m12(), m_transform.m11()) * 180.0 / M_PI;
+    const int32_t escapement = int32_t(std::lround(degrees * 10.0));
+    const QPointF at = m_transform.map(p);
+    const QTransform saved = m_transform;
+    m_transform = QTransform();
+    writeTransform();
+    m_transform = saved;
+    // LOGFONTW followed by the empty rest of a LOGFONTPANOSE, the form every reader takes.
+    std::vector<uint32_t> words(1 + 80, 0);
+    words[0] = kFontSlot;
+    words[1] = uint32_t(-int32_t(std::max(1L, std::lround(pixels * toUnits))));
+    words[3] = words[4] = uint32_t(escapement);
+    words[5] = uint32_t(font.bold() ? 700 : 400);
+    words[6] = uint32_t(font.italic() ? 1 : 0) | uint32_t(font.underline() ? 1 : 0) << 8 |
+               uint32_t(font.strikeOut() ? 1 : 0) << 16 | 1u << 24; // DEFAULT_CHARSET
+    words[7] = 4u << 16; // ANTIALIASED_QUALITY
+    const QString face = font.family().left(31);
+    for (int i = 0; i < face.size(); ++i)
+        words[8 + i / 2] |= uint32_t(face[i].unicode()) << (16 * (i % 2));
+    record(EMR_EXTCREATEFONTINDIRECTW, words);
+    record(EMR_SELECTOBJECT, {kFontSlot});
+    record(EMR_SETTEXTCOLOR, {colorRef(m_pen.color())});
+    record(EMR_SETBKMODE, {1});      // transparent
+    record(EMR_SETTEXTALIGN, {24u}); // TA_BASELINE | TA_LEFT
+    // The advance of every character, so that readers space the text as it was laid out.
+    const QFontMetricsF metrics(font);
+    std::vector<uint32_t> dx;
+    double before = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const double after = metrics.horizontalAdvance(text.left(i + 1));
+        dx.push_back(uint32_t(int32_t(std::lround((after - before) * toUnits))));
+        before = after;
+    }
+    const uint32_t chars = uint32_t(text.size());
+    const uint32_t stringWords = (chars + 1) / 2;
+    const uint32_t offString = 76, offDx = offString + 4 * stringWords;
+    std::vector<uint32_t> out = {0, 0, 0, 0, 2, floatWord(1), floatWord(1), point(at.x()), point(at.y()), chars,
+                                 offString, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, offDx};
+    for (uint32_t i = 0; i < stringWords; ++i) {
+        uint32_t w = text[2 * i].unicode();
+        if (2 * i + 1 < chars)
+            w |= uint32_t(text[2 * i + 1].unicode()) << 16;
+        out.push_back(w);
+    }
+    out.insert(out.end(), dx.begin(), dx.end());
+    record(EMR_EXTTEXTOUTW, out);
+    record(EMR_SELECTOBJECT, {kSystemFont});
+    record(EMR_DELETEOBJECT, {kFontSlot});
 }
 
 void EmfPaintEngine::drawPolygon(const QPointF *points, int count, PolygonDrawMode mode)

@@ -10,9 +10,10 @@
 namespace platform
 {
 
-// Records what a QPainter draws as enhanced-metafile records: every shape becomes a GDI path
-// (lines and Beziers) filled and stroked with the pen and brush of the moment, images become DIB
-// blits, text arrives as glyph outlines. Coordinates are kept in sixteenths of a pixel so that the
+// Records what a QPainter draws as standard enhanced-metafile records (no EMF+), so that every
+// reader shows it: straight figures become polylines and polygons, curved shapes GDI paths (lines
+// and Beziers), each filled and stroked with the pen and brush of the moment (dashes as user
+// pen styles); text becomes EXTTEXTOUTW with its font; images become DIB blits. Coordinates are kept in sixteenths of a pixel so that the
 // integer points of the format lose no visible precision. GDI has no transparency: colours are
 // written opaque.
 class EmfPaintEngine : public QPaintEngine
@@ -25,6 +26,7 @@ public:
     void updateState(const QPaintEngineState &state) override;
     void drawPath(const QPainterPath &path) override;
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override;
+    void drawTextItem(const QPointF &p, const QTextItem &item) override;
     void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override;
     void drawImage(const QRectF &r, const QImage &image, const QRectF &sr,
                    Qt::ImageConversionFlags flags = Qt::AutoColor) override;
@@ -40,6 +42,11 @@ private:
     void writeTransform();
     void writeClip();
     void writePath(const QPainterPath &path);
+    void selectPen();
+    // Writes the path as polygon or polyline records; false when it has curves or mixes open and
+    // closed figures (or fills an open one), which need a GDI path.
+    bool writePolygons(const QPainterPath &path, bool fill);
+    bool writeBeziers(const QPainterPath &path);
     uint32_t point(double v) const;
 
     std::vector<uint8_t> m_records;

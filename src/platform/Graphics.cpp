@@ -9,8 +9,10 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform
@@ -40,6 +42,34 @@ struct Graphics::Frame {
 
 namespace
 {
+
+// The area an even-odd path covers, as flattened figures turned so that the non-zero rule gives
+// the same area: a figure inside an odd number of others turns the other way. Not every reader of
+// a file honours its fill rule.
+QPainterPath windingRing(const QPainterPath &path)
+{
+    const QList<QPolygonF> figures = path.toSubpathPolygons();
+    QPainterPath out;
+    out.setFillRule(Qt::WindingFill);
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        QPolygonF f = figures[i];
+        if (f.size() < 3)
+            continue;
+        int depth = 0;
+        for (qsizetype j = 0; j < figures.size(); ++j)
+            depth += j != i && figures[j].containsPoint(f.first(), Qt::OddEvenFill);
+        double area = 0;
+        for (qsizetype k = 0; k < f.size(); ++k) {
+            const QPointF &a = f[k], &b = f[(k + 1) % f.size()];
+            area += a.x() * b.y() - b.x() * a.y();
+        }
+        if ((area < 0) != (depth % 2 == 1))
+            std::reverse(f.begin(), f.end());
+        out.addPolygon(f);
+        out.closeSubpath();
+    }
+    return out;
+}
 
 bool allFiguresClosed(const Path &path)
 {
@@ -467,6 +497,13 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
     }
     if (pen.GetAlignment() == PenAlignmentInset && allFiguresClosed(path)) {
         // Inside closed shapes an inset pen paints the inner half of a stroke twice as wide.
+        if (WritesVectors()) {
+            // Files keep the band itself: not every reader of them honours a clip.
+            QPainterPathStroker band(qpen);
+            band.setWidth(2.0 * pen.GetWidth());
+            m_painter->fillPath(windingRing(band.createStroke(qpath).intersected(qpath)), color);
+            return;
+        }
         m_painter->save();
         m_painter->setClipPath(qpath, m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         qpen.setWidthF(2.0 * pen.GetWidth());
@@ -620,25 +657,40 @@ void Graphics::FillClosedCurve(const Brush &brush, const PointF *points, int cou
     FillPath(brush, p);
 }
 
+bool Graphics::WritesVectors() const
+{
+    if (!m_painter || !m_painter->paintEngine())
+        return false;
+    // SVG and PDF files and printers (which print through PDF); the user engines are our
+    // metafile recorders.
+    switch (m_painter->paintEngine()->type()) {
+    case QPaintEngine::SVG:
+    case QPaintEngine::Pdf:
+    case QPaintEngine::User:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                           const Brush &brush)
 {
     if (!m_painter || text.isEmpty())
         return;
     const StringFormat f = format ? *format : StringFormat();
-    const TextLayout laidOut(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f);
+    const TextLayout lines(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f);
     m_painter->save();
     // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
     m_painter->setRenderHint(QPainter::Antialiasing, true);
     if (layout.Width > 0 && layout.Height > 0 && !f.IsNoClip())
         m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    // A PDF (and a print, which on this platform is one) keeps text as text, so that it can be
-    // selected and searched; the glyphs are the ones the outline would have filled.
-    const QPaintEngine *engine = m_painter->paintEngine();
-    if (engine && engine->type() == QPaintEngine::Pdf && brush.GetType() == BrushTypeSolidColor)
-        laidOut.DrawAsText(*m_painter, layout, toQColor(brush.GetColor()));
-    else
-        fillQt(brush, toQt(laidOut.Outline(layout)));
+    if (WritesVectors() && brush.GetType() == BrushTypeSolidColor) {
+        m_painter->setPen(QPen(toQColor(brush.GetColor())));
+        lines.DrawText(*m_painter, layout);
+    } else {
+        fillQt(brush, toQt(lines.Outline(layout)));
+    }
     m_painter->restore();
 }
 

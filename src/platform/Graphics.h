@@ -115,6 +115,11 @@ public:
     void FillClosedCurve(const Brush &brush, const PointF *points, int count, FillMode mode = FillModeAlternate,
                          float tension = 0.5f);
 
+    // Whether the device keeps shapes and text rather than pixels (SVG, PDF, printers, the
+    // metafiles). There DrawString writes text as text, selectable and searchable, instead of
+    // filled glyph outlines (exact to the pixel on pictures and screens; the glyphs land in the
+    // same places either way), and an inset pen's band is written as a shape instead of a clip.
+    bool WritesVectors() const;
     // Text laid out in the rectangle (width or height 0: unbounded) or from the origin point.
     void DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                     const Brush &brush);

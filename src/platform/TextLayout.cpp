@@ -28,9 +28,9 @@ double fraction(StringAlignment a)
 }
 
 struct Line {
-    QPainterPath glyphs;         // shaping units, baseline at y = 0, starting at x = 0
-    std::vector<QGlyphRun> runs; // the same glyphs as text, when asked for
-    double width = 0;            // shaping units
+    QString text;
+    QPainterPath glyphs; // shaping units, baseline at y = 0, starting at x = 0
+    double width = 0;    // shaping units
 };
 
 struct Block {
@@ -79,8 +79,7 @@ GlyphOutlines &glyphOutlines()
     return outlines;
 }
 
-// `asRuns` keeps the glyph runs instead of their outlines.
-Block layoutBlock(const QString &text, const Font &font, const StringFormat &format, double wrapWidth, bool asRuns)
+Block layoutBlock(const QString &text, const Font &font, const StringFormat &format, double wrapWidth)
 {
     Block b;
     b.scale = font.GetSize() / kShapePixels;
@@ -120,17 +119,10 @@ Block layoutBlock(const QString &text, const Font &font, const StringFormat &for
         }
         for (const QTextLine &l : lines) {
             Line out;
+            out.text = para.mid(l.textStart(), l.textLength());
             out.width = l.naturalTextWidth();
             const double baseline = l.y() + l.ascent();
-            for (QGlyphRun run : l.glyphRuns()) {
-                if (asRuns) {
-                    QList<QPointF> positions = run.positions();
-                    for (QPointF &p : positions)
-                        p -= QPointF(l.x(), baseline);
-                    run.setPositions(positions);
-                    out.runs.push_back(std::move(run));
-                    continue;
-                }
+            for (const QGlyphRun &run : l.glyphRuns()) {
                 const QRawFont raw = run.rawFont();
                 const QString fontKey = GlyphOutlines::FontKey(raw);
                 const auto indexes = run.glyphIndexes();
@@ -161,28 +153,17 @@ Frame frameFor(const RectF &layout, bool vertical)
     return {RectF(0, 0, layout.Height, layout.Width), Matrix(0, 1, -1, 0, layout.X + layout.Width, layout.Y)};
 }
 
-// Places every laid-out line: `visit` gets the line, the map from its shaping units to the local
-// frame and the underline and strike-out bars in the local frame.
-template <class Visit>
-void placeLines(const Block &b, const Font &font, const Frame &frame, const StringFormat &format, Visit visit)
+// Calls place(line, x, baseline) for every line, in the local frame, with the line's left end
+// at x on its baseline.
+template <typename Place>
+void placeLines(const Block &b, const RectF &local, const StringFormat &format, Place place)
 {
     const double blockHeight = b.lines.size() * b.lineSpacing;
-    const double top = frame.local.Y + (frame.local.Height - blockHeight) * fraction(format.GetLineAlignment());
+    const double top = local.Y + (local.Height - blockHeight) * fraction(format.GetLineAlignment());
     for (size_t i = 0; i < b.lines.size(); ++i) {
-        const Line &line = b.lines[i];
-        const double width = line.width * b.scale;
-        const double x =
-            frame.local.X + (frame.local.Width - (width + 2 * b.pad)) * fraction(format.GetAlignment()) + b.pad;
-        const double baseline = top + i * b.lineSpacing + b.ascent;
-        QTransform place;
-        place.translate(x, baseline);
-        place.scale(b.scale, b.scale);
-        QPainterPath bars;
-        if (width > 0 && font.IsUnderline())
-            bars.addRect(QRectF(x, baseline + b.underlinePos, width, b.lineThickness));
-        if (width > 0 && font.IsStrikeout())
-            bars.addRect(QRectF(x, baseline + b.strikePos, width, b.lineThickness));
-        visit(line, place, bars);
+        const double width = b.lines[i].width * b.scale;
+        const double x = local.X + (local.Width - (width + 2 * b.pad)) * fraction(format.GetAlignment()) + b.pad;
+        place(b.lines[i], x, top + i * b.lineSpacing + b.ascent);
     }
 }
 
@@ -197,12 +178,21 @@ Path TextLayout::Outline(const RectF &layout) const
 {
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
-    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, false);
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
-    placeLines(b, font, frame, m_format, [&all](const Line &line, const QTransform &place, const QPainterPath &bars) {
+    placeLines(b, frame.local, m_format, [&](const Line &line, double x, double baseline) {
+        const double width = line.width * b.scale;
+        QTransform place;
+        place.translate(x, baseline);
+        place.scale(b.scale, b.scale);
         all.addPath(place.map(line.glyphs));
-        all.addPath(bars);
+        if (width > 0 && (font.IsUnderline() || font.IsStrikeout())) {
+            if (font.IsUnderline())
+                all.addRect(QRectF(x, baseline + b.underlinePos, width, b.lineThickness));
+            if (font.IsStrikeout())
+                all.addRect(QRectF(x, baseline + b.strikePos, width, b.lineThickness));
+        }
     });
     Path out = fromQt(all, FillModeAlternate);
     if (!frame.toWorld.IsIdentity())
@@ -210,22 +200,24 @@ Path TextLayout::Outline(const RectF &layout) const
     return out;
 }
 
-void TextLayout::DrawAsText(QPainter &painter, const RectF &layout, const QColor &color) const
+void TextLayout::DrawText(QPainter &painter, const RectF &layout) const
 {
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
-    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, true);
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
+    // The lines are drawn at the shaping size and scaled down, so every glyph lands where the
+    // outline of the same text would.
+    painter.setFont(font.ToQFont(kShapePixels));
     const QTransform outer = painter.transform();
-    const QTransform toWorld = toQt(frame.toWorld) * outer;
-    painter.setPen(color);
-    placeLines(b, font, frame, m_format, [&](const Line &line, const QTransform &place, const QPainterPath &bars) {
-        painter.setTransform(place * toWorld);
-        for (const QGlyphRun &run : line.runs)
-            painter.drawGlyphRun(QPointF(0, 0), run);
-        if (!bars.isEmpty()) {
-            painter.setTransform(toWorld);
-            painter.fillPath(bars, color);
-        }
+    const QTransform toWorld = toQt(frame.toWorld);
+    placeLines(b, frame.local, m_format, [&](const Line &line, double x, double baseline) {
+        if (line.text.isEmpty())
+            return;
+        QTransform place;
+        place.translate(x, baseline);
+        place.scale(b.scale, b.scale);
+        painter.setTransform(place * toWorld * outer);
+        painter.drawText(QPointF(0, 0), line.text);
     });
     painter.setTransform(outer);
 }
@@ -234,7 +226,7 @@ RectF TextLayout::Measure(const RectF &layout, int *linesFilled) const
 {
     const Font font(m_family, m_emSize, m_style);
     const Frame frame = frameFor(layout, m_format.IsVertical());
-    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width, false);
+    const Block b = layoutBlock(m_text, font, m_format, frame.local.Width);
     double widest = 0;
     for (const Line &l : b.lines)
         widest = std::max(widest, l.width * b.scale);

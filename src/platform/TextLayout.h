@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class QColor;
 class QPainter;
 
 namespace platform
@@ -23,9 +22,9 @@ public:
 
     // Glyph outlines laid into the rectangle (a zero width or height lays out from its origin).
     Path Outline(const RectF &layout) const;
-    // The same glyphs painted as text in `color` under the painter's transform, so that a PDF keeps
-    // them as text a reader can select and search; underline and strike-out bars are filled.
-    void DrawAsText(QPainter &painter, const RectF &layout, const QColor &color) const;
+    // The same lines drawn as text (for vector devices, where text should stay text), in the
+    // painter's pen; the painter's font is changed.
+    void DrawText(QPainter &painter, const RectF &layout) const;
     // The box the laid-out lines occupy, in the same coordinates.
     RectF Measure(const RectF &layout, int *linesFilled = nullptr) const;
 

@@ -127,7 +127,11 @@ std::vector<CommandRecord> CCommandTable::build()
          .changesObjects = false,
          .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
     add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
-    add(later(FileExport, "&Export...", "Export the drawing as a picture, a PDF or a DXF file"));
+    add({.id = FileExport,
+         .text = "&Export...",
+         .prompt = "Export the drawing as a picture, a metafile, a PDF, an SVG or a DXF file",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.OnFileExport(); }});
     add({.id = PageSetup,
          .text = "Page Set&up",
          .prompt = "Choose the paper and the margins for printing",

@@ -4,10 +4,12 @@
 #include "core/StringTable.h"
 #include "core/Ui.h"
 #include "core/ViewState.h"
+#include "document/DrawingState.h"
 #include "document/EditTransaction.h"
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "interchange/ExportFormats.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
 #include "tools/ToolManager.h"
@@ -68,6 +70,33 @@ QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QStri
     return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
+// The Part's filter in Qt's form, every available format, bitmaps first. A name typed without an
+// extension gets the one of the filter chosen at that moment.
+CMainFrame::FileDialogs::Export askExportName(QWidget *parent, const QString &suggested)
+{
+    QStringList filters;
+    for (const ExportFormat &f : ExportFormats())
+        if (f.available())
+            filters.append(f.filter());
+    QFileDialog dialog(parent, QStringLiteral("Export"), suggested);
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        for (const ExportFormat &f : ExportFormats())
+            if (f.filter() == filter)
+                dialog.setDefaultSuffix(f.extensions.constFirst());
+    });
+    FileDialogLayout::restore(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    FileDialogLayout::store(dialog);
+    if (!chosen)
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
 QString askOpenName(QWidget *parent)
 {
     return runFileDialog(parent, QFileDialog::AcceptOpen, QString());
@@ -96,6 +125,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     }
     m_dialogs.openName = askOpenName;
     m_dialogs.saveName = askSaveName;
+    m_dialogs.exportName = askExportName;
 
     m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
@@ -664,6 +694,40 @@ bool CMainFrame::OnFileSaveAs()
     m_recent->add(QFileInfo(path).absoluteFilePath());
     UpdateCommandUi();
     return true;
+}
+
+bool CMainFrame::OnFileExport()
+{
+    // The drawing's name beside the drawing once it has a file; the dialog's own folder before.
+    QString suggested = LoadString(IDS_UNTITLED) + QStringLiteral(".bmp");
+    if (!m_doc.pathName().isEmpty()) {
+        const QFileInfo drawing(m_doc.pathName());
+        suggested = drawing.absoluteDir().filePath(drawing.completeBaseName() + QStringLiteral(".bmp"));
+    }
+    const FileDialogs::Export choice = m_dialogs.exportName ? m_dialogs.exportName(this, suggested) : FileDialogs::Export();
+    if (choice.path.isEmpty() || !m_doc.store())
+        return false;
+    const ExportFormat *format = ExportFormatForChoice(choice.filter, choice.path);
+    if (!format) {
+        // Writing nothing and saying nothing would pass a failure off as success.
+        ui().message(LoadString(IDS_EXPORT_UNKNOWN_FORMAT) + QStringLiteral("\n") + SupportedExportExtensions(),
+                     UiIcon::Warning);
+        return false;
+    }
+    // A large sheet takes a while to draw and encode: say what is going on until it is done.
+    const QString before = m_messagePane->text();
+    m_messagePane->setText(QStringLiteral("Exporting %1...").arg(QFileInfo(choice.path).fileName()));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_messagePane->repaint();
+    QString reason;
+    const ExportSheet sheet{*m_doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
+    const bool written = format->write(sheet, choice.path, &reason);
+    QGuiApplication::restoreOverrideCursor();
+    m_messagePane->setText(before);
+    if (!written)
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + choice.path + QStringLiteral("\n") +
+                     reason);
+    return written;
 }
 
 bool CMainFrame::SaveTo(const QString &path)

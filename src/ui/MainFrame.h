@@ -33,8 +33,14 @@ public:
     // The file dialogs, replaceable so the File menu can run without a person; an empty answer
     // means cancelled.
     struct FileDialogs {
+        // The export dialog's answer: the file name and the filter chosen with it.
+        struct Export {
+            QString path;
+            QString filter;
+        };
         std::function<QString(QWidget *parent)> openName;
         std::function<QString(QWidget *parent, const QString &suggested)> saveName;
+        std::function<Export(QWidget *parent, const QString &suggested)> exportName;
     };
 
     // `recentFiles` is the application's list; null keeps a list of the frame's own.
@@ -72,6 +78,8 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Export...: the sheet in the format the chosen file name (or filter) asks for.
+    bool OnFileExport();
     bool OpenRecent(int index);
     int recentFileCount() const;
     void UpdateTitle();

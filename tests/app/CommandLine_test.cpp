@@ -244,7 +244,7 @@ const ExitCase exitCases[] = {
     {"InfoOtherVersion", {"info", "@v10", "--json"}, 1, IDS_DIFFERENT_VERSION, nullptr, nullptr},
     {"InfoMissingFile", {"info", "@dir/absent.vdw"}, 1, 0, "could not be opened", nullptr},
     {"ConvertToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.vdw"}, 1, 0, "was not saved", nullptr},
-    {"ConvertOutputNotYetSupported", {"convert", "@plan", "@dir/out.svg"}, 2, 0, "not supported yet", "out.svg"},
+    {"ConvertOutputOfNoFormat", {"convert", "@plan", "@dir/out.xyz"}, 2, 0, "vdw, bmp, jpg", "out.xyz"},
     {"ConvertPictureToFolderThatIsMissing",
      {"convert", "@plan", "@dir/no/out.png"},
      1,

@@ -18,9 +18,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=""
-for n in $(seq 91 140); do
+# VELLUMET_GUI_DISPLAY names the display to use (one set aside for this run); else a free one.
+display="${VELLUMET_GUI_DISPLAY:-}"
+[ -n "$display" ] || for n in $(seq 91 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "skipped: no free display"; exit 77; }

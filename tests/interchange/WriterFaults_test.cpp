@@ -1,4 +1,4 @@
-#include "interchange/PictureExport.h"
+#include "interchange/ExportFormats.h"
 
 #include "document/Layers.h"
 #include "objects/Rectangle.h"
@@ -15,8 +15,7 @@ namespace
 struct WriterFaultCase {
     const char *name;
     RefusingFolder::Kind device;
-    PictureFormat format;
-    const char *file;
+    const char *file; // its extension picks the format
 };
 
 class WriterFaults : public ::testing::TestWithParam<WriterFaultCase>
@@ -54,7 +53,9 @@ TEST_P(WriterFaults, AFullDeviceKeepsTheOldPicture)
     }
     folder.Refuse();
     QString reason;
-    EXPECT_FALSE(ExportPicture(layers, 400, 300, path, c.format, &reason));
+    const ExportFormat *format = ExportFormatForPath(path);
+    ASSERT_NE(format, nullptr);
+    EXPECT_FALSE(format->write({layers, 400, 300}, path, &reason));
     EXPECT_EQ(reason, folder.Reason());
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -63,13 +64,19 @@ TEST_P(WriterFaults, AFullDeviceKeepsTheOldPicture)
 }
 
 const WriterFaultCase writerFaults[] = {
-    {"PdfSizeLimit", RefusingFolder::SizeLimit, PictureFormat::Pdf, "a.pdf"},
-    {"GifSizeLimit", RefusingFolder::SizeLimit, PictureFormat::Gif, "a.gif"},
-    {"PngSizeLimit", RefusingFolder::SizeLimit, PictureFormat::Png, "a.png"},
-    {"BmpSizeLimit", RefusingFolder::SizeLimit, PictureFormat::Bmp, "a.bmp"},
-    {"PdfFullFileSystem", RefusingFolder::FullFileSystem, PictureFormat::Pdf, "a.pdf"},
-    {"GifFullFileSystem", RefusingFolder::FullFileSystem, PictureFormat::Gif, "a.gif"},
-    {"JpegFullFileSystem", RefusingFolder::FullFileSystem, PictureFormat::Jpeg, "a.jpg"},
+    {"PdfSizeLimit", RefusingFolder::SizeLimit, "a.pdf"},
+    {"GifSizeLimit", RefusingFolder::SizeLimit, "a.gif"},
+    {"PngSizeLimit", RefusingFolder::SizeLimit, "a.png"},
+    {"BmpSizeLimit", RefusingFolder::SizeLimit, "a.bmp"},
+    {"EmfSizeLimit", RefusingFolder::SizeLimit, "a.emf"},
+    {"WmfSizeLimit", RefusingFolder::SizeLimit, "a.wmf"},
+    {"SvgSizeLimit", RefusingFolder::SizeLimit, "a.svg"},
+    {"PdfFullFileSystem", RefusingFolder::FullFileSystem, "a.pdf"},
+    {"GifFullFileSystem", RefusingFolder::FullFileSystem, "a.gif"},
+    {"JpegFullFileSystem", RefusingFolder::FullFileSystem, "a.jpg"},
+    {"EmfFullFileSystem", RefusingFolder::FullFileSystem, "a.emf"},
+    {"WmfFullFileSystem", RefusingFolder::FullFileSystem, "a.wmf"},
+    {"SvgFullFileSystem", RefusingFolder::FullFileSystem, "a.svg"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, WriterFaults, ::testing::ValuesIn(writerFaults),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -53,6 +53,10 @@ protected:
             suggestions << suggested;
             return saveAnswer;
         };
+        frame->fileDialogs().exportName = [this](QWidget *, const QString &suggested) {
+            suggestions << suggested;
+            return CMainFrame::FileDialogs::Export{exportAnswer, exportFilter};
+        };
         ASSERT_TRUE(frame->NewDocument());
     }
     void TearDown() override
@@ -101,6 +105,8 @@ protected:
     std::unique_ptr<CMainFrame> frame;
     QString openAnswer;
     QString saveAnswer;
+    QString exportAnswer;
+    QString exportFilter;
     QStringList suggestions;
 };
 
@@ -200,7 +206,7 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {FilePrint, true},
         {PageSetup, true},
         {57635, false},
-        {32771, false},
+        {FileExport, true},
         {217, false},
         {ColorPalette, false},
         {ToolPalette, true},
@@ -318,6 +324,57 @@ TEST_F(FrameFixture, SaveAsOpenAndTheRecentFiles)
     EXPECT_TRUE(told(IDS_FILE_NOT_OPENED));
     EXPECT_TRUE(frame->recentFiles().files().isEmpty());
     EXPECT_EQ(objectCount(), 2);
+}
+
+// Export writes the format of the chosen name; a name of no format is refused with the list of
+// the supported ones, and a write that fails says so. Neither leaves a file, nor changes the drawing.
+TEST_F(FrameFixture, ExportWritesTheChosenFormatOrSaysWhyNot)
+{
+    addBox({10, 10}, {50, 40});
+    drawingState().modified = false;
+    struct Case {
+        const char *name;
+        bool written;
+        int message; // 0: none
+    } cases[] = {
+        {"plan.png", true, 0},
+        {"plan.emf", true, 0},
+        {"plan.xyz", false, IDS_EXPORT_UNKNOWN_FORMAT},
+        {"plan", false, IDS_EXPORT_UNKNOWN_FORMAT},
+        {"missing/plan.svg", false, IDS_PICTURE_NOT_WRITTEN},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.clear();
+        suggestions.clear();
+        exportAnswer = path(c.name);
+        EXPECT_EQ(frame->OnCommand(FileExport), c.written);
+        EXPECT_EQ(QFile::exists(exportAnswer), c.written);
+        EXPECT_EQ(recorder.messages().size(), c.message ? 1u : 0u);
+        if (c.message)
+            EXPECT_TRUE(told(c.message));
+        if (c.message == IDS_EXPORT_UNKNOWN_FORMAT)
+            EXPECT_TRUE(recorder.messages().front().text.contains(QStringLiteral("png, tif, tiff, gif, emf, wmf, pdf")));
+        EXPECT_EQ(suggestions.value(0), QStringLiteral("Untitled.bmp"));
+        EXPECT_FALSE(drawingState().modified);
+    }
+    const QImage picture(path("plan.png"));
+    EXPECT_EQ(picture.size(), QSize(drawingState().drawingWidth, drawingState().drawingHeight));
+    // A drawing with a file suggests its own name beside it.
+    saveAnswer = path("house.vdw");
+    ASSERT_TRUE(frame->OnCommand(FileSaveAs));
+    suggestions.clear();
+    exportAnswer.clear();
+    EXPECT_FALSE(frame->OnCommand(FileExport)) << "cancelled";
+    EXPECT_EQ(suggestions.value(0), path("house.bmp"));
+    EXPECT_EQ(picture.pixel(30, 25), BoxColor);
+    // The pages of the vector PDF are a choice of the filter, not of the name; until their writer
+    // comes, the filter's name gives the picture PDF.
+    recorder.clear();
+    exportAnswer = path("plan.pdf");
+    exportFilter = QStringLiteral("PDF (vector, pages) (*.pdf)");
+    EXPECT_TRUE(frame->OnCommand(FileExport));
+    EXPECT_TRUE(QFile::exists(exportAnswer));
 }
 
 TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
