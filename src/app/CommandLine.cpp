@@ -11,9 +11,9 @@
 #include "document/DrawingFile.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
+#include "interchange/ExportFormats.h"
 #include "interchange/PagePrinting.h"
 #include "interchange/PictureExport.h"
-#include "interchange/ExportFormats.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -104,7 +104,8 @@ int convert(CTarnDoc &doc, QStringList args)
     QString reason;
     const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
     if (!format->write(sheet, args[1], &reason)) {
-        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") + reason);
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") +
+                     reason);
         return ExitRefused;
     }
     return ExitOk;

@@ -308,7 +308,8 @@ std::vector<CommandRecord> CCommandTable::build()
         {ToolMagnifier, "Ma&gnifier", "Zoom in where you click\nMagnifier"},
         {ToolLibraryImage, "Library/Image", "Place a picture or a library object\nLibrary/Image"},
         {ToolStamp, "Stamp", "Place the copied objects again with each click\nStamp"},
-        {ToolEyedropper, "E&yedropper", "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
+        {ToolEyedropper, "E&yedropper",
+         "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
         {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
     };
     for (const auto &tool : tools)
