@@ -1,0 +1,48 @@
+#include "interchange/DxfImportLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdarg>
+#include <fcntl.h>
+#include <unistd.h>
+
+QString CDxfImportLog::Path()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + FileName();
+}
+
+CDxfImportLog::CDxfImportLog()
+{
+    const QString path = Path();
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
+        return;
+    m_file = ::fdopen(fd, "w");
+    if (!m_file)
+        ::close(fd);
+}
+
+CDxfImportLog::~CDxfImportLog()
+{
+    if (m_file)
+        std::fclose(m_file);
+}
+
+void CDxfImportLog::Write(const char *format, ...)
+{
+    if (!m_file)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(m_file, format, args);
+    va_end(args);
+}
