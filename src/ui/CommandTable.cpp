@@ -104,7 +104,11 @@ std::vector<CommandRecord> CCommandTable::build()
          .prompt = "Save the drawing under a new name",
          .changesObjects = false,
          .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
-    add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
+    add({.id = FileImport,
+         .text = "&Import...",
+         .prompt = "Import a DXF file or a drawing of the older format",
+         .enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; },
+         .run = [](CMainFrame &f) { return f.OnFileImport(); }});
     add(later(FileExport, "&Export...", "Export the drawing as a picture, a PDF or a DXF file"));
     add(later(PageSetup, "Page Set&up", "Choose the paper and the margins for printing"));
     add(later(FilePrint, "&Print...", "Print the drawing", "Ctrl+P", {key(Ctrl, Qt::Key_P)}));

@@ -91,6 +91,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     }
     m_dialogs.openName = askOpenName;
     m_dialogs.saveName = askSaveName;
+    m_dialogs.importName = ImportCommand::AskFile;
 
     m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
@@ -506,6 +507,15 @@ bool CMainFrame::OnFileOpen()
         return false;
     m_recent->add(QFileInfo(path).absoluteFilePath());
     UpdateCommandUi();
+    return true;
+}
+
+bool CMainFrame::OnFileImport()
+{
+    const ImportChoice choice = m_dialogs.importName ? m_dialogs.importName(this) : ImportChoice();
+    if (!ImportCommand::Run(m_doc, this, choice))
+        return false;
+    m_view->viewport()->update();
     return true;
 }
 

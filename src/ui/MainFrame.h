@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TarnDoc.h"
+#include "ui/ImportCommand.h"
 #include "ui/LockKeys.h"
 #include "ui/RecentFileList.h"
 
@@ -30,6 +31,7 @@ public:
     struct FileDialogs {
         std::function<QString(QWidget *parent)> openName;
         std::function<QString(QWidget *parent, const QString &suggested)> saveName;
+        std::function<ImportChoice(QWidget *parent)> importName;
     };
 
     // `recentFiles` is the application's list; null keeps a list of the frame's own.
@@ -60,6 +62,8 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // File > Import: a DXF file, a picture, or the refusal of anything else.
+    bool OnFileImport();
     bool OpenRecent(int index);
     int recentFileCount() const;
     void UpdateTitle();

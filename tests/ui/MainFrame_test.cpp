@@ -49,6 +49,7 @@ protected:
         resetDrawing();
         frame = std::make_unique<CMainFrame>();
         frame->fileDialogs().openName = [this](QWidget *) { return openAnswer; };
+        frame->fileDialogs().importName = [this](QWidget *) { return ImportChoice{importAnswer}; };
         frame->fileDialogs().saveName = [this](QWidget *, const QString &suggested) {
             suggestions << suggested;
             return saveAnswer;
@@ -100,6 +101,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<CMainFrame> frame;
     QString openAnswer;
+    QString importAnswer;
     QString saveAnswer;
     QStringList suggestions;
 };
@@ -200,7 +202,7 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {FilePrint, false},
         {57635, false},
         {32771, false},
-        {217, false},
+        {FileImport, true},
         {ColorPalette, false},
         {ToolPalette, false},
         {32826, false},
@@ -357,6 +359,56 @@ TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
     }
     openAnswer.clear();
     EXPECT_FALSE(frame->OnCommand(FileOpen)) << "a cancelled dialog";
+}
+
+TEST_F(FrameFixture, ImportReadsDxfFilesAndPicturesAndRefusesTheRest)
+{
+    const auto writeFile = [this](const char *name, const QByteArray &bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    };
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path("photo.png")));
+    const QByteArray plan = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n100\n21\n50\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    struct Case {
+        const char *label;
+        QString file;
+        bool changed;
+        int message;     // shown, 0 for none
+        int slot;        // where the new object went
+    };
+    const Case cases[] = {
+        {"dxf", writeFile("plan.DXF", plan), true, 0, 1},
+        {"picture", path("photo.png"), true, 0, 0},
+        {"broken picture", writeFile("broken.png", "not a picture"), false, IDS_INVALID_IMAGE, -1},
+        {"metafile", writeFile("drawing.wmf", "x"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"older drawing", writeFile("house.aig", "x"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"four-letter extension", path("photo.jpeg"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"cancelled", QString(), false, 0, -1},
+    };
+    for (const Case &c : cases) {
+        frame->NewDocument();
+        recorder.clear();
+        importAnswer = c.file;
+        EXPECT_EQ(frame->OnCommand(FileImport), c.changed) << c.label;
+        EXPECT_EQ(frame->document().history().CanUndo(), c.changed) << c.label;
+        if (c.message)
+            EXPECT_TRUE(told(c.message)) << c.label;
+        else
+            EXPECT_TRUE(recorder.messages().empty()) << c.label;
+        const CLayers &store = *frame->document().store();
+        if (c.slot >= 0)
+            EXPECT_EQ(store.lists[c.slot]->count(), 1) << c.label;
+        if (c.changed) {
+            EXPECT_TRUE(frame->OnCommand(Undo));
+            EXPECT_EQ(frame->document().store()->lists[0]->count(), 0) << c.label;
+            EXPECT_FALSE(frame->document().store()->InUse(1)) << c.label;
+        }
+    }
 }
 
 TEST_F(FrameFixture, ExitAsksForAChangedDrawing)
