@@ -122,6 +122,34 @@ TEST_F(CommandLine, ConvertRendersThePicture)
     EXPECT_EQ(picture.pixel(200, 200), 0xFFFFFFFFu); // the white sheet
 }
 
+// A drawing out to DXF and back: the outline comes back as one group on a new layer, and info
+// on the DXF file tells what the import makes of it and where its log is.
+TEST_F(CommandLine, ConvertToDxfAndBack)
+{
+    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
+    const RunResult out = runVellumet({QStringLiteral("convert"), plan, path("plan.dxf")});
+    ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+    EXPECT_TRUE(contents(path("plan.dxf")).contains("POLYLINE"));
+    const RunResult back = runVellumet({QStringLiteral("convert"), path("plan.dxf"), path("back.vdw")});
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    const RunResult info = runVellumet({QStringLiteral("info"), path("plan.dxf")});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Imported objects by kind: Group 1; Polygon 1;"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Imported objects by layer: 1 \"0\" 2;"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Import log: ") + path("cache"))) << info.out.toStdString();
+    const RunResult json = runVellumet({QStringLiteral("info"), path("back.vdw"), QStringLiteral("--json")});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray objects = root[QStringLiteral("layers")].toArray()[1].toObject()[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].toObject()[QStringLiteral("type")].toInt(), 25);
+    if (cacheBefore.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", cacheBefore);
+}
+
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
 {
     const RunResult run = runVellumet({QStringLiteral("info"), plan, QStringLiteral("--json")});
@@ -237,7 +265,11 @@ const ExitCase exitCases[] = {
      nullptr,
      nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
-    {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
+    {"ConvertInputNotYetSupported", {"convert", "@dir/in.aig", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
+    {"ConvertMissingDxf", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 1, IDS_DXF_READ_ERROR, nullptr, "out.vdw"},
+    {"ConvertDxfToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.dxf"}, 1, IDS_DXF_WRITE_ERROR, nullptr,
+     nullptr},
+    {"ConvertUnknownOption", {"convert", "@plan", "@dir/out.dxf", "--fast"}, 2, 0, "unknown option", "out.dxf"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
     {"InfoNoFile", {"info", "--json"}, 2, 0, "usage:", nullptr},
     {"InfoUnknownOption", {"info", "@plan", "--yaml"}, 2, 0, "unknown option", nullptr},
@@ -489,7 +521,7 @@ TEST(CommandLineOptions, TheUsageCoversEveryForm)
 {
     const QString usage = QString::fromUtf8(ShellCommand::usage());
     for (const char *form : {"vellumet [FILE]", "vellumet --print FILE", "/p FILE", "vellumet convert",
-                             "vellumet info", "--json", "--help", "-h", "--version"})
+                             "vellumet info", "--json", "--true-scale", "--help", "-h", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(form))) << form;
 }
 
