@@ -27,8 +27,12 @@ CDxfImportLog::CDxfImportLog()
     if (fd < 0)
         return;
     m_file = ::fdopen(fd, "w");
-    if (!m_file)
+    if (!m_file) {
         ::close(fd);
+        return;
+    }
+    // A line per entity: large files write megabytes of it.
+    std::setvbuf(m_file, nullptr, _IOFBF, 1 << 16);
 }
 
 CDxfImportLog::~CDxfImportLog()
