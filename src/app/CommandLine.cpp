@@ -81,6 +81,12 @@ bool parseOptions(const QStringList &args, const QStringList &allowed, ConvertOp
         options.trueScale |= arg == QLatin1String("--true-scale");
         options.json |= arg == QLatin1String("--json");
     }
+    // The true-scale DXF mode (units, text, arcs and blocks kept) is not built yet: refused rather
+    // than quietly giving the fitted import.
+    if (options.trueScale) {
+        *status = ShellCommand::usageError(QStringLiteral("--true-scale is not supported yet"));
+        return false;
+    }
     return true;
 }
 

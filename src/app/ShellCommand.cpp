@@ -34,7 +34,7 @@ const char *ShellCommand::usage()
            "       vellumet convert IN OUT [--true-scale]\n"
            "                                         write IN (.vdw .dxf) as OUT, in the format of OUT's\n"
            "                                         extension: .vdw .dxf .png .bmp .jpg .jpeg .tif .tiff .gif .pdf;\n"
-           "                                         --true-scale keeps DXF units, text and blocks\n"
+           "                                         --true-scale: DXF units, text and blocks kept (not yet)\n"
            "       vellumet info FILE [--json]       the object report of FILE (.vdw .dxf)\n"
            "       vellumet --help | -h              this text\n"
            "       vellumet --version                the version\n"

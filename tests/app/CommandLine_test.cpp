@@ -270,6 +270,8 @@ const ExitCase exitCases[] = {
     {"ConvertDxfToFolderThatIsMissing", {"convert", "@plan", "@dir/no/out.dxf"}, 1, IDS_DXF_WRITE_ERROR, nullptr,
      nullptr},
     {"ConvertUnknownOption", {"convert", "@plan", "@dir/out.dxf", "--fast"}, 2, 0, "unknown option", "out.dxf"},
+    {"ConvertTrueScaleNotYet", {"convert", "@plan", "@dir/out.dxf", "--true-scale"}, 2, 0, "not supported yet",
+     "out.dxf"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
     {"InfoNoFile", {"info", "--json"}, 2, 0, "usage:", nullptr},
     {"InfoUnknownOption", {"info", "@plan", "--yaml"}, 2, 0, "unknown option", nullptr},

@@ -305,6 +305,11 @@ TEST_F(DxfImportCommand, LogsEveryCallbackInTheUsersCache)
 {
     DxfBuilder dxf;
     dxf.line(1, 2, 3, 4).raw("0\nTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n2\n1\nHi\n").circle(0, 0, 1);
+    dxf.raw("0\nINSERT\n8\n0\n2\nDOOR\n10\n0\n20\n0\n30\n0\n")
+        .raw("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n5\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.28\n")
+        .raw("0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n71\n0\n91\n0\n75\n0\n76\n1\n98\n0\n")
+        .raw("0\nDIMENSION\n8\n0\n2\n*D1\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n70\n0\n13\n0\n23\n0\n33\n"
+             "0\n14\n10\n24\n0\n34\n0\n");
     ImportDxf(doc, write(dxf.bytes()));
     const QString path = CDxfImportLog::Path();
     ASSERT_TRUE(path.startsWith(dir.path()));
@@ -313,7 +318,8 @@ TEST_F(DxfImportCommand, LogsEveryCallbackInTheUsersCache)
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("[Line]\n - (x1; y1; z1) (1.000000; -2.000000; 0.000000)\n"
                               " - (x2; y2; z2) (3.000000; -4.000000; 0.000000) \n"));
-    EXPECT_TRUE(text.contains("*Text*\n"));
+    for (const char *only : {"*Text*\n", "*Insert*\n", "*Ellipse* (", "*Hatch*\n", "*Dim Linear*\n"})
+        EXPECT_TRUE(text.contains(only)) << only;
     EXPECT_TRUE(text.contains("[Circle] (cx: 0.000000; cy: 0.000000; radius: 1.000000)\n"));
     EXPECT_TRUE(recorder.messages().empty());
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
