@@ -1,4 +1,5 @@
 #include "app/SettingsFixture.h"
+#include "GenerateDxf.h"
 
 #include "app/EditorServices.h"
 #include "app/TarnApp.h"
@@ -27,7 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -43,6 +46,9 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
+        // The DXF import's log goes into the test's folder, not the user's cache.
+        cacheBefore = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
         UnitSetting = UnitPixel;
         ScaleSetting = 1;
         settings().FlickerFree = false;
@@ -60,6 +66,10 @@ protected:
     {
         frame.reset();
         resetDrawing();
+        if (cacheBefore.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", cacheBefore);
         SettingsFixture::TearDown();
     }
     static void resetDrawing() { ProcessState::ResetDrawingValues(); }
@@ -102,6 +112,7 @@ protected:
     std::unique_ptr<CMainFrame> frame;
     QString openAnswer;
     QString importAnswer;
+    QByteArray cacheBefore;
     QString saveAnswer;
     QStringList suggestions;
 };
@@ -409,6 +420,31 @@ TEST_F(FrameFixture, ImportReadsDxfFilesAndPicturesAndRefusesTheRest)
             EXPECT_FALSE(frame->document().store()->InUse(1)) << c.label;
         }
     }
+}
+
+TEST_F(FrameFixture, CancellingTheImportProgressAddsNothing)
+{
+    const QString file = path("large.dxf");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(GenerateDxf(20000));
+    }
+    importAnswer = file;
+    // Cancel is pressed as soon as the import first lets events through.
+    bool pressed = false;
+    QTimer::singleShot(0, frame.get(), [&] {
+        if (auto *progress = frame->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"))) {
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    EXPECT_FALSE(frame->OnCommand(FileImport));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(frame->document().history().CanUndo());
+    EXPECT_FALSE(frame->document().store()->InUse(1));
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(frame->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")), nullptr);
 }
 
 TEST_F(FrameFixture, ExitAsksForAChangedDrawing)
