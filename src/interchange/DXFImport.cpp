@@ -8,6 +8,7 @@
 
 namespace
 {
+using Fixed = CDxfImportLog::Fixed;
 constexpr int TopSlot = 9;
 // A bulge smaller than this is a straight segment.
 constexpr double StraightBulge = 0.01;
@@ -82,14 +83,19 @@ void DXFImport::addPoint(const DL_PointData &)
 
 void DXFImport::addLine(const DL_LineData &d)
 {
-    Log("[Line]\n - (x1; y1; z1) (%f; %f; %f)\n - (x2; y2; z2) (%f; %f; %f) \n", d.x1, -d.y1, d.z1, d.x2, -d.y2, d.z2);
+    if (m_log)
+        CDxfImportLog::Line(*m_log) << "[Line]\n - (x1; y1; z1) (" << Fixed{d.x1} << "; " << Fixed{-d.y1} << "; "
+                                    << Fixed{d.z1} << ")\n - (x2; y2; z2) (" << Fixed{d.x2} << "; " << Fixed{-d.y2}
+                                    << "; " << Fixed{d.z2} << ") \n";
     AddLine(d.x1, d.y1, d.x2, d.y2, MapLayer());
 }
 
 void DXFImport::addArc(const DL_ArcData &d)
 {
-    Log("[Arc] (cx: %.3f; cy: %.3f; radius: %.3f; angle1: %.3f; angle2: %.3f)\n", d.cx, d.cy, d.radius, d.angle1,
-        d.angle2);
+    if (m_log)
+        CDxfImportLog::Line(*m_log) << "[Arc] (cx: " << Fixed{d.cx, 3} << "; cy: " << Fixed{d.cy, 3}
+                                    << "; radius: " << Fixed{d.radius, 3} << "; angle1: " << Fixed{d.angle1, 3}
+                                    << "; angle2: " << Fixed{d.angle2, 3} << ")\n";
     const std::vector<DxfArcs::Point> points = DxfArcs::ArcChordPoints(d.cx, d.cy, d.radius, d.angle1, d.angle2);
     if (points.size() < 2)
         return;
@@ -100,7 +106,9 @@ void DXFImport::addArc(const DL_ArcData &d)
 
 void DXFImport::addCircle(const DL_CircleData &d)
 {
-    Log("[Circle] (cx: %f; cy: %f; radius: %f)\n", d.cx, d.cy, d.radius);
+    if (m_log)
+        CDxfImportLog::Line(*m_log) << "[Circle] (cx: " << Fixed{d.cx} << "; cy: " << Fixed{d.cy} << "; radius: "
+                                    << Fixed{d.radius} << ")\n";
     const platform::PointF box[2] = {pointOf(d.cx - d.radius, d.cy - d.radius),
                                      pointOf(d.cx + d.radius, d.cy + d.radius)};
     m_shapes.Add(DxfShapes::Kind::Ellipse, MapLayer(), box, 2);
@@ -155,7 +163,9 @@ void DXFImport::addVertex(const DL_VertexData &d)
     if (!(std::fabs(bulge) >= StraightBulge)) {
         if (!(Closed() && m_closing))
             AddPolylinePoint(d.x, d.y);
-        Log("[Vertex] (x: %f; y: %f; z: %f; bulge: %f)\n", d.x, d.y, d.z, d.bulge);
+        if (m_log)
+            CDxfImportLog::Line(*m_log) << "[Vertex] (x: " << Fixed{d.x} << "; y: " << Fixed{d.y} << "; z: "
+                                        << Fixed{d.z} << "; bulge: " << Fixed{d.bulge} << ")\n";
     } else {
         const DxfArcs::BulgeArc arc = DxfArcs::BulgeSegment({m_previous.x, m_previous.y}, {d.x, d.y}, bulge);
         for (const DxfArcs::Point &p : arc.inner)

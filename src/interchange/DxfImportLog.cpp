@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <charconv>
 #include <cstdarg>
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,4 +50,27 @@ void CDxfImportLog::Write(const char *format, ...)
     va_start(args, format);
     std::vfprintf(m_file, format, args);
     va_end(args);
+}
+
+CDxfImportLog::Line::~Line()
+{
+    if (m_log.m_file)
+        std::fwrite(m_text.data(), 1, m_text.size(), m_log.m_file);
+}
+
+CDxfImportLog::Line &CDxfImportLog::Line::operator<<(const Fixed &number)
+{
+    const double value = number.value;
+    const int precision = number.precision;
+    // to_chars with a precision writes what printf's "%.Nf" writes, much faster.
+    char digits[400];
+    const std::to_chars_result result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    if (result.ec == std::errc()) {
+        m_text.append(digits, result.ptr);
+    } else {
+        std::snprintf(digits, sizeof digits, "%.*f", precision, value);
+        m_text += digits;
+    }
+    return *this;
 }

@@ -340,3 +340,22 @@ TEST_F(DxfImportCommand, APlantedLinkIsNotFollowedAndTheImportGoesOn)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("precious"));
 }
+
+TEST_F(DxfImportCommand, TheQuickLogLinesWriteNumbersAsPrintfDoes)
+{
+    const double values[] = {0.0, -0.0, 1.0 / 3, -2.5, 0.0625, 0.0005, 123.4565, 1e20, -1e-7, 7.0e300};
+    {
+        CDxfImportLog log;
+        ASSERT_TRUE(log.IsOpen());
+        for (double v : values) {
+            CDxfImportLog::Line(log) << "(" << CDxfImportLog::Fixed{v} << "; " << CDxfImportLog::Fixed{v, 3} << ")\n";
+            log.Write("(%f; %.3f)\n", v, v);
+        }
+    }
+    QFile file(CDxfImportLog::Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2 * qsizetype(std::size(values)) + 1);
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        EXPECT_EQ(lines[i], lines[i + 1]);
+}
