@@ -25,6 +25,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -64,6 +65,9 @@ void ImportAgainstBareParse(benchmark::State &state)
         }
     }
     double importSeconds = 0.0, parseSeconds = 0.0;
+    // The fastest round of each: on a machine shared with other work the slow rounds measure the
+    // other work, and the two are taken alternately so both see the same machine.
+    double fastestImport = 1e9, fastestParse = 1e9;
     double bytesPerEntity = 0.0;
     for (auto _ : state) {
         // The previous round's import left the sheet modified: no save prompt for a new drawing.
@@ -84,16 +88,18 @@ void ImportAgainstBareParse(benchmark::State &state)
         }
         importSeconds += seconds;
         parseSeconds += bare;
+        fastestImport = std::min(fastestImport, seconds);
+        fastestParse = std::min(fastestParse, bare);
         state.SetIterationTime(seconds);
     }
     state.counters["entities"] = Entities;
     state.counters["import_ms"] = benchmark::Counter(importSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["bare_parse_ms"] = benchmark::Counter(parseSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["drawing_bytes_per_entity"] = bytesPerEntity;
-    state.counters["import_to_bare_parse_ratio"] = parseSeconds > 0 ? importSeconds / parseSeconds : 0.0;
+    state.counters["import_to_bare_parse_ratio"] = parseSeconds > 0 ? fastestImport / fastestParse : 0.0;
     drawingState() = DrawingState{};
 }
-BENCHMARK(ImportAgainstBareParse)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportAgainstBareParse)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
