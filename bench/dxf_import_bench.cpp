@@ -24,8 +24,8 @@
 
 #include <malloc.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace

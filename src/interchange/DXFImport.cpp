@@ -59,8 +59,6 @@ void DXFImport::AddLine(double x1, double y1, double x2, double y2, int slot)
     m_shapes.Add(DxfShapes::Kind::Line, slot, ends, 2);
 }
 
-
-
 void DXFImport::addLayer(const DL_LayerData &data)
 {
     Log("[Layer] (Name: %s)\n", data.name.c_str());
@@ -107,8 +105,8 @@ void DXFImport::addArc(const DL_ArcData &d)
 void DXFImport::addCircle(const DL_CircleData &d)
 {
     if (m_log)
-        CDxfImportLog::Line(*m_log) << "[Circle] (cx: " << Fixed{d.cx} << "; cy: " << Fixed{d.cy} << "; radius: "
-                                    << Fixed{d.radius} << ")\n";
+        CDxfImportLog::Line(*m_log) << "[Circle] (cx: " << Fixed{d.cx} << "; cy: " << Fixed{d.cy}
+                                    << "; radius: " << Fixed{d.radius} << ")\n";
     const platform::PointF box[2] = {pointOf(d.cx - d.radius, d.cy - d.radius),
                                      pointOf(d.cx + d.radius, d.cy + d.radius)};
     m_shapes.Add(DxfShapes::Kind::Ellipse, MapLayer(), box, 2);
@@ -164,8 +162,8 @@ void DXFImport::addVertex(const DL_VertexData &d)
         if (!(Closed() && m_closing))
             AddPolylinePoint(d.x, d.y);
         if (m_log)
-            CDxfImportLog::Line(*m_log) << "[Vertex] (x: " << Fixed{d.x} << "; y: " << Fixed{d.y} << "; z: "
-                                        << Fixed{d.z} << "; bulge: " << Fixed{d.bulge} << ")\n";
+            CDxfImportLog::Line(*m_log) << "[Vertex] (x: " << Fixed{d.x} << "; y: " << Fixed{d.y}
+                                        << "; z: " << Fixed{d.z} << "; bulge: " << Fixed{d.bulge} << ")\n";
     } else {
         const DxfArcs::BulgeArc arc = DxfArcs::BulgeSegment({m_previous.x, m_previous.y}, {d.x, d.y}, bulge);
         for (const DxfArcs::Point &p : arc.inner)

@@ -23,8 +23,8 @@ CDxfImportLog::CDxfImportLog()
     const QString path = Path();
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
         return;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     m_file = ::fdopen(fd, "w");

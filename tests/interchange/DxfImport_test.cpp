@@ -81,29 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
         EntityCase{"Line", DxfBuilder().line(0, 0, 10, 5), 1, 0, 0, 0},
         EntityCase{"ArcTwentyChords", DxfBuilder().arc(0, 0, 5, 350, 10), 20, 0, 0, 0},
         EntityCase{"CircleIsAnEllipse", DxfBuilder().circle(3, 4, 2), 0, 1, 0, 0},
-        EntityCase{"ClosedLwPolylineIsOnePolygon",
-                   DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), 0, 0, 1, 4},
-        EntityCase{"OpenLwPolylineIsThreeLines",
-                   DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false), 3, 0, 0, 0},
+        EntityCase{"ClosedLwPolylineIsOnePolygon", DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+                   0, 0, 1, 4},
+        EntityCase{"OpenLwPolylineIsThreeLines", DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false),
+                   3, 0, 0, 0},
         EntityCase{"ClosedR12PolylineIsOnePolygon", DxfBuilder().polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
                    0, 0, 1, 4},
-        EntityCase{"OpenR12PolylineIsThreeLines", DxfBuilder().polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false),
-                   3, 0, 0, 0},
+        EntityCase{"OpenR12PolylineIsThreeLines", DxfBuilder().polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, false), 3,
+                   0, 0, 0},
         EntityCase{"HalfCircleBulgeIsEightChords", DxfBuilder().lwpolyline({{0, 0, 1.0}, {10, 0}}, false), 8, 0, 0, 0},
         // The closing segment bulges too: four corners and seven points inside the closing arc.
-        EntityCase{"ClosingBulgeAddsItsArc",
-                   DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10, 0.5}}, true), 0, 0, 1, 11},
-        EntityCase{"OnlyInTheLog",
-                   DxfBuilder()
-                       .raw("0\nTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n2\n1\nHello\n")
-                       .raw("0\nINSERT\n8\n0\n2\nDOOR\n10\n0\n20\n0\n30\n0\n")
-                       .raw("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n5\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.28\n")
-                       .raw("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1"
-                            "\n40\n1\n10\n0\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n10\n2\n20\n0\n30\n0\n10\n3\n20\n1\n30\n0\n")
-                       .raw("0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n71\n0\n91\n0\n75\n0\n76\n1\n98\n0\n")
-                       .raw("0\nDIMENSION\n8\n0\n2\n*D1\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n70\n0\n13\n0\n23\n0\n33\n"
-                            "0\n14\n10\n24\n0\n34\n0\n"),
-                   0, 0, 0, 0}),
+        EntityCase{"ClosingBulgeAddsItsArc", DxfBuilder().lwpolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10, 0.5}}, true),
+                   0, 0, 1, 11},
+        EntityCase{
+            "OnlyInTheLog",
+            DxfBuilder()
+                .raw("0\nTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n2\n1\nHello\n")
+                .raw("0\nINSERT\n8\n0\n2\nDOOR\n10\n0\n20\n0\n30\n0\n")
+                .raw("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n5\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.28\n")
+                .raw("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1"
+                     "\n40\n1\n10\n0\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n10\n2\n20\n0\n30\n0\n10\n3\n20\n1\n30\n0\n")
+                .raw("0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n71\n0\n91\n0\n75\n0\n76\n1\n98\n0\n")
+                .raw("0\nDIMENSION\n8\n0\n2\n*D1\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n70\n0\n13\n0\n23\n0\n33\n"
+                     "0\n14\n10\n24\n0\n34\n0\n"),
+            0, 0, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DxfImportGeometry, ArcAcrossZeroRunsThroughZeroInTwentyEqualSteps)

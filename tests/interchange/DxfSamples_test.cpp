@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DxfSamples,
                                            SampleCase{"qcad_entities.dxf", 29 + 125, 22, 9, 29 + 3}),
                          [](const auto &info) {
                              std::string name = info.param.file;
-                             std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
                              return name;
                          });

@@ -389,8 +389,8 @@ TEST_F(FrameFixture, ImportReadsDxfFilesAndPicturesAndRefusesTheRest)
         const char *label;
         QString file;
         bool changed;
-        int message;     // shown, 0 for none
-        int slot;        // where the new object went
+        int message; // shown, 0 for none
+        int slot;    // where the new object went
     };
     const Case cases[] = {
         {"dxf", writeFile("plan.DXF", plan), true, 0, 1},
