@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
           libgif-dev libdxflib-dev libopencv-core-dev fonts-liberation2 libgl-dev libx11-dev xvfb xdotool x11-apps poppler-utils
-          emf2svg libwmf-bin libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+          emf2svg libwmf-bin libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3-ezdxf)
 
 install_missing_packages() {
     local missing=()

@@ -1,8 +1,10 @@
 // Writes drawings for benchmarks and the shipped samples:
 //   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
 //   make-drawing samples DIR                     the sample drawings of samples/
+//   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
 
 #include "GenerateDrawing.h"
+#include "GenerateDxf.h"
 #include "SampleDrawings.h"
 
 #include "core/RecordingUi.h"
@@ -11,6 +13,7 @@
 #include "document/TarnDoc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -32,6 +35,18 @@ int generate(const QStringList &args)
     drawingState().drawingHeight = std::max(sheet.height(), drawingState().drawingHeight);
     return doc.OnSaveDocument(args[0]) ? 0 : 1;
 }
+
+int generateDxf(const QStringList &args)
+{
+    bool countOk = false, seedOk = true;
+    const int count = args.value(1).toInt(&countOk);
+    const unsigned seed = args.size() > 2 ? args[2].toUInt(&seedOk) : 1u;
+    if (args.size() < 2 || !countOk || count < 0 || !seedOk)
+        return 2;
+    QFile out(args[0]);
+    const QByteArray bytes = GenerateDxf(count, seed);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -44,6 +59,8 @@ int main(int argc, char **argv)
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == QLatin1String("generate"))
         return generate(args);
+    if (command == QLatin1String("dxf"))
+        return generateDxf(args);
     if (command == QLatin1String("samples") && args.size() == 1) {
         const QDir dir(args[0]);
         return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
@@ -52,6 +69,7 @@ int main(int argc, char **argv)
                    : 1;
     }
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
-                         "       make-drawing samples DIR\n");
+                         "       make-drawing samples DIR\n"
+                         "       make-drawing dxf OUT.dxf COUNT [SEED]\n");
     return 2;
 }

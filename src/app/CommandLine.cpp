@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/DxfCommandLine.h"
 #include "app/EditorServices.h"
 #include "app/ShellCommand.h"
 #include "app/TarnApp.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -83,57 +85,123 @@ int print(CTarnDoc &doc, const QStringList &args)
     return printPages(doc, args[0], args[1]);
 }
 
-int convert(CTarnDoc &doc, QStringList args)
+// The options of convert and info that follow the file names anywhere.
+struct ConvertOptions {
+    QStringList files;
+    bool trueScale = false;
+    bool json = false;
+    bool pages = false;
+};
+
+// Splits the arguments into files and the options `allowed`; false after a usage error.
+bool parseOptions(const QStringList &args, const QStringList &allowed, ConvertOptions &options, int *status)
 {
-    if (args.removeAll(QStringLiteral("--pages")) > 0)
-        return args.size() == 2 ? printPages(doc, args[0], args[1])
-                                : ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
-    if (args.size() != 2)
-        return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
-    if (!isDrawingFile(args[0]))
-        return unsupported("reading", args[0]);
-    const ExportFormat *format = ExportFormatForPath(args[1]);
-    if (!isDrawingFile(args[1]) && !format)
-        return ShellCommand::usageError(QStringLiteral("%1 names no format a drawing can be written in; use vdw, %2")
-                                            .arg(args[1], SupportedExportExtensions()));
-    // The open and the save tell their failures through the console Ui, in the program's words.
-    if (!doc.OnOpenDocument(args[0]))
-        return ExitRefused;
-    if (!format)
-        return doc.OnSaveDocument(args[1]) ? ExitOk : ExitRefused;
-    QString reason;
-    const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
-    if (!format->write(sheet, args[1], &reason)) {
-        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + args[1] + QStringLiteral("\n") +
-                     reason);
-        return ExitRefused;
+    for (const QString &arg : args) {
+        if (!arg.startsWith(QLatin1Char('-'))) {
+            options.files.append(arg);
+            continue;
+        }
+        if (!allowed.contains(arg)) {
+            *status = ShellCommand::usageError(QStringLiteral("unknown option %1").arg(arg));
+            return false;
+        }
+        options.trueScale |= arg == QLatin1String("--true-scale");
+        options.json |= arg == QLatin1String("--json");
+        options.pages |= arg == QLatin1String("--pages");
     }
-    return ExitOk;
+    // The true-scale DXF mode (units, text, arcs and blocks kept) is not built yet: refused rather
+    // than quietly giving the fitted import.
+    if (options.trueScale) {
+        *status = ShellCommand::usageError(QStringLiteral("--true-scale is not supported yet"));
+        return false;
+    }
+    return true;
+}
+
+// What reads an input file into the document, by its extension; null for formats not read.
+using Reader = std::function<bool(CTarnDoc &, const QString &, const ConvertOptions &)>;
+Reader readerFor(const QString &path)
+{
+    if (isDrawingFile(path))
+        return [](CTarnDoc &doc, const QString &in, const ConvertOptions &) { return doc.OnOpenDocument(in); };
+    if (DxfCommandLine::IsDxfFile(path))
+        return [](CTarnDoc &doc, const QString &in, const ConvertOptions &options) {
+            return DxfCommandLine::Read(doc, in, options.trueScale);
+        };
+    return {};
+}
+
+// What writes the document to an output file, by its extension; null for formats not written.
+using Writer = std::function<bool(CTarnDoc &, const QString &, const ConvertOptions &)>;
+Writer writerFor(const QString &path)
+{
+    if (isDrawingFile(path))
+        return [](CTarnDoc &doc, const QString &out, const ConvertOptions &) { return doc.OnSaveDocument(out); };
+    if (DxfCommandLine::IsDxfFile(path))
+        return [](CTarnDoc &doc, const QString &out, const ConvertOptions &options) {
+            return DxfCommandLine::Write(doc, out, options.trueScale);
+        };
+    const ExportFormat *format = ExportFormatForPath(path);
+    if (!format)
+        return {};
+    return [format](CTarnDoc &doc, const QString &out, const ConvertOptions &) {
+        QString reason;
+        const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
+        if (format->write(sheet, out, &reason))
+            return true;
+        ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + out + QStringLiteral("\n") + reason);
+        return false;
+    };
+}
+
+int convert(CTarnDoc &doc, const QStringList &args)
+{
+    ConvertOptions options;
+    int status = ExitOk;
+    if (!parseOptions(args, {QStringLiteral("--true-scale"), QStringLiteral("--pages")}, options, &status))
+        return status;
+    if (options.files.size() != 2)
+        return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
+    if (options.pages)
+        return printPages(doc, options.files[0], options.files[1]);
+    const Reader read = readerFor(options.files[0]);
+    if (!read)
+        return unsupported("reading", options.files[0]);
+    const Writer write = writerFor(options.files[1]);
+    if (!write)
+        return ShellCommand::usageError(QStringLiteral("%1 names no format a drawing can be written in; use vdw, %2")
+                                            .arg(options.files[1], SupportedExportExtensions()));
+    // The reading and the writing tell their failures through the console Ui, in the program's words.
+    if (!read(doc, options.files[0], options))
+        return ExitRefused;
+    return write(doc, options.files[1], options) ? ExitOk : ExitRefused;
 }
 
 int info(CTarnDoc &doc, const QStringList &args)
 {
-    QStringList files;
-    bool json = false;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--json"))
-            json = true;
-        else if (arg.startsWith(QLatin1Char('-')))
-            return ShellCommand::usageError(QStringLiteral("unknown option %1").arg(arg));
-        else
-            files.append(arg);
-    }
-    if (files.size() != 1)
+    ConvertOptions options;
+    int status = ExitOk;
+    if (!parseOptions(args, {QStringLiteral("--json"), QStringLiteral("--true-scale")}, options, &status))
+        return status;
+    if (options.files.size() != 1)
         return ShellCommand::usageError(QStringLiteral("info takes one file"));
-    if (!isDrawingFile(files[0]))
-        return unsupported("reading", files[0]);
-    if (!doc.OnOpenDocument(files[0]))
+    const QString &file = options.files[0];
+    const bool dxf = DxfCommandLine::IsDxfFile(file);
+    const Reader read = readerFor(file);
+    if (!read)
+        return unsupported("reading", file);
+    if (!read(doc, file, options))
         return ExitRefused;
-    if (json) {
-        const QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
+    if (options.json) {
+        QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
+        if (dxf)
+            text = DxfCommandLine::AddToJson(text, doc);
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     } else {
-        std::fputs(CommandLineInfo::Text(files[0], doc.store(), doc.fileVersion()).toLocal8Bit().constData(), stdout);
+        QString text = CommandLineInfo::Text(file, doc.store(), doc.fileVersion());
+        if (dxf)
+            text += DxfCommandLine::Summary(doc);
+        std::fputs(text.toLocal8Bit().constData(), stdout);
     }
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 #include "interchange/ExportFormats.h"
 
 #include "document/DrawingState.h"
+#include "interchange/DxfExport.h"
 #include "interchange/MetafileExport.h"
 #include "interchange/PagePrinting.h"
 #include "interchange/PictureExport.h"
@@ -38,8 +39,11 @@ std::vector<ExportFormat> buildFormats()
              return ExportVectorPdf(sheet.layers, drawingState(), path, reason);
          },
          false},
-        // The DXF writer joins here.
-        {QStringLiteral("DXF Files"), {QStringLiteral("dxf")}, {}},
+        {QStringLiteral("DXF Files"),
+         {QStringLiteral("dxf")},
+         [](const ExportSheet &sheet, const QString &path, QString *reason) {
+             return ExportDxf(sheet.layers, path, {}, reason);
+         }},
         {QStringLiteral("SVG Files"), {QStringLiteral("svg")}, ExportSvg},
     };
 }

@@ -126,7 +126,11 @@ std::vector<CommandRecord> CCommandTable::build()
          .prompt = "Save the drawing under a new name",
          .changesObjects = false,
          .run = [](CMainFrame &f) { return f.OnFileSaveAs(); }});
-    add(later(FileImport, "&Import...", "Import a DXF file or a drawing of the older format"));
+    add({.id = FileImport,
+         .text = "&Import...",
+         .prompt = "Import a DXF file or a drawing of the older format",
+         .enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; },
+         .run = [](CMainFrame &f) { return f.OnFileImport(); }});
     add({.id = FileExport,
          .text = "&Export...",
          .prompt = "Export the drawing as a picture, a metafile, a PDF, an SVG or a DXF file",

@@ -126,6 +126,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     m_dialogs.openName = askOpenName;
     m_dialogs.saveName = askSaveName;
     m_dialogs.exportName = askExportName;
+    m_dialogs.importName = ImportCommand::AskFile;
 
     m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
@@ -657,6 +658,15 @@ bool CMainFrame::OnFileOpen()
     return true;
 }
 
+bool CMainFrame::OnFileImport()
+{
+    const ImportChoice choice = m_dialogs.importName ? m_dialogs.importName(this) : ImportChoice();
+    if (!ImportCommand::Run(m_doc, this, choice))
+        return false;
+    m_view->viewport()->update();
+    return true;
+}
+
 bool CMainFrame::OpenRecent(int index)
 {
     if (index < 0 || index >= m_recent->files().size())
@@ -704,7 +714,8 @@ bool CMainFrame::OnFileExport()
         const QFileInfo drawing(m_doc.pathName());
         suggested = drawing.absoluteDir().filePath(drawing.completeBaseName() + QStringLiteral(".bmp"));
     }
-    const FileDialogs::Export choice = m_dialogs.exportName ? m_dialogs.exportName(this, suggested) : FileDialogs::Export();
+    const FileDialogs::Export choice =
+        m_dialogs.exportName ? m_dialogs.exportName(this, suggested) : FileDialogs::Export();
     if (choice.path.isEmpty() || !m_doc.store())
         return false;
     const ExportFormat *format = ExportFormatForChoice(choice.filter, choice.path);

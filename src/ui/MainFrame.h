@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "document/TarnDoc.h"
+#include "ui/ImportCommand.h"
 #include "ui/LockKeys.h"
 #include "ui/PrintCommands.h"
 #include "ui/RecentFileList.h"
@@ -41,6 +42,7 @@ public:
         std::function<QString(QWidget *parent)> openName;
         std::function<QString(QWidget *parent, const QString &suggested)> saveName;
         std::function<Export(QWidget *parent, const QString &suggested)> exportName;
+        std::function<ImportChoice(QWidget *parent)> importName;
     };
 
     // `recentFiles` is the application's list; null keeps a list of the frame's own.
@@ -80,6 +82,8 @@ public:
     bool OnFileSaveAs();
     // Export...: the sheet in the format the chosen file name (or filter) asks for.
     bool OnFileExport();
+    // File > Import: a DXF file, a picture, or the refusal of anything else.
+    bool OnFileImport();
     bool OpenRecent(int index);
     int recentFileCount() const;
     void UpdateTitle();

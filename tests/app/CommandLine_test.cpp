@@ -137,6 +137,36 @@ TEST_F(CommandLine, PrintAndConvertPagesWriteThePrinterPages)
     }
 }
 
+// A drawing out to DXF and back: the outline comes back as one group on a new layer, and info
+// on the DXF file tells what the import makes of it and where its log is.
+TEST_F(CommandLine, ConvertToDxfAndBack)
+{
+    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
+    const RunResult out = runVellumet({QStringLiteral("convert"), plan, path("plan.dxf")});
+    ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+    EXPECT_TRUE(contents(path("plan.dxf")).contains("POLYLINE"));
+    const RunResult back = runVellumet({QStringLiteral("convert"), path("plan.dxf"), path("back.vdw")});
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    const RunResult info = runVellumet({QStringLiteral("info"), path("plan.dxf")});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Imported objects by kind: Group 1; Polygon 1;")))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Imported objects by layer: 1 \"0\" 2;"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Import log: ") + path("cache"))) << info.out.toStdString();
+    const RunResult json = runVellumet({QStringLiteral("info"), path("back.vdw"), QStringLiteral("--json")});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray objects =
+        root[QStringLiteral("layers")].toArray()[1].toObject()[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].toObject()[QStringLiteral("type")].toInt(), 25);
+    if (cacheBefore.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", cacheBefore);
+}
+
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
 {
     const RunResult run = runVellumet({QStringLiteral("info"), plan, QStringLiteral("--json")});
@@ -252,7 +282,21 @@ const ExitCase exitCases[] = {
      nullptr,
      nullptr},
     {"ConvertDamagedToPicture", {"convert", "@damaged", "@dir/out.png"}, 1, IDS_CORRUPTED, nullptr, "out.png"},
-    {"ConvertInputNotYetSupported", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
+    {"ConvertInputNotYetSupported", {"convert", "@dir/in.aig", "@dir/out.vdw"}, 2, 0, "not supported yet", "out.vdw"},
+    {"ConvertMissingDxf", {"convert", "@dir/in.dxf", "@dir/out.vdw"}, 1, IDS_DXF_READ_ERROR, nullptr, "out.vdw"},
+    {"ConvertDxfToFolderThatIsMissing",
+     {"convert", "@plan", "@dir/no/out.dxf"},
+     1,
+     IDS_DXF_WRITE_ERROR,
+     nullptr,
+     nullptr},
+    {"ConvertUnknownOption", {"convert", "@plan", "@dir/out.dxf", "--fast"}, 2, 0, "unknown option", "out.dxf"},
+    {"ConvertTrueScaleNotYet",
+     {"convert", "@plan", "@dir/out.dxf", "--true-scale"},
+     2,
+     0,
+     "not supported yet",
+     "out.dxf"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
     {"ConvertPagesToAPicture", {"convert", "@plan", "@dir/out.png", "--pages"}, 2, 0, "to a .pdf file", "out.png"},
     {"PrintToAPicture", {"print", "@plan", "@dir/out.png"}, 2, 0, "to a .pdf file", "out.png"},
@@ -345,28 +389,17 @@ TEST_F(DrawingFileFixture, InfoListsGroupMembers)
 // The report's name of every kind, which tells apart the kinds GetTypeName leaves unnamed (the
 // dimension lines) or names alike (the walls, the arcs, the studs).
 const std::map<int, QString> kindNames = {
-    {2, QStringLiteral("Text")},
-    {3, QStringLiteral("Vector text")},
-    {4, QStringLiteral("Line")},
-    {5, QStringLiteral("Angle line")},
-    {6, QStringLiteral("Dimension line")},
-    {7, QStringLiteral("Dimension angle line")},
-    {8, QStringLiteral("Freehand")},
-    {9, QStringLiteral("Rectangle")},
-    {10, QStringLiteral("Ellipse")},
-    {11, QStringLiteral("Rounded rectangle")},
-    {12, QStringLiteral("Polygon")},
-    {13, QStringLiteral("Regular polygon")},
-    {14, QStringLiteral("Closed curve")},
-    {15, QStringLiteral("Arc")},
-    {16, QStringLiteral("Arc tangent")},
-    {17, QStringLiteral("Arc pie")},
-    {18, QStringLiteral("Wall")},
-    {19, QStringLiteral("Hollow line")},
-    {20, QStringLiteral("Studs")},
-    {21, QStringLiteral("Polygon studs")},
-    {22, QStringLiteral("Image")},
-    {25, QStringLiteral("Group")},
+    {2, QStringLiteral("Text")},           {3, QStringLiteral("Vector text")},
+    {4, QStringLiteral("Line")},           {5, QStringLiteral("Angle line")},
+    {6, QStringLiteral("Dimension line")}, {7, QStringLiteral("Dimension angle line")},
+    {8, QStringLiteral("Freehand")},       {9, QStringLiteral("Rectangle")},
+    {10, QStringLiteral("Ellipse")},       {11, QStringLiteral("Rounded rectangle")},
+    {12, QStringLiteral("Polygon")},       {13, QStringLiteral("Regular polygon")},
+    {14, QStringLiteral("Closed curve")},  {15, QStringLiteral("Arc")},
+    {16, QStringLiteral("Arc tangent")},   {17, QStringLiteral("Arc pie")},
+    {18, QStringLiteral("Wall")},          {19, QStringLiteral("Hollow line")},
+    {20, QStringLiteral("Studs")},         {21, QStringLiteral("Polygon studs")},
+    {22, QStringLiteral("Image")},         {25, QStringLiteral("Group")},
     {27, QStringLiteral("Hollow wall")},
 };
 
@@ -407,8 +440,8 @@ TEST_F(DrawingFileFixture, InfoNamesEveryKindByItsOwnName)
 // The executable names the kinds of the sample that holds one object of each, group members too.
 TEST(CommandLineKinds, InfoOfTheShapesSampleNamesEveryKind)
 {
-    const RunResult run = runVellumet({QStringLiteral("info"), QStringLiteral(VELLUMET_SAMPLES "/shapes.vdw"),
-                                       QStringLiteral("--json")});
+    const RunResult run =
+        runVellumet({QStringLiteral("info"), QStringLiteral(VELLUMET_SAMPLES "/shapes.vdw"), QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     std::set<int> seen;
     const std::function<void(const QJsonArray &)> check = [&](const QJsonArray &objects) {
@@ -422,7 +455,8 @@ TEST(CommandLineKinds, InfoOfTheShapesSampleNamesEveryKind)
             check(object[QStringLiteral("members")].toArray());
         }
     };
-    for (const QJsonValue &layer : QJsonDocument::fromJson(run.out.toUtf8()).object()[QStringLiteral("layers")].toArray())
+    for (const QJsonValue &layer :
+         QJsonDocument::fromJson(run.out.toUtf8()).object()[QStringLiteral("layers")].toArray())
         check(layer.toObject()[QStringLiteral("objects")].toArray());
     for (const auto &entry : kindNames)
         EXPECT_TRUE(seen.count(entry.first)) << "the sample lacks kind " << entry.first;
@@ -432,7 +466,8 @@ TEST(CommandLineKinds, InfoOfTheShapesSampleNamesEveryKind)
     EXPECT_TRUE(text.out.contains(QStringLiteral("Dimension line (type 6)"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Hollow wall (type 27)"))) << text.out.toStdString();
     // No object line starts without a name.
-    EXPECT_FALSE(text.out.contains(QRegularExpression(QStringLiteral("^ +\\(type"), QRegularExpression::MultilineOption)))
+    EXPECT_FALSE(
+        text.out.contains(QRegularExpression(QStringLiteral("^ +\\(type"), QRegularExpression::MultilineOption)))
         << text.out.toStdString();
 }
 
@@ -443,7 +478,7 @@ struct OptionCase {
     std::vector<const char *> args; // "@plan" stands for a drawing that exists
     const char *platform;           // QT_QPA_PLATFORM, or none
     int exitCode;
-    bool usageOnStdout; // the whole usage, alone, on stdout
+    bool usageOnStdout;    // the whole usage, alone, on stdout
     const char *errorText; // expected on stderr; nullptr for an empty stderr
 };
 
@@ -508,8 +543,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, CommandLineOptions, ::testing::ValuesIn(optionCas
 TEST(CommandLineOptions, TheUsageCoversEveryForm)
 {
     const QString usage = QString::fromUtf8(ShellCommand::usage());
-    for (const char *form : {"vellumet [FILE]", "vellumet --print FILE", "/p FILE", "vellumet convert",
-                             "vellumet info", "--json", "--help", "-h", "--version", "vellumet print", "--pages"})
+    for (const char *form : {"vellumet [FILE]", "vellumet --print FILE", "/p FILE", "vellumet convert", "vellumet info",
+                             "--json", "--true-scale", "--help", "-h", "--version", "vellumet print", "--pages"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(form))) << form;
 }
 

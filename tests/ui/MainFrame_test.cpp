@@ -1,3 +1,4 @@
+#include "GenerateDxf.h"
 #include "app/SettingsFixture.h"
 
 #include "app/EditorServices.h"
@@ -21,13 +22,15 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -43,12 +46,16 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
+        // The DXF import's log goes into the test's folder, not the user's cache.
+        cacheBefore = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
         UnitSetting = UnitPixel;
         ScaleSetting = 1;
         settings().FlickerFree = false;
         resetDrawing();
         frame = std::make_unique<CMainFrame>();
         frame->fileDialogs().openName = [this](QWidget *) { return openAnswer; };
+        frame->fileDialogs().importName = [this](QWidget *) { return ImportChoice{importAnswer}; };
         frame->fileDialogs().saveName = [this](QWidget *, const QString &suggested) {
             suggestions << suggested;
             return saveAnswer;
@@ -63,6 +70,10 @@ protected:
     {
         frame.reset();
         resetDrawing();
+        if (cacheBefore.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", cacheBefore);
         SettingsFixture::TearDown();
     }
     static void resetDrawing() { ProcessState::ResetDrawingValues(); }
@@ -104,6 +115,8 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<CMainFrame> frame;
     QString openAnswer;
+    QString importAnswer;
+    QByteArray cacheBefore;
     QString saveAnswer;
     QString exportAnswer;
     QString exportFilter;
@@ -207,7 +220,7 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {PageSetup, true},
         {57635, false},
         {FileExport, true},
-        {217, false},
+        {FileImport, true},
         {ColorPalette, false},
         {ToolPalette, true},
         {LinesPalette, false},
@@ -354,7 +367,8 @@ TEST_F(FrameFixture, ExportWritesTheChosenFormatOrSaysWhyNot)
         if (c.message)
             EXPECT_TRUE(told(c.message));
         if (c.message == IDS_EXPORT_UNKNOWN_FORMAT)
-            EXPECT_TRUE(recorder.messages().front().text.contains(QStringLiteral("png, tif, tiff, gif, emf, wmf, pdf")));
+            EXPECT_TRUE(
+                recorder.messages().front().text.contains(QStringLiteral("png, tif, tiff, gif, emf, wmf, pdf")));
         EXPECT_EQ(suggestions.value(0), QStringLiteral("Untitled.bmp"));
         EXPECT_FALSE(drawingState().modified);
     }
@@ -416,6 +430,81 @@ TEST_F(FrameFixture, OpeningAFileThatCannotBeReadChangesNothing)
     }
     openAnswer.clear();
     EXPECT_FALSE(frame->OnCommand(FileOpen)) << "a cancelled dialog";
+}
+
+TEST_F(FrameFixture, ImportReadsDxfFilesAndPicturesAndRefusesTheRest)
+{
+    const auto writeFile = [this](const char *name, const QByteArray &bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    };
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path("photo.png")));
+    const QByteArray plan = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n100\n21\n50\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    struct Case {
+        const char *label;
+        QString file;
+        bool changed;
+        int message; // shown, 0 for none
+        int slot;    // where the new object went
+    };
+    const Case cases[] = {
+        {"dxf", writeFile("plan.DXF", plan), true, 0, 1},
+        {"picture", path("photo.png"), true, 0, 0},
+        {"broken picture", writeFile("broken.png", "not a picture"), false, IDS_INVALID_IMAGE, -1},
+        {"metafile", writeFile("drawing.wmf", "x"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"older drawing", writeFile("house.aig", "x"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"four-letter extension", path("photo.jpeg"), false, IDS_IMPORT_NOT_ARCHITECTURE_FILE, -1},
+        {"cancelled", QString(), false, 0, -1},
+    };
+    for (const Case &c : cases) {
+        frame->NewDocument();
+        recorder.clear();
+        importAnswer = c.file;
+        EXPECT_EQ(frame->OnCommand(FileImport), c.changed) << c.label;
+        EXPECT_EQ(frame->document().history().CanUndo(), c.changed) << c.label;
+        if (c.message)
+            EXPECT_TRUE(told(c.message)) << c.label;
+        else
+            EXPECT_TRUE(recorder.messages().empty()) << c.label;
+        const CLayers &store = *frame->document().store();
+        if (c.slot >= 0)
+            EXPECT_EQ(store.lists[c.slot]->count(), 1) << c.label;
+        if (c.changed) {
+            EXPECT_TRUE(frame->OnCommand(Undo));
+            EXPECT_EQ(frame->document().store()->lists[0]->count(), 0) << c.label;
+            EXPECT_FALSE(frame->document().store()->InUse(1)) << c.label;
+        }
+    }
+}
+
+TEST_F(FrameFixture, CancellingTheImportProgressAddsNothing)
+{
+    const QString file = path("large.dxf");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(GenerateDxf(20000));
+    }
+    importAnswer = file;
+    // Cancel is pressed as soon as the import first lets events through.
+    bool pressed = false;
+    QTimer::singleShot(0, frame.get(), [&] {
+        if (auto *progress = frame->findChild<QProgressDialog *>(QStringLiteral("ImportProgress"))) {
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    EXPECT_FALSE(frame->OnCommand(FileImport));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(frame->document().history().CanUndo());
+    EXPECT_FALSE(frame->document().store()->InUse(1));
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(frame->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")), nullptr);
 }
 
 TEST_F(FrameFixture, ExitAsksForAChangedDrawing)

@@ -1,0 +1,60 @@
+#include "ui/ImportCommand.h"
+
+#include "interchange/FileImport.h"
+#include "ui/FileDialogLayout.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QProgressDialog>
+
+namespace
+{
+const QString ImportFilter = QStringLiteral("Image files (*.bmp *.gif *.jpg *.tif *.png);;"
+                                            "Architecture Files (*.aig);;WMF Files (*.wmf);;DXF Files (*.dxf);;"
+                                            "All Files (*)");
+// An import shorter than this never shows its progress.
+constexpr int ProgressDelayMs = 400;
+} // namespace
+
+namespace ImportCommand
+{
+ImportChoice AskFile(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Import"), QString(), ImportFilter);
+    dialog.setObjectName(QStringLiteral("ImportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FileDialogLayout::restore(dialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    FileDialogLayout::store(dialog);
+    ImportChoice choice;
+    if (chosen)
+        choice.path = dialog.selectedFiles().constFirst();
+    return choice;
+}
+
+bool Run(CTarnDoc &doc, QWidget *parent, const ImportChoice &choice)
+{
+    if (choice.path.isEmpty())
+        return false;
+    QProgressDialog progress(QStringLiteral("Importing %1...").arg(choice.path), QStringLiteral("Cancel"), 0, 1000,
+                             parent);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ProgressDelayMs);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const DxfImportProgress report = [&progress](int permille) {
+        // A modal progress dialog handles the events that reach it (the Cancel click, repaints)
+        // whenever its value changes.
+        progress.setValue(permille);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    DxfImportOptions options;
+    options.trueScale = choice.trueScale;
+    const bool changed = ImportFile(doc, choice.path, options, report);
+    progress.close();
+    return changed;
+}
+} // namespace ImportCommand

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Runs the editor under Xvfb and imports a DXF file through File > Import with real X key events
+# from xdotool, saves the drawing with Ctrl+S (which asks for a name) and checks the saved file with
+# `vellumet info --json`: the DXF layers are groups on slots 1 and 2, named after them. A picture
+# of the screen after the import is left where SCREENSHOT (when set) says.
+# Usage: dxf_import.sh PATH_TO_VELLUMET [DXF_FILE]. Exits 77 (skipped) when Xvfb, xdotool or xwd
+# is missing. VELLUMET_GUI_DISPLAY chooses the X display; otherwise the first free one is taken.
+set -euo pipefail
+
+exe="$1"
+for tool in Xvfb xdotool xwd python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The dialogs are given bare names in the editor's working folder: a typed folder path pops up the
+# name completer, which can swallow the next key.
+dxf="$work/plan.dxf"
+if [ -n "${2:-}" ]; then
+    cp "$2" "$dxf"
+else
+    printf '0\nSECTION\n2\nENTITIES\n' >"$dxf"
+    for line in "0 0 400 0" "400 0 400 300" "400 300 0 300" "0 300 0 0"; do
+        set -- $line
+        printf '0\nLINE\n8\nWALLS\n10\n%s\n20\n%s\n11\n%s\n21\n%s\n' "$1" "$2" "$3" "$4" >>"$dxf"
+    done
+    printf '0\nARC\n8\nDOORS\n10\n100\n20\n0\n40\n60\n50\n0\n51\n90\n' >>"$dxf"
+    printf '0\nCIRCLE\n8\nDOORS\n10\n300\n20\n150\n40\n40\n0\nENDSEC\n0\nEOF\n' >>"$dxf"
+    expected='{"1": ["WALLS", 4], "2": ["DOORS", 21]}'
+fi
+
+display="${VELLUMET_GUI_DISPLAY:-}"
+if [ -z "$display" ]; then
+    for n in $(seq 91 140); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+    done
+fi
+[ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Settings of a user who has started the editor before; the import log goes into the test's folder.
+printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
+cd "$work"
+XDG_CACHE_HOME="$work/cache" VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" \
+    >"$work/editor.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
+xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
+sleep 1
+
+# File > Import..., then the file's name into the dialog's name field.
+xdotool key --window "$window" --clearmodifiers alt+f
+sleep 0.5
+xdotool key --clearmodifiers i
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^Import$" | head -n 1)
+sleep 0.5
+xdotool type --delay 20 "plan.dxf"
+xdotool key --clearmodifiers Return
+sleep 2
+
+if [ -n "${SCREENSHOT:-}" ]; then
+    xwd -root -silent >"$work/screen.xwd"
+    python3 - "$work/screen.xwd" "$SCREENSHOT" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+header = struct.unpack('>25I', data[:100])
+width, height, bits, bpl = header[4], header[5], header[11], header[12]
+step = bits // 8
+pixels = len(data) - height * bpl
+rows = b''.join(b'\0' + bytes(v for x in range(width)
+                               for v in reversed(data[pixels + y * bpl + step * x: pixels + y * bpl + step * x + 3]))
+                for y in range(height))
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(rows, 6)) + chunk(b'IEND', b'')
+open(sys.argv[2], 'wb').write(png)
+PY
+fi
+
+# Ctrl+S on an unnamed drawing asks for the name.
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers ctrl+s
+timeout 10 xdotool search --sync --onlyvisible --name "Save" >/dev/null
+sleep 0.5
+# The name field holds the suggested name, which the typed path replaces.
+xdotool key --clearmodifiers ctrl+a BackSpace
+sleep 0.3
+xdotool type --delay 20 "saved.vdw"
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do [ -s "$work/saved.vdw" ] && break; sleep 0.2; done
+if [ ! -s "$work/saved.vdw" ]; then
+    echo "FAILED: the drawing was not saved; windows:"
+    xdotool search --onlyvisible --name "." getwindowname %@ || true
+    cat "$work/editor.log"
+    exit 1
+fi
+
+"$exe" info "$work/saved.vdw" --json >"$work/info.json"
+python3 - "$work/info.json" "${expected:-}" <<'PY'
+import json, sys
+info = json.load(open(sys.argv[1]))
+groups = {}
+for layer in info["layers"]:
+    for o in layer["objects"]:
+        if o["type"] == 25:
+            groups[str(layer["slot"])] = [layer["name"], len(o["members"])]
+print("imported groups:", groups)
+if not groups:
+    print("FAILED: no group was imported"); sys.exit(1)
+if sys.argv[2] and groups != json.loads(sys.argv[2]):
+    print("FAILED: expected", sys.argv[2]); sys.exit(1)
+print("ok: File > Import, then Ctrl+S")
+PY
