@@ -59,6 +59,9 @@ public:
     virtual void Release(ToolContext &, const ToolEvent &) {}
     virtual void RightRelease(ToolContext &, const ToolEvent &) {}
     virtual void DoubleClick(ToolContext &, const ToolEvent &) {}
+    // A right click with no gesture in progress; true when the tool used it (else the Edit menu
+    // may show).
+    virtual bool RightClick(ToolContext &, const ToolEvent &) { return false; }
     // True when the key was used.
     virtual bool Key(ToolContext &, int /*key*/, bool /*shift*/, bool /*ctrl*/) { return false; }
 

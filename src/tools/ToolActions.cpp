@@ -1,5 +1,6 @@
 #include "tools/ToolActions.h"
 
+#include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
 #include "document/TarnDoc.h"
@@ -8,6 +9,8 @@
 #include "tools/Tool.h"
 #include "view/GestureState.h"
 #include "view/Viewport.h"
+
+#include <cmath>
 
 namespace ToolActions
 {
@@ -56,6 +59,18 @@ CDrawObject *CommitCreating(ToolContext &context)
     if (!added)
         context.doc.selection().Forget(object);
     return added;
+}
+
+platform::PointF SnapToGrid(const ToolContext &context, platform::PointF point)
+{
+    const float zoom = context.viewport.Zoom();
+    const float gx = drawingState().HGridSpacing / zoom;
+    const float gy = drawingState().VGridSpacing / zoom;
+    if (gx > 0)
+        point.X = std::floor((point.X + gx / 2) / gx) * gx;
+    if (gy > 0)
+        point.Y = std::floor((point.Y + gy / 2) / gy) * gy;
+    return point;
 }
 
 void DeselectAll(ToolContext &context)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <memory>
 
 class CDrawObject;
@@ -20,6 +22,8 @@ void DropCreating(ToolContext &context);
 CDrawObject *AddToCurrentLayer(ToolContext &context, std::unique_ptr<CDrawObject> object);
 // Moves the finished object being created into the current layer; null when there is none.
 CDrawObject *CommitCreating(ToolContext &context);
+// `point` rounded to the grid, in drawing units (halves round up).
+platform::PointF SnapToGrid(const ToolContext &context, platform::PointF point);
 // Deselects every object and forgets the active one.
 void DeselectAll(ToolContext &context);
 } // namespace ToolActions

@@ -10,8 +10,10 @@
 #include "objects/DrawObject.h"
 #include "tools/EyedropperTool.h"
 #include "tools/MagnifierTool.h"
+#include "tools/PointerTool.h"
 #include "tools/PolygonTool.h"
 #include "tools/ScaleTool.h"
+#include "tools/SelectionCommands.h"
 #include "tools/ShapeTool.h"
 #include "tools/StampTool.h"
 #include "tools/ToolActions.h"
@@ -67,6 +69,7 @@ CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gest
     SetTool(Magnifier, std::make_unique<CMagnifierTool>(Magnifier));
     SetTool(Eyedropper, std::make_unique<CEyedropperTool>(Eyedropper));
     SetTool(Stamp, std::make_unique<CStampTool>(Stamp));
+    SetTool(Pointer, std::make_unique<CPointerTool>(Pointer));
     // A new drawing, an opened one, an undo or a redo replaces the store under the gesture: what
     // was being created or placed belongs to no drawing any more.
     m_storeListener = m_doc.AddStoreListener([this] {
@@ -185,17 +188,7 @@ void CToolManager::Press(const ViewPointerEvent &event)
     }
     g.GestureChanged = false;
     g.InputMode = GestureState::Input::Mouse;
-    PointF anchor = e.point;
-    if (m_context.viewport.SnapToGrid()) {
-        const float zoom = m_context.viewport.Zoom();
-        const float gx = drawingState().HGridSpacing / zoom;
-        const float gy = drawingState().VGridSpacing / zoom;
-        if (gx > 0)
-            anchor.X = std::floor((anchor.X + gx / 2) / gx) * gx;
-        if (gy > 0)
-            anchor.Y = std::floor((anchor.Y + gy / 2) / gy) * gy;
-    }
-    g.AnchorPoint = anchor;
+    g.AnchorPoint = m_context.viewport.SnapToGrid() ? ToolActions::SnapToGrid(m_context, e.point) : e.point;
     current.Press(m_context, e);
     if (current.EndsAtPress()) {
         g.ButtonDown = false;
@@ -299,8 +292,9 @@ void CToolManager::RightRelease(const ViewPointerEvent &event)
         return;
     const ToolEvent e = Convert(event, Phase::RightRelease);
     if (!g.ButtonDown) {
-        if (current.ContextMenuOnRightClick())
+        if (!current.RightClick(m_context, e) && current.ContextMenuOnRightClick())
             m_context.viewport.ShowContextMenu(event.global);
+        Ended();
         return;
     }
     g.ButtonDown = false;
@@ -322,6 +316,25 @@ bool CToolManager::Key(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_Escape && m_context.gesture.PlacingObject) {
         DropPlacing();
         return true;
+    }
+    if (CurrentTool() != ToolCode::Stamp) {
+        const auto nudge = [&](float dx, float dy) {
+            SelectionCommands::Nudge(m_context, PointF(dx, dy));
+            Ended();
+            return true;
+        };
+        switch (key) {
+        case Qt::Key_Left:
+            return nudge(-1, 0);
+        case Qt::Key_Right:
+            return nudge(1, 0);
+        case Qt::Key_Up:
+            return nudge(0, -1);
+        case Qt::Key_Down:
+            return nudge(0, 1);
+        default:
+            break;
+        }
     }
     return Current().Key(m_context, key, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
 }

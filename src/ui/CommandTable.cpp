@@ -3,6 +3,7 @@
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 #include "tools/ToolManager.h"
 #include "ui/MainFrame.h"
@@ -84,6 +85,30 @@ CommandRecord toolCommand(int id, const QString &text, const QString &prompt)
         return true;
     };
     return r;
+}
+
+// A command on the selection, run on the tools' context.
+CommandRecord selection(int id, const QString &text, const QString &prompt, const QString &shortcut,
+                        std::vector<QKeyCombination> keys, std::function<bool(const CMainFrame &)> enabled,
+                        std::function<bool(ToolContext &)> action)
+{
+    CommandRecord r{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+    r.enabled = std::move(enabled);
+    r.run = [action = std::move(action)](CMainFrame &f) {
+        action(f.tools().context());
+        return true;
+    };
+    return r;
+}
+
+bool always(const CMainFrame &f)
+{
+    return f.document().store() != nullptr;
+}
+
+bool selected(const CMainFrame &f)
+{
+    return !f.document().selection().SelectionList.empty();
 }
 
 CommandRecord laterCheck(int id, const QString &text, const QString &prompt)
@@ -193,17 +218,32 @@ std::vector<CommandRecord> CCommandTable::build()
               {key(Ctrl, Qt::Key_V), key(Shift, Qt::Key_Insert)}));
     add(later(ClearClipboard, "Clear Clipboard",
               "Use this item to clear the clipboard before copying from another application."));
-    add(later(Delete, "&Delete", "Delete the selected objects", "Del",
-              {key(Qt::Key_Delete), key(Ctrl, Qt::Key_Delete)}));
-    add(later(SelectAll, "Select &All", "Select every object of the enabled layers", "Ctrl+A", {key(Ctrl, Qt::Key_A)}));
-    add(later(DeselectAll, "D&eselect All", "Clear the selection", "Ctrl+T", {key(Ctrl, Qt::Key_T)}));
-    add(later(InverseSelection, "&Inverse Selection", "Select the objects that are not selected, and only those",
-              "Ctrl+Shift+I", {key(Ctrl | Shift, Qt::Key_I)}));
+    add(selection(Delete, "&Delete", "Delete the selected objects", "Del",
+                  {key(Qt::Key_Delete), key(Ctrl, Qt::Key_Delete)}, selected, SelectionCommands::DeleteSelected));
+    add(selection(SelectAll, "Select &All", "Select every object of the displayed layers", "Ctrl+A",
+                  {key(Ctrl, Qt::Key_A)}, always, [](ToolContext &c) {
+                      SelectionCommands::SelectAll(c);
+                      return true;
+                  }));
+    add(selection(DeselectAll, "D&eselect All", "Clear the selection", "Ctrl+T", {key(Ctrl, Qt::Key_T)}, always,
+                  [](ToolContext &c) {
+                      SelectionCommands::DeselectList(c);
+                      return true;
+                  }));
+    add(selection(InverseSelection, "&Inverse Selection", "Select the objects that are not selected, and only those",
+                  "Ctrl+Shift+I", {key(Ctrl | Shift, Qt::Key_I)}, always, [](ToolContext &c) {
+                      SelectionCommands::InverseSelection(c);
+                      return true;
+                  }));
     add(later(Duplicate, "D&uplicate...", "Make copies of the selected objects at an offset"));
     add(later(RepeatDuplicate, "Repeat Duplicate", "Duplicate again with the last count and offset", "Ctrl+D",
               {key(Ctrl, Qt::Key_D)}));
-    add(later(ShowOnlySelected, "Show only selected objects", "Hide every object that is not selected"));
-    add(later(ShowAllObjects, "Show all objects", "Show the hidden objects again"));
+    add(selection(ShowOnlySelected, "Show only selected objects", "Hide every object that is not selected", {}, {},
+                  selected, SelectionCommands::ShowOnlySelected));
+    add(selection(
+        ShowAllObjects, "Show all objects", "Show the hidden objects again", {}, {},
+        [](const CMainFrame &f) { return f.view()->gesture().ShowOnlySelectedActive; },
+        SelectionCommands::ShowAllObjects));
 
     // View. Zoom has keys for keyboards without a keypad too; the menu shows the keypad's.
     add(viewCommand(ShowRulers, "Show &Rulers", {}, "Show or hide the rulers", {}, true));
@@ -277,8 +317,14 @@ std::vector<CommandRecord> CCommandTable::build()
     add(later(AlignBottom, "Align Bottom", "Line the selected objects up on their bottom edges"));
     add(later(Group, "&Group", "Join the selected objects into one group", "Ctrl+G", {key(Ctrl, Qt::Key_G)}));
     add(later(Ungroup, "&Ungroup", "Split the selected group into its objects", "Ctrl+U", {key(Ctrl, Qt::Key_U)}));
-    add(later(Lock, "Loc&k", "Protect the selected objects from changes", "Ctrl+K", {key(Ctrl, Qt::Key_K)}));
-    add(later(Unlock, "Unloc&k", "Let the selected objects be changed again", "Ctrl+J", {key(Ctrl, Qt::Key_J)}));
+    add(selection(
+        Lock, "Loc&k", "Protect the selected objects from changes", "Ctrl+K", {key(Ctrl, Qt::Key_K)},
+        [](const CMainFrame &f) { return SelectionCommands::CanSetLocked(f.document(), true); },
+        [](ToolContext &c) { return SelectionCommands::SetLocked(c, true); }));
+    add(selection(
+        Unlock, "Unloc&k", "Let the selected objects be changed again", "Ctrl+J", {key(Ctrl, Qt::Key_J)},
+        [](const CMainFrame &f) { return SelectionCommands::CanSetLocked(f.document(), false); },
+        [](ToolContext &c) { return SelectionCommands::SetLocked(c, false); }));
 
     // Tools
     const struct {

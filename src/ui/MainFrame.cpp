@@ -12,6 +12,7 @@
 #include "interchange/ExportFormats.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
+#include "tools/SelectionCommands.h"
 #include "tools/ToolManager.h"
 #include "ui/CommandTable.h"
 #include "ui/FileDialogLayout.h"
@@ -592,8 +593,7 @@ bool CMainFrame::EditObjectProperties()
 {
     Selection &s = m_doc.selection();
     CDrawObject *object = s.ActiveObject ? s.ActiveObject : s.SelectionList.front();
-    m_doc.ShowObjectProperties(*object);
-    m_view->viewport()->update();
+    SelectionCommands::EditProperties(m_tools->context(), *object);
     return true;
 }
 

@@ -36,6 +36,8 @@ struct GestureState {
     // The current press is the second click of the click-twice method.
     bool SecondClick = false;
     Input InputMode = Input::None;
+    // Show only selected objects has hidden the others.
+    bool ShowOnlySelectedActive = false;
 
     // The object being created: in no list until it is finished. The selection's ActiveObject
     // points at it meanwhile.
