@@ -5,20 +5,17 @@
 #include "objects/DrawObject.h"
 #include "objects/ObjectFlags.h"
 
-namespace
-{
-bool searched(const CLayers &layers, int slot, SearchLayers which)
+bool TakesPart(const CLayers &layers, int slot, SearchLayers which)
 {
     if (!layers.InUse(slot) || !layers.Displayed(slot))
         return false;
     return which == SearchLayers::Displayed || layers.Enabled(slot);
 }
-} // namespace
 
 CDrawObject *SearchTopDown(CLayers &layers, SearchLayers which, const std::function<bool(CDrawObject &)> &visit)
 {
     for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
-        if (!searched(layers, slot, which))
+        if (!TakesPart(layers, slot, which))
             continue;
         CLinkList &list = *layers.lists[size_t(slot)];
         for (list.ResetToTail(); list.HasCurrent(); list.Prev()) {
@@ -33,7 +30,7 @@ CDrawObject *SearchTopDown(CLayers &layers, SearchLayers which, const std::funct
 void ForEachBottomUp(CLayers &layers, SearchLayers which, const std::function<void(CDrawObject &)> &visit)
 {
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-        if (!searched(layers, slot, which))
+        if (!TakesPart(layers, slot, which))
             continue;
         CLinkList &list = *layers.lists[size_t(slot)];
         for (list.Reset(); list.HasCurrent(); list.Next())

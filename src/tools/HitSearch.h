@@ -13,6 +13,9 @@ enum class SearchLayers {
     DisplayedAndEnabled, // the rotation tool, the text tools, wall ends, Delete, Inverse Selection
 };
 
+// Whether `slot` has a list and takes part in a search of `which` layers.
+bool TakesPart(const CLayers &layers, int slot, SearchLayers which);
+
 // The layers from 9 down to 0, each list from its tail (the top of the stacking order) to its head:
 // `visit` sees the topmost object first and stops the walk by answering true. Returns the object
 // it stopped at, or null.

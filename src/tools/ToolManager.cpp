@@ -12,6 +12,7 @@
 #include "tools/MagnifierTool.h"
 #include "tools/PointerTool.h"
 #include "tools/PolygonTool.h"
+#include "tools/RotationTool.h"
 #include "tools/ScaleTool.h"
 #include "tools/SelectionCommands.h"
 #include "tools/ShapeTool.h"
@@ -40,10 +41,6 @@ public:
     CursorRole Cursor(const ToolContext &context, bool) const override
     {
         switch (context.attributes.CurrentTool) {
-        case ToolCode::Pointer:
-            return CursorRole::Arrow;
-        case ToolCode::Rotation:
-            return CursorRole::Rotation;
         case ToolCode::Text:
         case ToolCode::VectorText:
             return CursorRole::IBeam;
@@ -70,6 +67,7 @@ CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gest
     SetTool(Eyedropper, std::make_unique<CEyedropperTool>(Eyedropper));
     SetTool(Stamp, std::make_unique<CStampTool>(Stamp));
     SetTool(Pointer, std::make_unique<CPointerTool>(Pointer));
+    SetTool(Rotation, std::make_unique<CRotationTool>(Rotation));
     // A new drawing, an opened one, an undo or a redo replaces the store under the gesture: what
     // was being created or placed belongs to no drawing any more.
     m_storeListener = m_doc.AddStoreListener([this] {

@@ -81,7 +81,7 @@ private:
     CTarnDoc &m_doc;
     ToolContext m_context;
     std::map<int, std::unique_ptr<CTool>> m_tools;
-    // The tools still to come (the pointer among them): their gestures do nothing yet.
+    // The tools still to come: their gestures do nothing yet.
     std::unique_ptr<CTool> m_idle;
     int m_storeListener = 0;
 };

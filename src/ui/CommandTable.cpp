@@ -3,6 +3,7 @@
 #include "document/LayerCommands.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
+#include "tools/ArrangeCommands.h"
 #include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 #include "tools/ToolManager.h"
@@ -295,28 +296,56 @@ std::vector<CommandRecord> CCommandTable::build()
                      false));
 
     // Arrange
-    add(later(BringToFront, "&Bring To Front", "Paint the selected objects above all others", "Ctrl+F",
-              {key(Ctrl, Qt::Key_F)}));
-    add(later(SendToBack, "&Send To Back", "Paint the selected objects below all others", "Ctrl+B",
-              {key(Ctrl, Qt::Key_B)}));
-    add(later(Rotate90Left, "Rotate 90 Degrees &Left", "Turn the selected objects a quarter counter-clockwise",
-              "Ctrl+L", {key(Ctrl, Qt::Key_L)}));
-    add(later(Rotate90Right, "Rotate 90 Degrees &Right", "Turn the selected objects a quarter clockwise", "Ctrl+R",
-              {key(Ctrl, Qt::Key_R)}));
-    add(later(Rotate1Left, "Rotate 1 Degree Left", "Turn the selected objects one degree counter-clockwise", "Ctrl+2",
-              {key(Ctrl, Qt::Key_2)}));
-    add(later(Rotate1Right, "Rotate 1 Degree Right", "Turn the selected objects one degree clockwise", "Ctrl+1",
-              {key(Ctrl, Qt::Key_1)}));
-    add(later(FlipHorizontal, "Flip &Horizontal", "Mirror the selected objects left to right", "Ctrl+H",
-              {key(Ctrl, Qt::Key_H)}));
-    add(later(FlipVertical, "Flip &Vertical", "Mirror the selected objects top to bottom", "Ctrl+I",
-              {key(Ctrl, Qt::Key_I)}));
-    add(later(AlignLeft, "Align Left", "Line the selected objects up on their left edges"));
-    add(later(AlignRight, "Align Right", "Line the selected objects up on their right edges"));
-    add(later(AlignTop, "Align Top", "Line the selected objects up on their top edges"));
-    add(later(AlignBottom, "Align Bottom", "Line the selected objects up on their bottom edges"));
-    add(later(Group, "&Group", "Join the selected objects into one group", "Ctrl+G", {key(Ctrl, Qt::Key_G)}));
-    add(later(Ungroup, "&Ungroup", "Split the selected group into its objects", "Ctrl+U", {key(Ctrl, Qt::Key_U)}));
+    const auto target = [](const CMainFrame &f) { return SelectionCommands::HasTarget(f.document()); };
+    const auto several = [](const CMainFrame &f) { return ArrangeCommands::CanAlignOrGroup(f.document()); };
+    add(selection(BringToFront, "&Bring To Front", "Paint the selected objects above all others", "Ctrl+F",
+                  {key(Ctrl, Qt::Key_F)}, target, ArrangeCommands::BringToFront));
+    add(selection(SendToBack, "&Send To Back", "Paint the selected objects below all others", "Ctrl+B",
+                  {key(Ctrl, Qt::Key_B)}, target, ArrangeCommands::SendToBack));
+    const struct {
+        int id;
+        const char *text;
+        const char *prompt;
+        const char *shortcut;
+        Qt::Key key;
+        float degrees;
+    } turns[] = {
+        {Rotate90Left, "Rotate 90 Degrees &Left", "Turn the selected objects a quarter counter-clockwise", "Ctrl+L",
+         Qt::Key_L, -90},
+        {Rotate90Right, "Rotate 90 Degrees &Right", "Turn the selected objects a quarter clockwise", "Ctrl+R",
+         Qt::Key_R, 90},
+        {Rotate1Left, "Rotate 1 Degree Left", "Turn the selected objects one degree counter-clockwise", "Ctrl+2",
+         Qt::Key_2, -1},
+        {Rotate1Right, "Rotate 1 Degree Right", "Turn the selected objects one degree clockwise", "Ctrl+1",
+         Qt::Key_1, 1},
+    };
+    for (const auto &turn : turns)
+        add(selection(turn.id, turn.text, turn.prompt, turn.shortcut, {key(Ctrl, turn.key)}, target,
+                      [degrees = turn.degrees](ToolContext &c) { return ArrangeCommands::Rotate(c, degrees); }));
+    add(selection(FlipHorizontal, "Flip &Horizontal", "Mirror the selected objects left to right", "Ctrl+H",
+                  {key(Ctrl, Qt::Key_H)}, target, [](ToolContext &c) { return ArrangeCommands::Flip(c, -1, 1); }));
+    add(selection(FlipVertical, "Flip &Vertical", "Mirror the selected objects top to bottom", "Ctrl+I",
+                  {key(Ctrl, Qt::Key_I)}, target, [](ToolContext &c) { return ArrangeCommands::Flip(c, 1, -1); }));
+    using Edge = ArrangeCommands::Edge;
+    const struct {
+        int id;
+        const char *text;
+        const char *prompt;
+        Edge edge;
+    } alignments[] = {
+        {AlignLeft, "Align Left", "Line the selected objects up on their left edges", Edge::Left},
+        {AlignRight, "Align Right", "Line the selected objects up on their right edges", Edge::Right},
+        {AlignTop, "Align Top", "Line the selected objects up on their top edges", Edge::Top},
+        {AlignBottom, "Align Bottom", "Line the selected objects up on their bottom edges", Edge::Bottom},
+    };
+    for (const auto &alignment : alignments)
+        add(selection(alignment.id, alignment.text, alignment.prompt, {}, {}, several,
+                      [edge = alignment.edge](ToolContext &c) { return ArrangeCommands::Align(c, edge); }));
+    add(selection(Group, "&Group", "Join the selected objects into one group", "Ctrl+G", {key(Ctrl, Qt::Key_G)},
+                  several, ArrangeCommands::Group));
+    add(selection(
+        Ungroup, "&Ungroup", "Split the selected group into its objects", "Ctrl+U", {key(Ctrl, Qt::Key_U)},
+        [](const CMainFrame &f) { return ArrangeCommands::CanUngroup(f.document()); }, ArrangeCommands::Ungroup));
     add(selection(
         Lock, "Loc&k", "Protect the selected objects from changes", "Ctrl+K", {key(Ctrl, Qt::Key_K)},
         [](const CMainFrame &f) { return SelectionCommands::CanSetLocked(f.document(), true); },

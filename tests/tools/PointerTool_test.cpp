@@ -1,27 +1,13 @@
-#include "ToolFixture.h"
+#include "PointerFixture.h"
 
 #include "objects/ObjectPropertiesForm.h"
-#include "objects/Rectangle.h"
-#include "support/LayerObjects.h"
 #include "support/WidgetInput.h"
 #include "tools/SelectionCommands.h"
-#include "tools/ToolCode.h"
 
 using platform::PointF;
 
 namespace
 {
-std::unique_ptr<CRectangle> box(PointF a, PointF b)
-{
-    const platform::Brush brush(0xFF80C0FF);
-    const platform::Pen pen(0xFF000000, 1);
-    auto r = std::make_unique<CRectangle>(&pen, &brush);
-    r->AddPoint(a);
-    r->TrackPoint(b);
-    EXPECT_TRUE(r->FinishCreate(true));
-    return r;
-}
-
 // Answers Object Properties by cancelling, or by renaming the object.
 class PropertiesAnswer : public ObjectPrompts
 {
@@ -39,20 +25,6 @@ public:
     QString ChoosePictureFile() override { return {}; }
 };
 } // namespace
-
-class PointerFixture : public ToolFixture
-{
-protected:
-    PointerFixture() { tools.SelectTool(ToolCode::Pointer); }
-    CRectangle &add(int slot, PointF a, PointF b)
-    {
-        if (!store().lists[slot])
-            store().lists[slot] = std::make_unique<CLinkList>();
-        return addToLayer(store(), slot, box(a, b));
-    }
-    std::vector<CDrawObject *> &selected() { return doc.selection().SelectionList; }
-    ToolContext &context() { return tools.context(); }
-};
 
 // A click selects the topmost object under it: the one drawn last on a layer, and on overlapping
 // layers the one of the higher layer.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ToolFixture.h"
+
+#include "objects/Rectangle.h"
+#include "support/LayerObjects.h"
+#include "tools/ToolCode.h"
+
+// A filled, outlined rectangle from a to b.
+inline std::unique_ptr<CRectangle> outlinedBox(platform::PointF a, platform::PointF b)
+{
+    const platform::Brush brush(0xFF80C0FF);
+    const platform::Pen pen(0xFF000000, 1);
+    auto r = std::make_unique<CRectangle>(&pen, &brush);
+    r->AddPoint(a);
+    r->TrackPoint(b);
+    EXPECT_TRUE(r->FinishCreate(true));
+    return r;
+}
+
+// The tool fixture with the pointer (or another selecting tool) current and rectangles to work on.
+class PointerFixture : public ToolFixture
+{
+protected:
+    explicit PointerFixture(int tool = ToolCode::Pointer) { tools.SelectTool(tool); }
+    template <class T> T &put(int slot, std::unique_ptr<T> object)
+    {
+        if (!store().lists[slot])
+            store().lists[slot] = std::make_unique<CLinkList>();
+        return addToLayer(store(), slot, std::move(object));
+    }
+    CRectangle &add(int slot, platform::PointF a, platform::PointF b) { return put(slot, outlinedBox(a, b)); }
+    std::vector<CDrawObject *> &selected() { return doc.selection().SelectionList; }
+    ToolContext &context() { return tools.context(); }
+
+    // The objects of layer `slot`, head (bottom) first.
+    std::vector<CDrawObject *> layer(int slot)
+    {
+        std::vector<CDrawObject *> found;
+        if (CLinkList *list = store().lists[slot].get())
+            for (list->Reset(); list->HasCurrent(); list->Next())
+                found.push_back(list->Current());
+        return found;
+    }
+};
