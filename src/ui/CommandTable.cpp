@@ -316,8 +316,8 @@ std::vector<CommandRecord> CCommandTable::build()
          Qt::Key_R, 90},
         {Rotate1Left, "Rotate 1 Degree Left", "Turn the selected objects one degree counter-clockwise", "Ctrl+2",
          Qt::Key_2, -1},
-        {Rotate1Right, "Rotate 1 Degree Right", "Turn the selected objects one degree clockwise", "Ctrl+1",
-         Qt::Key_1, 1},
+        {Rotate1Right, "Rotate 1 Degree Right", "Turn the selected objects one degree clockwise", "Ctrl+1", Qt::Key_1,
+         1},
     };
     for (const auto &turn : turns)
         add(selection(turn.id, turn.text, turn.prompt, turn.shortcut, {key(Ctrl, turn.key)}, target,

@@ -164,22 +164,32 @@ TEST_F(ArrangeFixture, TurnsAndFlipsAboutTheOwnCentre)
     struct Case {
         const char *label;
         std::function<bool(ToolContext &)> command;
-        RectF box;                   // the rectangle's bounds after
+        RectF box;                    // the rectangle's bounds after
         std::vector<PointF> lineEnds; // the line's end points after
     };
     // 1 degree: 100 cos 1 + 60 sin 1 wide and 100 sin 1 + 60 cos 1 high.
     const float w1 = 100 * std::cos(0.0174533f) + 60 * std::sin(0.0174533f);
     const float h1 = 100 * std::sin(0.0174533f) + 60 * std::cos(0.0174533f);
     const Case cases[] = {
-        {"90 clockwise", [](ToolContext &c) { return ArrangeCommands::Rotate(c, 90); }, RectF(120, 80, 60, 100),
+        {"90 clockwise",
+         [](ToolContext &c) { return ArrangeCommands::Rotate(c, 90); },
+         RectF(120, 80, 60, 100),
          {{180, 80}, {120, 180}}},
-        {"90 counter-clockwise", [](ToolContext &c) { return ArrangeCommands::Rotate(c, -90); },
-         RectF(120, 80, 60, 100), {{120, 180}, {180, 80}}},
-        {"1 clockwise", [](ToolContext &c) { return ArrangeCommands::Rotate(c, 1); },
-         RectF(150 - w1 / 2, 130 - h1 / 2, w1, h1), {}},
-        {"flip horizontal", [](ToolContext &c) { return ArrangeCommands::Flip(c, -1, 1); },
-         RectF(100, 100, 100, 60), {{200, 100}, {100, 160}}},
-        {"flip vertical", [](ToolContext &c) { return ArrangeCommands::Flip(c, 1, -1); }, RectF(100, 100, 100, 60),
+        {"90 counter-clockwise",
+         [](ToolContext &c) { return ArrangeCommands::Rotate(c, -90); },
+         RectF(120, 80, 60, 100),
+         {{120, 180}, {180, 80}}},
+        {"1 clockwise",
+         [](ToolContext &c) { return ArrangeCommands::Rotate(c, 1); },
+         RectF(150 - w1 / 2, 130 - h1 / 2, w1, h1),
+         {}},
+        {"flip horizontal",
+         [](ToolContext &c) { return ArrangeCommands::Flip(c, -1, 1); },
+         RectF(100, 100, 100, 60),
+         {{200, 100}, {100, 160}}},
+        {"flip vertical",
+         [](ToolContext &c) { return ArrangeCommands::Flip(c, 1, -1); },
+         RectF(100, 100, 100, 60),
          {{100, 160}, {200, 100}}},
     };
     for (const Case &c : cases) {
@@ -415,13 +425,13 @@ TEST_F(ArrangeFixture, CommandStates)
         {"nothing", [&] { choose({}); }, false, false, false},
         {"one active, unselected", [&] { doc.selection().ActiveObject = &a; }, true, false, false},
         {"one selected", [&] { choose({&a}); }, true, false, false},
-        {"two selected", [&] { choose({&a, &b}); }, true, true, false},
-        {"grouped", [&] { ArrangeCommands::Group(context()); }, true, false, true},
-        {"group selected, a box active",
+        {"two selected",
          [&] {
-             doc.selection().ActiveObject = &a;
+             choose({&a, &b});
          },
-         true, false, false},
+         true, true, false},
+        {"grouped", [&] { ArrangeCommands::Group(context()); }, true, false, true},
+        {"group selected, a box active", [&] { doc.selection().ActiveObject = &a; }, true, false, false},
     };
     for (const State &s : states) {
         s.set();

@@ -867,3 +867,38 @@ TEST_F(FrameFixture, FileDialogsOpenReadableAndKeepTheirSize)
 }
 
 } // namespace
+
+// The Arrange items follow the selection: a target enables the turns, flips and restacking, two
+// selected objects the alignments and Group, a selected group Ungroup; each runs as one undo step.
+TEST_F(FrameFixture, ArrangeItemsFollowTheSelection)
+{
+    addBox({20, 20}, {80, 80});
+    addBox({120, 20}, {180, 80});
+    const std::vector<int> single = {BringToFront, SendToBack,   Rotate90Left,   Rotate90Right,
+                                     Rotate1Left,  Rotate1Right, FlipHorizontal, FlipVertical};
+    const std::vector<int> several = {AlignLeft, AlignRight, AlignTop, AlignBottom, CommandId::Group};
+    struct State {
+        const char *label;
+        int run; // the command that leads to the state, 0 for none
+        bool single, several, ungroup;
+    };
+    const State states[] = {
+        {"nothing selected", 0, false, false, false},     {"all selected", SelectAll, true, true, false},
+        {"grouped", CommandId::Group, true, false, true}, {"turned", Rotate90Right, true, false, true},
+        {"ungrouped", Ungroup, true, true, false},
+    };
+    for (const State &s : states) {
+        const int steps = frame->document().history().UndoCount();
+        if (s.run)
+            EXPECT_TRUE(frame->OnCommand(s.run)) << s.label;
+        if (s.run && s.run != SelectAll)
+            EXPECT_EQ(frame->document().history().UndoCount(), steps + 1) << s.label;
+        frame->UpdateCommandUi();
+        for (int command : single)
+            EXPECT_EQ(frame->action(command)->isEnabled(), s.single) << s.label << " " << command;
+        for (int command : several)
+            EXPECT_EQ(frame->action(command)->isEnabled(), s.several) << s.label << " " << command;
+        EXPECT_EQ(frame->action(Ungroup)->isEnabled(), s.ungroup) << s.label;
+    }
+    EXPECT_EQ(objectCount(), 2);
+}
