@@ -101,15 +101,20 @@ void CPointerTool::Press(ToolContext &context, const ToolEvent &event)
     }
     if (!event.ctrl)
         SelectionCommands::DeselectList(context);
+    GrabOrBand(context, event.point, SearchLayers::Displayed, true);
+}
+
+void CPointerTool::GrabOrBand(ToolContext &context, PointF point, SearchLayers which, bool skipGroupMembers)
+{
     CLayers *layers = context.doc.store();
-    CDrawObject *hit = layers ? HitSearch(*layers, event.point, SearchLayers::Displayed, true) : nullptr;
-    selection.ActiveObject = hit;
+    CDrawObject *hit = layers ? HitSearch(*layers, point, which, skipGroupMembers) : nullptr;
+    context.doc.selection().ActiveObject = hit;
     if (hit) {
-        gesture.GrabbedExisting = true;
+        context.gesture.GrabbedExisting = true;
         context.viewport.InvalidateAll();
         return;
     }
-    StartBand(context, event.point);
+    StartBand(context, point);
 }
 
 void CPointerTool::TrackBand(ToolContext &context, PointF point)
@@ -200,8 +205,8 @@ void CPointerTool::Release(ToolContext &context, const ToolEvent &event)
         ToolActions::DropCreating(context);
         const auto &selected = selection.SelectionList;
         selection.ActiveObject = selected.empty() ? nullptr : selected.back();
-    } else if (CDrawObject *grabbed = selection.ActiveObject; grabbed && gesture.GrabbedExisting &&
-                                                              !selection.Contains(grabbed)) {
+    } else if (CDrawObject *grabbed = selection.ActiveObject;
+               grabbed && gesture.GrabbedExisting && !selection.Contains(grabbed)) {
         grabbed->Select(true);
         selection.SelectionList.push_back(grabbed);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/HitSearch.h"
 #include "tools/Tool.h"
 
 class CDrawObject;
@@ -30,6 +31,8 @@ public:
 protected:
     // Starts a rubber band at the point.
     static void StartBand(ToolContext &context, platform::PointF point);
+    // Grabs the topmost object under the point as the active one, or starts a rubber band there.
+    static void GrabOrBand(ToolContext &context, platform::PointF point, SearchLayers which, bool skipGroupMembers);
     // Moves the object grabbed alone, or the whole selection, by the drag since the last move.
     static void MoveGrabbed(ToolContext &context, const ToolEvent &event);
     static void TrackBand(ToolContext &context, platform::PointF point);

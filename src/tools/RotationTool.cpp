@@ -32,15 +32,7 @@ void CRotationTool::Press(ToolContext &context, const ToolEvent &event)
         return;
     }
     SelectionCommands::DeselectList(context);
-    CLayers *layers = context.doc.store();
-    CDrawObject *hit = layers ? HitSearch(*layers, event.point, SearchLayers::DisplayedAndEnabled, false) : nullptr;
-    selection.ActiveObject = hit;
-    if (hit) {
-        gesture.GrabbedExisting = true;
-        context.viewport.InvalidateAll();
-        return;
-    }
-    StartBand(context, event.point);
+    GrabOrBand(context, event.point, SearchLayers::DisplayedAndEnabled, false);
 }
 
 void CRotationTool::Refuse(ToolContext &context)

@@ -6,8 +6,6 @@
 #include "objects/HandleId.h"
 #include "objects/Line.h"
 #include "objects/ObjectFlags.h"
-#include "objects/Text.h"
-#include "platform/Font.h"
 #include "tools/ArrangeCommands.h"
 #include "tools/SelectionCommands.h"
 
@@ -20,17 +18,6 @@ using Edge = ArrangeCommands::Edge;
 namespace
 {
 constexpr const char *TextRefusal = "Cannot rotate normal text. Use the vector text tool to create rotatable text.";
-
-std::unique_ptr<CText> plainText(PointF a, PointF b)
-{
-    const platform::Brush black(0xFF000000);
-    const platform::Font font;
-    auto text = std::make_unique<CText>(nullptr, &black, &font, 0, false);
-    text->AddPoint(a);
-    text->TrackPoint(b);
-    EXPECT_TRUE(text->FinishCreate(true) && text->FinishCreateText(QStringLiteral("Hall")));
-    return text;
-}
 
 std::unique_ptr<CLine> line(PointF a, PointF b)
 {

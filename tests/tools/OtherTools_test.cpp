@@ -1,28 +1,11 @@
-#include "ToolFixture.h"
+#include "PointerFixture.h"
 
 #include "core/ViewState.h"
-#include "objects/Rectangle.h"
-#include "support/LayerObjects.h"
 #include "support/WidgetInput.h"
-#include "tools/ToolCode.h"
 
 #include <QKeyEvent>
 
 using platform::PointF;
-
-namespace
-{
-std::unique_ptr<CRectangle> box(PointF a, PointF b, platform::ARGB fill)
-{
-    const platform::Brush brush(fill);
-    const platform::Pen pen(0xFF000000, 1);
-    auto r = std::make_unique<CRectangle>(&pen, &brush);
-    r->AddPoint(a);
-    r->TrackPoint(b);
-    EXPECT_TRUE(r->FinishCreate(true));
-    return r;
-}
-} // namespace
 
 // The magnifier doubles the zoom where it is clicked and brings the clicked point to the centre;
 // Ctrl and the right button zoom out; beyond the outermost steps nothing changes.
@@ -69,8 +52,8 @@ TEST_F(ToolFixture, TheMagnifierZoomsInStepsOnTheClickedPoint)
 TEST_F(ToolFixture, AnArmedStampPlacesTheCopiesAtTheClick)
 {
     tools.SelectTool(ToolCode::Stamp);
-    gesture().PasteBuffer.push_back(box({10, 10}, {30, 30}, 0xFFFF0000));
-    gesture().PasteBuffer.push_back(box({40, 20}, {60, 40}, 0xFF00FF00));
+    gesture().PasteBuffer.push_back(outlinedBox({10, 10}, {30, 30}, 0xFFFF0000));
+    gesture().PasteBuffer.push_back(outlinedBox({40, 20}, {60, 40}, 0xFF00FF00));
     gesture().StampArmed = true;
     const QByteArray before = saved();
     click({200, 100});
@@ -102,9 +85,9 @@ TEST_F(ToolFixture, AnArmedStampPlacesTheCopiesAtTheClick)
 // the current fill into that object instead, as one undo step.
 TEST_F(ToolFixture, TheEyedropperPicksUpAndPoursFills)
 {
-    addToLayer(store(), 0, box({50, 50}, {150, 150}, 0xFF0000FF));
+    addToLayer(store(), 0, outlinedBox({50, 50}, {150, 150}, 0xFF0000FF));
     store().lists[3] = std::make_unique<CLinkList>();
-    CRectangle &top = addToLayer(store(), 3, box({100, 100}, {200, 200}, 0xFFFF8000));
+    CRectangle &top = addToLayer(store(), 3, outlinedBox({100, 100}, {200, 200}, 0xFFFF8000));
     tools.SelectTool(ToolCode::Eyedropper);
 
     click({120, 120});
@@ -130,7 +113,7 @@ TEST_F(ToolFixture, TheEyedropperPicksUpAndPoursFills)
 // discards it.
 TEST_F(ToolFixture, APlacedObjectFollowsTheMouseAndDropsInsideTheSheet)
 {
-    tools.BeginPlacing(box({0, 0}, {50, 40}, 0xFF00FF00));
+    tools.BeginPlacing(outlinedBox({0, 0}, {50, 40}, 0xFF00FF00));
     moveHeld({100, 80});
     ASSERT_TRUE(gesture().PlacingObject);
     EXPECT_NEAR(gesture().PlacingObject->GetBounds().X, 100, 0.01f);
@@ -147,11 +130,17 @@ TEST_F(ToolFixture, APlacedObjectFollowsTheMouseAndDropsInsideTheSheet)
     };
     const Case cases[] = {
         {"Escape", [&] { pressKey(view.get(), Qt::Key_Escape); }},
-        {"a move with the button up", [&] { moveFree({120, 120}); }},
-        {"a press", [&] { press({120, 120}); }},
+        {"a move with the button up",
+         [&] {
+             moveFree({120, 120});
+         }},
+        {"a press",
+         [&] {
+             press({120, 120});
+         }},
     };
     for (const Case &c : cases) {
-        tools.BeginPlacing(box({0, 0}, {50, 40}, 0xFF00FF00));
+        tools.BeginPlacing(outlinedBox({0, 0}, {50, 40}, 0xFF00FF00));
         c.act();
         EXPECT_FALSE(gesture().PlacingObject) << c.label;
         release({120, 120});
@@ -163,7 +152,7 @@ TEST_F(ToolFixture, APlacedObjectFollowsTheMouseAndDropsInsideTheSheet)
 // command shows checked.
 TEST_F(ToolFixture, ChoosingAToolDeselectsEverything)
 {
-    CRectangle &r = addToLayer(store(), 0, box({50, 50}, {150, 150}, 0xFF0000FF));
+    CRectangle &r = addToLayer(store(), 0, outlinedBox({50, 50}, {150, 150}, 0xFF0000FF));
     r.Select(true);
     doc.selection().SelectionList.push_back(&r);
     doc.selection().ActiveObject = &r;

@@ -3,19 +3,33 @@
 #include "ToolFixture.h"
 
 #include "objects/Rectangle.h"
+#include "objects/Text.h"
+#include "platform/Font.h"
 #include "support/LayerObjects.h"
 #include "tools/ToolCode.h"
 
 // A filled, outlined rectangle from a to b.
-inline std::unique_ptr<CRectangle> outlinedBox(platform::PointF a, platform::PointF b)
+inline std::unique_ptr<CRectangle> outlinedBox(platform::PointF a, platform::PointF b, platform::ARGB fill = 0xFF80C0FF)
 {
-    const platform::Brush brush(0xFF80C0FF);
+    const platform::Brush brush(fill);
     const platform::Pen pen(0xFF000000, 1);
     auto r = std::make_unique<CRectangle>(&pen, &brush);
     r->AddPoint(a);
     r->TrackPoint(b);
     EXPECT_TRUE(r->FinishCreate(true));
     return r;
+}
+
+// Plain (not vector) text in the box from a to b.
+inline std::unique_ptr<CText> plainText(platform::PointF a, platform::PointF b)
+{
+    const platform::Brush black(0xFF000000);
+    const platform::Font font;
+    auto text = std::make_unique<CText>(nullptr, &black, &font, 0, false);
+    text->AddPoint(a);
+    text->TrackPoint(b);
+    EXPECT_TRUE(text->FinishCreate(true) && text->FinishCreateText(QStringLiteral("Hall")));
+    return text;
 }
 
 // The tool fixture with the pointer (or another selecting tool) current and rectangles to work on.

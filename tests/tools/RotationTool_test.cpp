@@ -2,8 +2,6 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
-#include "objects/Text.h"
-#include "platform/Font.h"
 #include "tools/SelectionCommands.h"
 
 using platform::PointF;
@@ -19,16 +17,7 @@ class RotationFixture : public PointerFixture
 protected:
     RotationFixture() : PointerFixture(ToolCode::Rotation) {}
 
-    CText &addText(PointF a, PointF b)
-    {
-        const platform::Brush black(0xFF000000);
-        const platform::Font font;
-        auto text = std::make_unique<CText>(nullptr, &black, &font, 0, false);
-        text->AddPoint(a);
-        text->TrackPoint(b);
-        EXPECT_TRUE(text->FinishCreate(true) && text->FinishCreateText(QStringLiteral("Hall")));
-        return put(0, std::move(text));
-    }
+    CText &addText(PointF a, PointF b) { return put(0, plainText(a, b)); }
 
     RecordingUi recorder;
     UiScope scope{recorder};

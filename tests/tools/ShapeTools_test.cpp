@@ -294,7 +294,7 @@ TEST_F(ToolFixture, ARubberBandRepaintsOnlyItsArea)
     view->viewport()->removeEventFilter(&watch);
     release({130, 120});
     ASSERT_FALSE(watch.painted.isEmpty());
-    EXPECT_TRUE(QRect(80, 80, 90, 90).contains(watch.painted)) << watch.painted.x() << "," << watch.painted.y()
-                                                                << " " << watch.painted.width() << "x"
-                                                                << watch.painted.height();
+    EXPECT_TRUE(QRect(80, 80, 90, 90).contains(watch.painted))
+        << watch.painted.x() << "," << watch.painted.y() << " " << watch.painted.width() << "x"
+        << watch.painted.height();
 }

@@ -8,8 +8,8 @@
 #include "tools/ToolManager.h"
 #include "view/ViewFixture.h"
 
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QMouseEvent>
 
 #include <vector>
