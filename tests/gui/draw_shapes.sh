@@ -15,10 +15,12 @@ start_session
 start_editor "$exe"
 
 tool() { # the Tools menu by its key, then the item by its key
+    xdotool windowfocus --sync "$window"
     xdotool key --window "$window" --clearmodifiers alt+t
-    sleep 0.4
+    # The menu is open once a popup window maps; a loaded machine takes its time.
+    sleep 1
     xdotool key --clearmodifiers "$1"
-    sleep 0.3
+    sleep 0.5
 }
 
 # A rectangle dragged from (200, 250) to (380, 370) on the screen.

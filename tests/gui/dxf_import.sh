@@ -33,14 +33,22 @@ cd "$work"
 XDG_CACHE_HOME="$work/cache" start_editor "$exe"
 
 # File > Import..., then the file's name into the dialog's name field.
-xdotool key --window "$window" --clearmodifiers alt+f
-sleep 0.5
-xdotool key --clearmodifiers i
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^Import$" | head -n 1)
+# A loaded machine may open the menu after the item's key was sent: then try again.
+for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers alt+f
+    sleep 0.5
+    xdotool key --clearmodifiers i
+    timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
+    xdotool key --clearmodifiers Escape
+done
+wait_window "^Import$" >/dev/null
 sleep 0.5
 xdotool type --delay 20 "plan.dxf"
 xdotool key --clearmodifiers Return
-sleep 2
+# The dialog closes and the import (with its progress window on a slow machine) runs to its end.
+wait_gone "^Import$"
+sleep 1
 
 if [ -n "${SCREENSHOT:-}" ]; then
     xwd -root -silent >"$work/screen.xwd"
@@ -65,7 +73,7 @@ fi
 # Ctrl+S on an unnamed drawing asks for the name.
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" --clearmodifiers ctrl+s
-timeout 10 xdotool search --sync --onlyvisible --name "Save" >/dev/null
+wait_window "Save" >/dev/null
 sleep 0.5
 # The name field holds the suggested name, which the typed path replaces.
 xdotool key --clearmodifiers ctrl+a BackSpace

@@ -47,3 +47,26 @@ start_editor() {
     xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
     sleep 1
 }
+
+# The first visible window whose name matches NAME (a regular expression), waited for up to 30 s;
+# the run fails with the list of windows when none comes.
+wait_window() {
+    local found
+    found=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -z "$found" ]; then
+        echo "FAILED: no window named like \"$1\"; windows:"
+        xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null || true
+        exit 1
+    fi
+    echo "$found"
+}
+
+# Waits up to 30 s until no visible window's name matches NAME (a dialog closed, a long job done).
+wait_gone() {
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    echo "FAILED: a window named like \"$1\" stayed open"
+    exit 1
+}
