@@ -384,9 +384,12 @@ bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
 {
     Path source = *this;
     source.Flatten(matrix, flatness);
-    const QPainterPath outline = PathStroker(pen).Outline(source, true);
-    Path result = fromQt(outline, FillModeWinding);
-    result.Flatten(nullptr, flatness);
+    const PathStroker stroker(pen);
+    Path result;
+    if (!stroker.SegmentOutline(source, result)) {
+        result = fromQt(stroker.Outline(source, true), FillModeWinding);
+        result.Flatten(nullptr, flatness);
+    }
     m_points = std::move(result.m_points);
     m_types = std::move(result.m_types);
     m_fillMode = FillModeWinding;
