@@ -77,6 +77,14 @@ bool flatCutOnly(const QLineF &from, const QLineF &to)
         return false;
     if (from.intersects(to) == QLineF::BoundedIntersection)
         return false;
+    // Almost always the cut turns a right angle from the side to within rounding, far inside what
+    // Qt counts as no turn back at all: then no angles need measuring.
+    const QPointF side = from.p2() - from.p1();
+    const QPointF cut = to.p1() - from.p2();
+    const double along = QPointF::dotProduct(side, cut);
+    const double across = side.x() * cut.y() - side.y() * cut.x();
+    if (across > 0 && along * along <= 1e-26 * across * across)
+        return true;
     const qreal turn = QLineF(from.p2(), to.p1()).angleTo(from);
     return !(turn > 90 && !qFuzzyCompare(turn, qreal(90)));
 }
@@ -236,7 +244,7 @@ QPainterPath PathStroker::Outline(const Path &flat, bool dashes) const
     return out;
 }
 
-bool PathStroker::SegmentOutline(const Path &flat, Path &outline) const
+bool PathStroker::SegmentOutline(const Path &flat, std::array<PointF, 4> &corners) const
 {
     const auto &types = flat.Types();
     if (types.size() != 2 || types[0] != PathPointTypeStart || types[1] != PathPointTypeLine)
@@ -258,13 +266,8 @@ bool PathStroker::SegmentOutline(const Path &flat, Path &outline) const
     const std::array<QPointF, 4> figure{there.p1(), there.p2(), back.p1(), back.p2()};
     if (!keepsEveryPoint(figure))
         return false;
-    std::vector<PointF> points;
-    points.reserve(figure.size());
-    for (const QPointF &p : figure)
-        points.push_back(fromQt(p));
-    std::vector<uint8_t> pointTypes{PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
-                                    uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)};
-    outline = Path(std::move(points), std::move(pointTypes), FillModeWinding);
+    for (size_t i = 0; i < figure.size(); ++i)
+        corners[i] = fromQt(figure[i]);
     return true;
 }
 
