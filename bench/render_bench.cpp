@@ -8,6 +8,7 @@
 #include "BenchMain.h"
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
+#include "LargeDrawing.h"
 
 #include "core/Settings.h"
 #include "core/ViewState.h"
@@ -31,29 +32,9 @@
 namespace
 {
 constexpr int DrawingObjects = 100000;
-constexpr int ClientWidth = 1200;
-constexpr int ClientHeight = 900;
 
 struct Drawing {
-    Drawing()
-    {
-        settings().FlickerFree = true;
-        settings().ShowDimensions = false;
-        DrawingState &state = drawingState();
-        auto store = std::make_unique<CLayers>();
-        const QSize sheet = GenerateDrawing(*store, DrawingObjects);
-        doc.SetStore(std::move(store));
-        state.drawingWidth = sheet.width();
-        state.drawingHeight = sheet.height();
-        state.pageWidth = state.drawingWidth / 8;
-        state.pageHeight = state.drawingHeight / 8;
-        state.pagesAcross = 8;
-        state.pagesDown = 8;
-        view.resize(ClientWidth, ClientHeight);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.show();
-    }
+    Drawing() { ShowLargeDrawing(doc, view, DrawingObjects); }
 
     // One paint of the whole client area, composed off-screen as the window gets it.
     double repaint(QImage &target)

@@ -5,7 +5,7 @@
 
 #include "BenchMain.h"
 #include "BenchTiming.h"
-#include "GenerateDrawing.h"
+#include "LargeDrawing.h"
 
 #include "core/Settings.h"
 #include "document/DrawingAttributes.h"
@@ -32,23 +32,8 @@ constexpr int DrawingObjects = 100000;
 struct Drawing {
     Drawing()
     {
-        settings().FlickerFree = true;
-        settings().ShowDimensions = false;
-        DrawingState &state = drawingState();
-        auto store = std::make_unique<CLayers>();
-        const QSize sheet = GenerateDrawing(*store, DrawingObjects);
-        doc.SetStore(std::move(store));
-        state.drawingWidth = sheet.width();
-        state.drawingHeight = sheet.height();
-        state.pageWidth = state.drawingWidth / 8;
-        state.pageHeight = state.drawingHeight / 8;
-        state.pagesAcross = 8;
-        state.pagesDown = 8;
-        view.resize(1200, 900);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ShowLargeDrawing(doc, view, DrawingObjects);
         view.SetInput(&tools);
-        view.show();
     }
     ~Drawing() { view.SetInput(nullptr); }
 

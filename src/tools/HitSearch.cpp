@@ -9,7 +9,11 @@ namespace
 {
 bool searched(const CLayers &layers, int slot, SearchLayers which)
 {
-    if (!layers.InUse(slot) || !layers.Displayed(slot))
+    if (!layers.InUse(slot))
+        return false;
+    if (which == SearchLayers::All)
+        return true;
+    if (!layers.Displayed(slot))
         return false;
     return which == SearchLayers::Displayed || layers.Enabled(slot);
 }

@@ -9,6 +9,7 @@ class CLayers;
 
 // Which layers a search of the drawing takes part in.
 enum class SearchLayers {
+    All,                 // hidden layers too: Show only selected objects, Show all objects
     Displayed,           // the pointer, the eyedropper, the pointer's rubber band
     DisplayedAndEnabled, // the rotation tool, the text tools, wall ends, Delete, Inverse Selection
 };

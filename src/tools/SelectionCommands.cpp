@@ -174,13 +174,7 @@ bool ShowOnlySelected(ToolContext &context)
     if (!layers || selection.SelectionList.empty())
         return false;
     EditTransaction edit(context.doc);
-    for (auto &list : layers->lists) {
-        if (!list)
-            continue;
-        for (list->Reset(); list->HasCurrent(); list->Next())
-            if (CDrawObject *object = list->Current())
-                object->SetVisible(false);
-    }
+    ForEachBottomUp(*layers, SearchLayers::All, [](CDrawObject &object) { object.SetVisible(false); });
     for (CDrawObject *object : selection.SelectionList)
         object->SetVisible(true);
     edit.Commit();
@@ -196,13 +190,7 @@ bool ShowAllObjects(ToolContext &context)
     if (!layers || !context.gesture.ShowOnlySelectedActive)
         return false;
     EditTransaction edit(context.doc);
-    for (auto &list : layers->lists) {
-        if (!list)
-            continue;
-        for (list->Reset(); list->HasCurrent(); list->Next())
-            if (CDrawObject *object = list->Current())
-                object->SetVisible(true);
-    }
+    ForEachBottomUp(*layers, SearchLayers::All, [](CDrawObject &object) { object.SetVisible(true); });
     edit.Commit();
     context.gesture.ShowOnlySelectedActive = false;
     context.viewport.InvalidateAll();

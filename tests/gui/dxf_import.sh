@@ -8,17 +8,9 @@
 set -euo pipefail
 
 exe="$1"
-for tool in Xvfb xdotool xwd python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdotool xwd python3
+start_session
 
 # The dialogs are given bare names in the editor's working folder: a typed folder path pops up the
 # name completer, which can swallow the next key.
@@ -36,27 +28,9 @@ else
     expected='{"1": ["WALLS", 4], "2": ["DOORS", 21]}'
 fi
 
-display="${VELLUMET_GUI_DISPLAY:-}"
-if [ -z "$display" ]; then
-    for n in $(seq 91 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-    done
-fi
-[ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-# Settings of a user who has started the editor before; the import log goes into the test's folder.
-printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
+# The import log goes into the test's folder.
 cd "$work"
-XDG_CACHE_HOME="$work/cache" VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" \
-    >"$work/editor.log" 2>&1 &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
-xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
-sleep 1
+XDG_CACHE_HOME="$work/cache" start_editor "$exe"
 
 # File > Import..., then the file's name into the dialog's name field.
 xdotool key --window "$window" --clearmodifiers alt+f

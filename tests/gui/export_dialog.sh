@@ -7,36 +7,11 @@ set -euo pipefail
 
 exe="$1"
 sample="$2"
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# VELLUMET_GUI_DISPLAY names the display to use (one set aside for this run); else a free one.
-display="${VELLUMET_GUI_DISPLAY:-}"
-[ -n "$display" ] || for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdotool python3
+start_session
 cp "$sample" "$work/plan.vdw"
-printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
-VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" "$work/plan.vdw" >"$work/editor.log" 2>&1 &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
-xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
-sleep 1
+start_editor "$exe" "$work/plan.vdw"
 
 # File > Export..., then waits for the dialog (it suggests the drawing's name beside it).
 open_export() {

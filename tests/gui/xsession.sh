@@ -1,0 +1,49 @@
+# Sourced by the GUI runs: an X server for one run and the editor on it.
+#   require_tools TOOL...   exits 77 (skipped) when one is missing
+#   start_session           a work folder ($work, removed at exit), Xvfb on VELLUMET_GUI_DISPLAY or
+#                           on the first free display, DISPLAY set
+#   start_editor EXE [FILE] the editor with the settings of a user who has started it before (no
+#                           first-run question), its window ($window) at 0,0, 1200 x 800, focused
+# Whatever is started is stopped at exit.
+
+pids=()
+work=""
+
+require_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+    done
+}
+
+stop_session() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -z "$work" ] || rm -rf "$work"
+}
+
+start_session() {
+    work=$(mktemp -d)
+    trap stop_session EXIT
+    # VELLUMET_GUI_DISPLAY names the display to use (one set aside for these runs); else a free one.
+    local display="${VELLUMET_GUI_DISPLAY:-}"
+    if [ -z "$display" ]; then
+        for n in $(seq 91 190); do
+            if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+        done
+    fi
+    [ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
+    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    export DISPLAY="$display"
+    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+start_editor() {
+    local exe="$1"
+    shift
+    printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
+    VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/editor.log" 2>&1 &
+    pids+=($!)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
+    sleep 1
+}
