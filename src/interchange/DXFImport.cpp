@@ -9,6 +9,7 @@
 namespace
 {
 using Fixed = CDxfImportLog::Fixed;
+using Hex = CDxfImportLog::Hex;
 constexpr int TopSlot = 9;
 // A bulge smaller than this is a straight segment.
 constexpr double StraightBulge = 0.01;
@@ -120,7 +121,9 @@ void DXFImport::addEllipse(const DL_EllipseData &d)
 
 void DXFImport::addPolyline(const DL_PolylineData &d)
 {
-    Log("[Polyline] (number: %d; m:%d; n: %d; flags: %x)\n", int(d.number), int(d.m), int(d.n), unsigned(d.flags));
+    if (m_log)
+        CDxfImportLog::Line(*m_log) << "[Polyline] (number: " << int(d.number) << "; m:" << int(d.m)
+                                    << "; n: " << int(d.n) << "; flags: " << Hex{unsigned(d.flags)} << ")\n";
     m_inPolyline = true;
     m_polylineFlags = d.flags;
     m_firstVertex = true;
@@ -147,7 +150,9 @@ void DXFImport::addVertex(const DL_VertexData &d)
     }
     const Vertex vertex{d.x, d.y, d.z, d.bulge};
     if (m_firstVertex) {
-        Log("[Vertex - 1rst] (x: %f; y: %f; z: %f; bulge: %f)\n", d.x, d.y, d.z, d.bulge);
+        if (m_log)
+            CDxfImportLog::Line(*m_log) << "[Vertex - 1rst] (x: " << Fixed{d.x} << "; y: " << Fixed{d.y}
+                                        << "; z: " << Fixed{d.z} << "; bulge: " << Fixed{d.bulge} << ")\n";
         if (Closed())
             m_polygon.push_back(pointOf(d.x, d.y));
         m_first = vertex;
@@ -170,15 +175,19 @@ void DXFImport::addVertex(const DL_VertexData &d)
             AddPolylinePoint(p.x, p.y);
         if (!(Closed() && m_closing))
             AddPolylinePoint(d.x, d.y);
-        Log("[Vertex] (x: %f; y: %f; z: %f; bulge: %f; angle: %f; center: [%f;%f])\n", d.x, d.y, d.z, d.bulge,
-            arc.sweep, arc.centre.x, arc.centre.y);
+        if (m_log)
+            CDxfImportLog::Line(*m_log) << "[Vertex] (x: " << Fixed{d.x} << "; y: " << Fixed{d.y}
+                                        << "; z: " << Fixed{d.z} << "; bulge: " << Fixed{d.bulge}
+                                        << "; angle: " << Fixed{arc.sweep} << "; center: [" << Fixed{arc.centre.x}
+                                        << ";" << Fixed{arc.centre.y} << "])\n";
     }
     m_previous = vertex;
 }
 
 void DXFImport::endEntity()
 {
-    Log("[End Entity]\n");
+    if (m_log)
+        CDxfImportLog::Line(*m_log) << "[End Entity]\n";
     if (m_inPolyline && Closed() && !m_firstVertex) {
         m_closing = true;
         addVertex(DL_VertexData(m_first.x, m_first.y, m_first.z, m_first.bulge));

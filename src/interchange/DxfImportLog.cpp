@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <fcntl.h>
@@ -54,8 +55,28 @@ void CDxfImportLog::Write(const char *format, ...)
 
 CDxfImportLog::Line::~Line()
 {
-    if (m_log.m_file)
-        std::fwrite(m_text.data(), 1, m_text.size(), m_log.m_file);
+    Flush();
+}
+
+void CDxfImportLog::Line::Flush()
+{
+    if (m_log.m_file && m_size > 0)
+        std::fwrite(m_text, 1, m_size, m_log.m_file);
+    m_size = 0;
+}
+
+void CDxfImportLog::Line::Append(const char *text, std::size_t size)
+{
+    if (m_size + size > sizeof m_text) {
+        Flush();
+        if (size > sizeof m_text) {
+            if (m_log.m_file)
+                std::fwrite(text, 1, size, m_log.m_file);
+            return;
+        }
+    }
+    std::memcpy(m_text + m_size, text, size);
+    m_size += size;
 }
 
 CDxfImportLog::Line &CDxfImportLog::Line::operator<<(const Fixed &number)
@@ -67,10 +88,26 @@ CDxfImportLog::Line &CDxfImportLog::Line::operator<<(const Fixed &number)
     const std::to_chars_result result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
     if (result.ec == std::errc()) {
-        m_text.append(digits, result.ptr);
+        Append(digits, std::size_t(result.ptr - digits));
     } else {
-        std::snprintf(digits, sizeof digits, "%.*f", precision, value);
-        m_text += digits;
+        const int written = std::snprintf(digits, sizeof digits, "%.*f", precision, value);
+        Append(digits, std::min(std::size_t(std::max(written, 0)), sizeof digits - 1));
     }
+    return *this;
+}
+
+CDxfImportLog::Line &CDxfImportLog::Line::operator<<(int number)
+{
+    char digits[16];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, number);
+    Append(digits, std::size_t(result.ptr - digits));
+    return *this;
+}
+
+CDxfImportLog::Line &CDxfImportLog::Line::operator<<(const Hex &number)
+{
+    char digits[16];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, number.value, 16);
+    Append(digits, std::size_t(result.ptr - digits));
     return *this;
 }

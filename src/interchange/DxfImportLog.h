@@ -2,8 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 // The import's log: one line per parser callback, written to "DXFImport.log" in the user's own
 // cache folder. That folder is the user's alone, so no other local user can plant the fixed name
@@ -28,6 +29,10 @@ public:
         double value;
         int precision = 6;
     };
+    // A number as "%x" writes it.
+    struct Hex {
+        unsigned value;
+    };
     // The lines of the frequent entities, built without printf's format parsing: text pieces and
     // numbers as printf writes them.
     class Line
@@ -39,14 +44,22 @@ public:
         Line &operator=(const Line &) = delete;
         Line &operator<<(const char *text)
         {
-            m_text += text;
+            Append(text, std::strlen(text));
             return *this;
         }
         Line &operator<<(const Fixed &number);
+        // As "%d" writes it.
+        Line &operator<<(int number);
+        Line &operator<<(const Hex &number);
 
     private:
+        void Append(const char *text, std::size_t size);
+        void Flush();
+
         CDxfImportLog &m_log;
-        std::string m_text;
+        // Every line of the import fits; a longer one goes out in pieces.
+        char m_text[256];
+        std::size_t m_size = 0;
     };
 
     static QString FileName() { return QStringLiteral("DXFImport.log"); }

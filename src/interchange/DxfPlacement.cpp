@@ -35,7 +35,8 @@ std::unique_ptr<CDrawObject> makeObject(DxfShapes::Kind kind)
 {
     switch (kind) {
     case DxfShapes::Kind::Line:
-        return std::make_unique<CLine>(&importPen(), &importBrush());
+        // A line has no fill and would only drop the brush again.
+        return std::make_unique<CLine>(&importPen(), nullptr);
     case DxfShapes::Kind::Ellipse:
         return std::make_unique<CEllipse>(&importPen(), &importBrush());
     case DxfShapes::Kind::Polygon:

@@ -86,6 +86,9 @@ void CGroup::SetMembers(MemberList &members)
 {
     m_members.clear();
     m_path.Reset();
+    // A rectangle of four points per member.
+    m_path.Reserve(4 * members.size());
+    m_members.reserve(members.size());
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
         if (!*it)
             continue;

@@ -5,6 +5,7 @@
 #include "platform/QtConvert.h"
 #include "platform/TextLayout.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -382,10 +383,20 @@ void Path::Flatten(const Matrix *matrix, float flatness)
 
 bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
 {
+    const PathStroker stroker(pen);
+    // A lone straight segment has nothing to flatten, and most widened paths are one.
+    std::array<PointF, 4> corners;
+    if (!matrix && stroker.SegmentOutline(*this, corners)) {
+        m_points.assign(corners.begin(), corners.end());
+        m_types.assign({PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
+                        uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)});
+        m_fillMode = FillModeWinding;
+        m_startNew = true;
+        return true;
+    }
     Path source = *this;
     source.Flatten(matrix, flatness);
-    const QPainterPath outline = PathStroker(pen).Outline(source, true);
-    Path result = fromQt(outline, FillModeWinding);
+    Path result = fromQt(stroker.Outline(source, true), FillModeWinding);
     result.Flatten(nullptr, flatness);
     m_points = std::move(result.m_points);
     m_types = std::move(result.m_types);

@@ -41,6 +41,12 @@ public:
     void SetFillMode(FillMode mode) { m_fillMode = mode; }
 
     void Reset();
+    // Room for `points` more points, for a caller about to add many.
+    void Reserve(size_t points)
+    {
+        m_points.reserve(m_points.size() + points);
+        m_types.reserve(m_types.size() + points);
+    }
     void StartFigure() { m_startNew = true; }
     void CloseFigure();
     void CloseAllFigures();

@@ -6,6 +6,7 @@
 
 #include <QPainterPathStroker>
 
+#include <array>
 #include <cmath>
 
 namespace platform
@@ -53,6 +54,53 @@ QPainterPath simpleCap(LineCap cap, const QPointF &tip, const QPointF &d, double
         break;
     }
     return p;
+}
+
+// One side of a stroke along the segment p..q: the segment moved half the width to its left,
+// the offset taken exactly as Qt's stroker takes it, through QLineF, so the sums round alike.
+QLineF strokeSide(const QPointF &p, const QPointF &q, double half)
+{
+    QLineF side(p, q);
+    QLineF normal = side.normalVector();
+    normal.setLength(half);
+    side.translate(normal.dx(), normal.dy());
+    return side;
+}
+
+// Whether Qt's stroker closes the end between the side `from` ends and the side `to` starts with
+// the flat cut alone. It takes a detour through the end point itself when the two sides cross or
+// the cut turns back by more than a right angle (rounding far from the origin can do that), and
+// joins nothing when the two points are one.
+bool flatCutOnly(const QLineF &from, const QLineF &to)
+{
+    if (qFuzzyCompare(from.x2(), to.x1()) && qFuzzyCompare(from.y2(), to.y1()))
+        return false;
+    if (from.intersects(to) == QLineF::BoundedIntersection)
+        return false;
+    // Almost always the cut turns a right angle from the side to within rounding, far inside what
+    // Qt counts as no turn back at all: then no angles need measuring.
+    const QPointF side = from.p2() - from.p1();
+    const QPointF cut = to.p1() - from.p2();
+    const double along = QPointF::dotProduct(side, cut);
+    const double across = side.x() * cut.y() - side.y() * cut.x();
+    if (across > 0 && along * along <= 1e-26 * across * across)
+        return true;
+    const qreal turn = QLineF(from.p2(), to.p1()).angleTo(from);
+    return !(turn > 90 && !qFuzzyCompare(turn, qreal(90)));
+}
+
+// Whether a QPainterPath keeps every point of the closed figure: it drops a point equal to the one
+// before it, and refuses coordinates that are not finite or beyond its range.
+bool keepsEveryPoint(const std::array<QPointF, 4> &figure)
+{
+    for (size_t i = 0; i < figure.size(); ++i) {
+        const QPointF &p = figure[i];
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::fabs(p.x()) > 1e100 || std::fabs(p.y()) > 1e100)
+            return false;
+        if (p == figure[(i + 1) % figure.size()])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -194,6 +242,33 @@ QPainterPath PathStroker::Outline(const Path &flat, bool dashes) const
         out = out.united(cap);
     out.setFillRule(Qt::WindingFill);
     return out;
+}
+
+bool PathStroker::SegmentOutline(const Path &flat, std::array<PointF, 4> &corners) const
+{
+    const auto &types = flat.Types();
+    if (types.size() != 2 || types[0] != PathPointTypeStart || types[1] != PathPointTypeLine)
+        return false;
+    if (m_pen.GetStartCap() != LineCapFlat || m_pen.GetEndCap() != LineCapFlat ||
+        m_pen.GetDashStyle() != DashStyleSolid)
+        return false;
+    const QPointF a = toQt(flat.Points()[0]);
+    const QPointF b = toQt(flat.Points()[1]);
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()) || a == b)
+        return false;
+    const double half = double(m_pen.GetWidth() > 0 ? m_pen.GetWidth() : 1.0f) / 2;
+    // Qt strokes the segment forwards on its left, cuts across the far end, comes back along the
+    // other side, and cuts across the near end to where it began.
+    const QLineF there = strokeSide(a, b, half);
+    const QLineF back = strokeSide(b, a, half);
+    if (!flatCutOnly(there, back) || !flatCutOnly(back, there))
+        return false;
+    const std::array<QPointF, 4> figure{there.p1(), there.p2(), back.p1(), back.p2()};
+    if (!keepsEveryPoint(figure))
+        return false;
+    for (size_t i = 0; i < figure.size(); ++i)
+        corners[i] = fromQt(figure[i]);
+    return true;
 }
 
 bool PathStroker::Contains(const Path &flat, const PointF &p) const

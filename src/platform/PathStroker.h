@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
 
     // Fill with the winding rule. Without dashes when `dashes` is false (bounds need no gaps).
     QPainterPath Outline(const Path &flat, bool dashes) const;
+    // Outline's answer for the commonest case, one open straight segment under a solid pen with flat
+    // ends, worked out without the general stroker: the corners of the one closed figure Outline
+    // gives, in its order. False (and `corners` untouched) for anything else, and for the rare
+    // segment the stroker treats otherwise (one without length, or so far out that rounding bends
+    // its ends): the caller then takes Outline.
+    bool SegmentOutline(const Path &flat, std::array<PointF, 4> &corners) const;
     // Whether the point lies on the painted stroke; an inset pen paints only inside closed figures.
     bool Contains(const Path &flat, const PointF &p) const;
 

@@ -1,8 +1,15 @@
 #include "platform/Path.h"
+#include "platform/PathStroker.h"
 #include "platform/Pen.h"
+#include "platform/QtConvert.h"
 #include "support/ExpectRect.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
 
 using namespace platform;
 
@@ -190,4 +197,92 @@ TEST(PathStroke, CopiedPensShareTheirCapsAndKeepTheirOwnSettings)
     b.SetStartCap(LineCapRound);
     EXPECT_EQ(b.GetCustomStartCap(), nullptr);
     EXPECT_NE(a.GetCustomStartCap(), nullptr);
+}
+
+namespace
+{
+// What Widen made of one segment before it had a shortcut for it: the general stroker's outline.
+Path strokedOutline(PointF a, PointF b, const Pen &pen)
+{
+    Path segment;
+    segment.AddLine(a, b);
+    Path outline = fromQt(PathStroker(pen).Outline(segment, true), FillModeWinding);
+    outline.Flatten(nullptr, 0.25f);
+    return outline;
+}
+
+Path widenedSegment(PointF a, PointF b, const Pen &pen)
+{
+    Path p;
+    p.AddLine(a, b);
+    p.Widen(pen);
+    return p;
+}
+} // namespace
+
+// Lines keep their widened outline for hit tests and bounds, so a segment must widen to exactly the
+// points the stroker gives, in its order, including where the stroker does something unusual.
+TEST(PathStroke, WidenedSegmentIsExactlyTheStrokersOutline)
+{
+    struct Segment {
+        PointF a, b;
+        float width;
+    };
+    const Segment table[] = {
+        {{0, 0}, {100, 0}, 3.01f},               // horizontal
+        {{0, 0}, {0, -40}, 3.01f},               // vertical, upwards
+        {{1, 2}, {30.5f, 17.25f}, 3.0f},         // slanting
+        {{30.5f, 17.25f}, {1, 2}, 3.0f},         // the same, reversed
+        {{5, 5}, {5, 5}, 3.01f},                 // no length: the stroker's own answer
+        {{5, 5}, {5.0000005f, 5}, 3.01f},        // shorter than rounding
+        {{1e6f, 3e6f}, {1.2e6f, 2.9e6f}, 3.01f}, // far out, where the ends pick up the end points
+        {{-7.5f, 2}, {8, -3}, 0.0f},             // a pen without width strokes one unit wide
+    };
+    for (const Segment &s : table) {
+        const Pen pen(0xFF000000, s.width);
+        EXPECT_EQ(widenedSegment(s.a, s.b, pen), strokedOutline(s.a, s.b, pen))
+            << s.a.X << "," << s.a.Y << " to " << s.b.X << "," << s.b.Y;
+    }
+    // And a sweep over magnitudes from a ten-thousandth to ten million drawing units.
+    std::mt19937 random(19);
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const float scale = std::pow(10.0f, float(int(random() % 12) - 4));
+        std::uniform_real_distribution<float> coordinate(-scale, scale);
+        const PointF a(coordinate(random), coordinate(random));
+        const PointF b =
+            i % 3 == 0 ? PointF(a.X + coordinate(random), a.Y) : PointF(coordinate(random), coordinate(random));
+        const Pen pen(0xFF000000, 0.5f + float(random() % 8));
+        if (!(widenedSegment(a, b, pen) == strokedOutline(a, b, pen)))
+            ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(PathStroke, SegmentShortcutTakesOnlyPlainSegments)
+{
+    std::array<PointF, 4> corners;
+    Path segment;
+    segment.AddLine(0, 0, 100, 0);
+    const Pen plain(0xFF000000, 3.0f);
+    ASSERT_TRUE(PathStroker(plain).SegmentOutline(segment, corners));
+    EXPECT_EQ(corners[0], PointF(0, -1.5f));
+    EXPECT_EQ(corners[2], PointF(100, 1.5f));
+
+    Pen square(plain);
+    square.SetStartCap(LineCapSquare);
+    square.SetEndCap(LineCapSquare);
+    Pen arrow(plain);
+    arrow.SetEndCap(LineCapArrowAnchor);
+    Pen dashed(plain);
+    dashed.SetDashStyle(DashStyleDash);
+    for (const Pen *pen : {&square, &arrow, &dashed})
+        EXPECT_FALSE(PathStroker(*pen).SegmentOutline(segment, corners));
+
+    Path closed = segment;
+    closed.CloseFigure();
+    Path bent;
+    bent.AddLines(std::vector<PointF>{{0, 0}, {10, 0}, {10, 10}});
+    for (const Path *path : {&closed, &bent})
+        EXPECT_FALSE(PathStroker(plain).SegmentOutline(*path, corners));
 }
