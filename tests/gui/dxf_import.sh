@@ -74,10 +74,9 @@ fi
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" --clearmodifiers ctrl+s
 wait_window "Save" >/dev/null
-sleep 0.5
-# The name field holds the suggested name, which the typed path replaces.
-xdotool key --clearmodifiers ctrl+a BackSpace
-sleep 0.3
+sleep 1
+# The name field holds the suggested name, selected, which the typed name replaces. (Emptying the
+# field first pops up the name completer, which can swallow the first key typed after it.)
 xdotool type --delay 20 "saved.vdw"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do [ -s "$work/saved.vdw" ] && break; sleep 0.2; done

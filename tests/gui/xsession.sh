@@ -31,10 +31,12 @@ start_session() {
         done
     fi
     [ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
-    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # No key repeat: on a loaded machine a key held a moment too long would type itself again.
+    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 -arinterval 60000 >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     export DISPLAY="$display"
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    # A loaded machine may take a while to bring the server up.
+    for _ in $(seq 300); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
 start_editor() {
@@ -43,16 +45,16 @@ start_editor() {
     printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
     VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/editor.log" 2>&1 &
     pids+=($!)
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name " - Vellumet" | head -n 1)
+    window=$(wait_window " - Vellumet")
     xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
     sleep 1
 }
 
-# The first visible window whose name matches NAME (a regular expression), waited for up to 30 s;
+# The first visible window whose name matches NAME (a regular expression), waited for up to 60 s;
 # the run fails with the list of windows when none comes.
 wait_window() {
     local found
-    found=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    found=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
     if [ -z "$found" ]; then
         echo "FAILED: no window named like \"$1\"; windows:"
         xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null || true
