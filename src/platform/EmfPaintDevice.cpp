@@ -1,5 +1,7 @@
 #include "platform/EmfPaintDevice.h"
 
+#include "platform/MetafileMetrics.h"
+
 #include "platform/EmfPaintEngine.h"
 
 #include <QFile>
@@ -37,31 +39,7 @@ QPaintEngine *EmfPaintDevice::paintEngine() const
 
 int EmfPaintDevice::metric(PaintDeviceMetric metric) const
 {
-    switch (metric) {
-    case PdmWidth:
-        return m_width;
-    case PdmHeight:
-        return m_height;
-    case PdmWidthMM:
-        return int(std::lround(m_width * 25.4 / 96.0));
-    case PdmHeightMM:
-        return int(std::lround(m_height * 25.4 / 96.0));
-    case PdmNumColors:
-        return 0xFFFFFF;
-    case PdmDepth:
-        return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 96;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-    default:
-        return 0;
-    }
+    return MetafileMetric(metric, m_width, m_height, 32);
 }
 
 std::vector<uint8_t> EmfPaintDevice::Bytes() const

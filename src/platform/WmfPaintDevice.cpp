@@ -1,5 +1,7 @@
 #include "platform/WmfPaintDevice.h"
 
+#include "platform/MetafileMetrics.h"
+
 #include "platform/WmfPaintEngine.h"
 
 #include <algorithm>
@@ -44,31 +46,7 @@ QPaintEngine *WmfPaintDevice::paintEngine() const
 
 int WmfPaintDevice::metric(PaintDeviceMetric metric) const
 {
-    switch (metric) {
-    case PdmWidth:
-        return m_width;
-    case PdmHeight:
-        return m_height;
-    case PdmWidthMM:
-        return int(std::lround(m_width * 25.4 / 96.0));
-    case PdmHeightMM:
-        return int(std::lround(m_height * 25.4 / 96.0));
-    case PdmNumColors:
-        return 0xFFFFFF;
-    case PdmDepth:
-        return 24;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 96;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-    default:
-        return 0;
-    }
+    return MetafileMetric(metric, m_width, m_height, 24);
 }
 
 std::vector<uint8_t> WmfPaintDevice::Bytes() const
@@ -79,8 +57,8 @@ std::vector<uint8_t> WmfPaintDevice::Bytes() const
     const uint16_t right = uint16_t(m_width * m_units), bottom = uint16_t(m_height * m_units);
     std::vector<uint8_t> out;
     // The placeable header: where the picture lies in its units, and how many units make an inch.
-    const uint16_t placeable[] = {uint16_t(PlaceableKey), uint16_t(PlaceableKey >> 16), 0, 0, 0, right, bottom,
-                                  uint16_t(96 * m_units), 0, 0};
+    const uint16_t placeable[] = {
+        uint16_t(PlaceableKey), uint16_t(PlaceableKey >> 16), 0, 0, 0, right, bottom, uint16_t(96 * m_units), 0, 0};
     uint16_t checksum = 0;
     for (uint16_t w : placeable) {
         put16(out, w);

@@ -4,7 +4,6 @@
 #include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
-#include "objects/DrawMode.h"
 #include "objects/DrawObject.h"
 #include "objects/HandleId.h"
 #include "objects/Selection.h"
@@ -248,12 +247,6 @@ void CPointerTool::DoubleClick(ToolContext &context, const ToolEvent &event)
 {
     if (CDrawObject *object = ObjectToEdit(context, event.point))
         SelectionCommands::EditProperties(context, *object);
-}
-
-void CPointerTool::PaintOverlay(ToolContext &context, platform::Graphics &g)
-{
-    if (context.gesture.Creating && context.gesture.TrackMoved)
-        context.gesture.Creating->Draw(&g, DrawMode::Full);
 }
 
 QString CPointerTool::StatusText(const ToolContext &) const

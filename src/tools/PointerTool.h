@@ -22,7 +22,6 @@ public:
     void RightRelease(ToolContext &context, const ToolEvent &event) override;
     void DoubleClick(ToolContext &context, const ToolEvent &event) override;
     bool RightClick(ToolContext &context, const ToolEvent &event) override;
-    void PaintOverlay(ToolContext &context, platform::Graphics &g) override;
     CursorRole Cursor(const ToolContext &, bool) const override { return CursorRole::Arrow; }
     QString StatusText(const ToolContext &context) const override;
     bool OpensUndoAtPress(const ToolContext &) const override { return false; }

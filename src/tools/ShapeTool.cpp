@@ -2,7 +2,6 @@
 
 #include "core/Settings.h"
 #include "document/TarnDoc.h"
-#include "objects/DrawMode.h"
 #include "objects/DrawObject.h"
 #include "tools/ConstrainPoint.h"
 #include "tools/ShapeKinds.h"
@@ -102,14 +101,6 @@ void CShapeTool::RightRelease(ToolContext &context, const ToolEvent &event)
     }
     gesture.TrackMoved = false;
     context.doc.selection().ActiveObject = nullptr;
-}
-
-void CShapeTool::PaintOverlay(ToolContext &context, platform::Graphics &g)
-{
-    const GestureState &gesture = context.gesture;
-    // Until the pointer moves there is nothing but the press point to show.
-    if (gesture.Creating && gesture.TrackMoved)
-        gesture.Creating->Draw(&g, DrawMode::Full);
 }
 
 CursorRole CShapeTool::Cursor(const ToolContext &, bool) const

@@ -25,7 +25,6 @@ public:
     void Move(ToolContext &context, const ToolEvent &event) override;
     void Release(ToolContext &context, const ToolEvent &event) override;
     void RightRelease(ToolContext &context, const ToolEvent &event) override;
-    void PaintOverlay(ToolContext &context, platform::Graphics &g) override;
     CursorRole Cursor(const ToolContext &context, bool ctrl) const override;
     QString StatusText(const ToolContext &context) const override;
     // Only a shape that joined the drawing makes the gesture an undo step.

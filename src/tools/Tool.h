@@ -68,7 +68,8 @@ public:
     virtual CursorRole Cursor(const ToolContext &, bool /*ctrl*/) const { return CursorRole::Cross; }
     // What the status bar tells the user to do next.
     virtual QString StatusText(const ToolContext &) const { return {}; }
-    // Painted over the drawing in drawing units: what the tool is creating or dragging.
+    // Painted over the drawing in drawing units, over what the gesture is creating (which the
+    // manager paints): marks of the tool's own.
     virtual void PaintOverlay(ToolContext &, platform::Graphics &) {}
 
     // Whether the press opens an undo bracket.

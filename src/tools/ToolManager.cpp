@@ -349,6 +349,11 @@ QString CToolManager::StatusText() const
 
 void CToolManager::PaintOverlay(platform::Graphics &g)
 {
+    // What a gesture is creating (a shape, a rubber band) is in no list; until the pointer moves
+    // there is nothing but the press point to show.
+    const GestureState &gesture = m_context.gesture;
+    if (gesture.Creating && gesture.TrackMoved)
+        gesture.Creating->Draw(&g, DrawMode::Full);
     Current().PaintOverlay(m_context, g);
     if (m_context.gesture.PlacingObject)
         m_context.gesture.PlacingObject->Draw(&g, DrawMode::Full);

@@ -14,6 +14,7 @@
 #include "objects/Line.h"
 #include "platform/File.h"
 #include "support/LayerObjects.h"
+#include "support/SavedBytes.h"
 #include "support/ProcessState.h"
 
 #include <QBuffer>
@@ -188,15 +189,7 @@ struct DxfImportCommand : ::testing::Test {
         file.write(bytes);
         return path;
     }
-    QByteArray drawingBytes()
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CFile file(&buffer);
-        EXPECT_TRUE(doc.WriteDrawing(file));
-        return bytes;
-    }
+    QByteArray drawingBytes() { return SavedBytes(doc); }
     const CGroup *groupOn(int slot)
     {
         const CLinkList *list = doc.store()->lists[slot].get();

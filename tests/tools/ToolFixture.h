@@ -6,6 +6,7 @@
 #include "objects/ObjectPrompts.h"
 #include "platform/File.h"
 #include "tools/ToolManager.h"
+#include "support/SavedBytes.h"
 #include "view/ViewFixture.h"
 
 #include <QApplication>
@@ -85,15 +86,7 @@ protected:
         return found;
     }
 
-    QByteArray saved()
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CFile file(&buffer);
-        EXPECT_TRUE(doc.WriteDrawing(file));
-        return bytes;
-    }
+    QByteArray saved() { return SavedBytes(doc); }
 
     CToolManager tools;
 };
