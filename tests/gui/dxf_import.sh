@@ -42,9 +42,7 @@ for attempt in 1 2 3; do
     timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
     xdotool key --clearmodifiers Escape
 done
-wait_window "^Import$" >/dev/null
-sleep 0.5
-xdotool type --delay 20 "plan.dxf"
+type_into_dialog "^Import$" "plan.dxf"
 xdotool key --clearmodifiers Return
 # The dialog closes and the import (with its progress window on a slow machine) runs to its end.
 wait_gone "^Import$"
@@ -72,22 +70,22 @@ fi
 
 # Ctrl+S on an unnamed drawing asks for the name.
 xdotool windowfocus --sync "$window"
-xdotool key --window "$window" --clearmodifiers ctrl+s
-wait_window "Save" >/dev/null
-sleep 1
-# The name field holds the suggested name, selected, which the typed name replaces. (Emptying the
-# field first pops up the name completer, which can swallow the first key typed after it.)
-xdotool type --delay 20 "saved.vdw"
+# Keys the server itself presses (not events sent to the window, after which the server may drop
+# the next press of the same key, the first "s" of a typed name).
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+s
+# The name starts with a letter no file in the folder starts with, so no completer pops up.
+type_into_dialog "Save" "result.vdw"
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do [ -s "$work/saved.vdw" ] && break; sleep 0.2; done
-if [ ! -s "$work/saved.vdw" ]; then
+for _ in $(seq 50); do [ -s "$work/result.vdw" ] && break; sleep 0.2; done
+if [ ! -s "$work/result.vdw" ]; then
     echo "FAILED: the drawing was not saved; windows:"
     xdotool search --onlyvisible --name "." getwindowname %@ || true
     cat "$work/editor.log"
     exit 1
 fi
 
-"$exe" info "$work/saved.vdw" --json >"$work/info.json"
+"$exe" info "$work/result.vdw" --json >"$work/info.json"
 python3 - "$work/info.json" "${expected:-}" <<'PY'
 import json, sys
 info = json.load(open(sys.argv[1]))

@@ -72,3 +72,16 @@ wait_gone() {
     echo "FAILED: a window named like \"$1\" stayed open"
     exit 1
 }
+
+# Types TEXT into the file dialog named like NAME: the dialog is given the keyboard first (a key sent
+# while the server still has it on the main window is lost) and its name field is selected whole, so
+# the text replaces it. Keys go at a pace a loaded machine keeps up with, since the dialog's name
+# completer opens a popup after a key that matches a file.
+type_into_dialog() {
+    local dialog
+    dialog=$(wait_window "$1")
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 80 "$2"
+}
