@@ -87,7 +87,7 @@ PictureFormat PictureFormatFor(const QString &path)
     return PictureFormat::None;
 }
 
-QImage RenderDrawing(const CLayers &layers, int width, int height)
+QImage RenderPicture(int width, int height, const std::function<void(platform::Graphics &)> &paint)
 {
     if (width <= 0 || height <= 0 || qint64(width) * height > MaxPixels)
         return {};
@@ -96,10 +96,17 @@ QImage RenderDrawing(const CLayers &layers, int width, int height)
         return {};
     {
         platform::Graphics g(&image);
-        g.Clear(0xFFFFFFFF);
-        PaintLayers(g, layers);
+        paint(g);
     }
     return image;
+}
+
+QImage RenderDrawing(const CLayers &layers, int width, int height)
+{
+    return RenderPicture(width, height, [&layers](platform::Graphics &g) {
+        g.Clear(0xFFFFFFFF);
+        PaintLayers(g, layers);
+    });
 }
 
 bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format,

@@ -3,13 +3,23 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class CLayers;
+namespace platform
+{
+class Graphics;
+}
 
 // The picture files a drawing is exported to, chosen by the file's extension.
 enum class PictureFormat { None, Png, Bmp, Jpeg, Tiff, Gif, Pdf };
 
 // The format for a file name's extension (any letter case); None for every other extension.
 PictureFormat PictureFormatFor(const QString &path);
+
+// A picture of width by height pixels in ARGB, painted by `paint` over an uncleared surface. A null
+// image when the size is empty or too large to hold in memory.
+QImage RenderPicture(int width, int height, const std::function<void(platform::Graphics &)> &paint);
 
 // The sheet as a picture: an ARGB image of the drawing's size in drawing pixels, cleared to opaque
 // white, with every displayed layer drawn over it. A null image when the size is empty or too

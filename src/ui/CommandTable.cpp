@@ -4,9 +4,11 @@
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
 #include "tools/ArrangeCommands.h"
+#include "tools/ClipboardCommands.h"
 #include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 #include "tools/ToolManager.h"
+#include "ui/FocusedTextEdit.h"
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
 
@@ -97,6 +99,25 @@ CommandRecord selection(int id, const QString &text, const QString &prompt, cons
     r.enabled = std::move(enabled);
     r.run = [action = std::move(action)](CMainFrame &f) {
         action(f.tools().context());
+        return true;
+    };
+    return r;
+}
+
+// Cut, Copy or Paste: on the text of a focused text field, else on the drawing and the system
+// clipboard.
+CommandRecord clipboard(int id, const QString &text, const QString &prompt, const QString &shortcut,
+                        std::vector<QKeyCombination> keys, std::function<bool(const CMainFrame &)> enabled,
+                        std::function<void(ToolContext &, ClipboardPort &)> action)
+{
+    CommandRecord r{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+    r.changesObjects = id != Copy;
+    r.enabled = [enabled = std::move(enabled)](const CMainFrame &f) {
+        return FocusedTextEdit::HasFocus() || enabled(f);
+    };
+    r.run = [id, action = std::move(action)](CMainFrame &f) {
+        if (!FocusedTextEdit::Run(id))
+            action(f.tools().context(), f.clipboard());
         return true;
     };
     return r;
@@ -211,14 +232,22 @@ std::vector<CommandRecord> CCommandTable::build()
          .changesObjects = false,
          .enabled = [](const CMainFrame &f) { return f.document().history().CanFlush(); },
          .run = [](CMainFrame &f) { return f.RunUndoCommand(FlushUndo); }});
-    add(later(Cut, "Cu&t", "Move the selected objects to the clipboard", "Ctrl+X",
-              {key(Ctrl, Qt::Key_X), key(Shift, Qt::Key_Delete)}));
-    add(later(Copy, "&Copy", "Copy the selected objects to the clipboard", "Ctrl+C",
-              {key(Ctrl, Qt::Key_C), key(Ctrl, Qt::Key_Insert)}));
-    add(later(Paste, "&Paste", "Insert the objects of the clipboard", "Ctrl+V",
-              {key(Ctrl, Qt::Key_V), key(Shift, Qt::Key_Insert)}));
-    add(later(ClearClipboard, "Clear Clipboard",
-              "Use this item to clear the clipboard before copying from another application."));
+    const auto target = [](const CMainFrame &f) { return SelectionCommands::HasTarget(f.document()); };
+    add(clipboard(Cut, "Cu&t", "Move the selected objects to the clipboard", "Ctrl+X",
+                  {key(Ctrl, Qt::Key_X), key(Shift, Qt::Key_Delete)}, target, ClipboardCommands::Cut));
+    add(clipboard(Copy, "&Copy", "Copy the selected objects to the clipboard", "Ctrl+C",
+                  {key(Ctrl, Qt::Key_C), key(Ctrl, Qt::Key_Insert)}, target, ClipboardCommands::Copy));
+    add(clipboard(Paste, "&Paste", "Insert the objects of the clipboard", "Ctrl+V",
+                  {key(Ctrl, Qt::Key_V), key(Shift, Qt::Key_Insert)}, always, ClipboardCommands::Paste));
+    add({.id = ClearClipboard,
+         .text = "Clear Clipboard",
+         .prompt = "Use this item to clear the clipboard before copying from another application.",
+         .changesObjects = false,
+         .enabled = always,
+         .run = [](CMainFrame &f) {
+             ClipboardCommands::ClearBuffer(f.view()->gesture());
+             return true;
+         }});
     add(selection(Delete, "&Delete", "Delete the selected objects", "Del",
                   {key(Qt::Key_Delete), key(Ctrl, Qt::Key_Delete)}, selected, SelectionCommands::DeleteSelected));
     add(selection(SelectAll, "Select &All", "Select every object of the displayed layers", "Ctrl+A",
@@ -296,7 +325,6 @@ std::vector<CommandRecord> CCommandTable::build()
                      false));
 
     // Arrange
-    const auto target = [](const CMainFrame &f) { return SelectionCommands::HasTarget(f.document()); };
     const auto several = [](const CMainFrame &f) { return ArrangeCommands::CanAlignOrGroup(f.document()); };
     add(selection(BringToFront, "&Bring To Front", "Paint the selected objects above all others", "Ctrl+F",
                   {key(Ctrl, Qt::Key_F)}, target, ArrangeCommands::BringToFront));

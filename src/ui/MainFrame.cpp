@@ -18,6 +18,7 @@
 #include "ui/FileDialogLayout.h"
 #include "ui/MainBar.h"
 #include "ui/MainMenus.h"
+#include "ui/QtClipboardPort.h"
 #include "ui/SMainBar.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
@@ -128,6 +129,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
     m_dialogs.saveName = askSaveName;
     m_dialogs.exportName = askExportName;
     m_dialogs.importName = ImportCommand::AskFile;
+    m_clipboard = std::make_unique<QtClipboardPort>();
 
     m_view = new CTarnView(m_doc, this);
     setCentralWidget(m_view);
@@ -178,6 +180,11 @@ CMainFrame::~CMainFrame()
     m_view->SetInput(nullptr);
     m_tools.reset();
     delete m_view;
+}
+
+void CMainFrame::setClipboard(std::unique_ptr<ClipboardPort> clipboard)
+{
+    m_clipboard = std::move(clipboard);
 }
 
 void CMainFrame::PlaceInWorkArea()

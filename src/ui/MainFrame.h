@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ClipboardPort;
 class CFloatingPalette;
 class CFloatingToolBar;
 class CMainBar;
@@ -64,6 +65,10 @@ public:
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
     CRecentFileList &recentFiles() { return *m_recent; }
+    // The system clipboard of Cut, Copy and Paste; replaceable, so that a refusing clipboard can
+    // be tried.
+    ClipboardPort &clipboard() const { return *m_clipboard; }
+    void setClipboard(std::unique_ptr<ClipboardPort> clipboard);
 
     // Runs a command; false when it is disabled or nothing handles it.
     bool OnCommand(int command);
@@ -139,6 +144,7 @@ private:
     CTarnDoc m_doc;
     CTarnView *m_view = nullptr;
     std::unique_ptr<CToolManager> m_tools;
+    std::unique_ptr<ClipboardPort> m_clipboard;
     CMainBar *m_largeBar = nullptr;
     CSMainBar *m_smallBar = nullptr;
     CFloatingToolBar *m_largeTools = nullptr;
