@@ -14,15 +14,6 @@ require_tools Xvfb xdotool "$python"
 start_session
 start_editor "$exe"
 
-tool() { # the Tools menu by its key, then the item by its key
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" --clearmodifiers alt+t
-    # The menu is open once a popup window maps; a loaded machine takes its time.
-    sleep 1
-    xdotool key --clearmodifiers "$1"
-    sleep 0.5
-}
-
 # A rectangle dragged from (200, 250) to (380, 370) on the screen.
 tool r
 xdotool mousemove 200 250 mousedown 1

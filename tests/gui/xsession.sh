@@ -4,6 +4,7 @@
 #                           on the first free display, DISPLAY set
 #   start_editor EXE [FILE] the editor with the settings of a user who has started it before (no
 #                           first-run question), its window ($window) at 0,0, 1200 x 800, focused
+#   tool KEY                the Tools menu opened by its key, then the item of KEY chosen
 # Whatever is started is stopped at exit.
 
 pids=()
@@ -48,6 +49,15 @@ start_editor() {
     window=$(wait_window " - Vellumet")
     xdotool windowmove "$window" 0 0 windowsize "$window" 1200 800 windowfocus --sync "$window"
     sleep 1
+}
+
+tool() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers alt+t
+    # The menu is open once a popup window maps; a loaded machine takes its time.
+    sleep 1
+    xdotool key --clearmodifiers "$1"
+    sleep 0.5
 }
 
 # The first visible window whose name matches NAME (a regular expression), waited for up to 60 s;

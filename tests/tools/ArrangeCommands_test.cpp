@@ -48,15 +48,6 @@ protected:
         layers->lists[0] = std::make_unique<CLinkList>();
         doc.SetStore(std::move(layers));
     }
-    void choose(std::initializer_list<CDrawObject *> objects)
-    {
-        SelectionCommands::DeselectList(context());
-        doc.selection().ActiveObject = nullptr;
-        for (CDrawObject *object : objects) {
-            object->Select(true);
-            selected().push_back(object);
-        }
-    }
     // Runs `command`, which must answer `changes`: then one undo step that Undo takes back to the
     // saved bytes of before and Redo forward to those of after; otherwise none. The drawing's
     // objects are copies after this.

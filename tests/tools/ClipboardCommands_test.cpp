@@ -72,15 +72,6 @@ QImage solid(int w, int h, QRgb color)
 class ClipboardFixture : public PointerFixture
 {
 protected:
-    void choose(std::initializer_list<CDrawObject *> chosen)
-    {
-        SelectionCommands::DeselectList(context());
-        doc.selection().ActiveObject = nullptr;
-        for (CDrawObject *object : chosen) {
-            object->Select(true);
-            selected().push_back(object);
-        }
-    }
     void copy() { ClipboardCommands::Copy(context(), clipboard); }
     bool cut() { return ClipboardCommands::Cut(context(), clipboard); }
     bool paste() { return ClipboardCommands::Paste(context(), clipboard); }

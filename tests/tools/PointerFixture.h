@@ -6,6 +6,7 @@
 #include "objects/Text.h"
 #include "platform/Font.h"
 #include "support/LayerObjects.h"
+#include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 
 // A filled, outlined rectangle from a to b.
@@ -46,6 +47,16 @@ protected:
     CRectangle &add(int slot, platform::PointF a, platform::PointF b) { return put(slot, outlinedBox(a, b)); }
     std::vector<CDrawObject *> &selected() { return doc.selection().SelectionList; }
     ToolContext &context() { return tools.context(); }
+    // Exactly these objects selected, in this order, and no active object.
+    void choose(std::initializer_list<CDrawObject *> objects)
+    {
+        SelectionCommands::DeselectList(context());
+        doc.selection().ActiveObject = nullptr;
+        for (CDrawObject *object : objects) {
+            object->Select(true);
+            selected().push_back(object);
+        }
+    }
 
     // The objects of layer `slot`, head (bottom) first.
     std::vector<CDrawObject *> layer(int slot)
