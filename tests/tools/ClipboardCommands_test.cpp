@@ -2,6 +2,7 @@
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
+#include "objects/Ellipse.h"
 #include "objects/HandleId.h"
 #include "objects/ImageLib.h"
 #include "objects/ObjectFlags.h"
@@ -196,7 +197,13 @@ TEST_F(ClipboardFixture, PastedCopiesJoinTheCurrentLayerInDrawingOrder)
 // copy ignores the move and lands on its original at every Paste.
 TEST_F(ClipboardFixture, PasteMovesWholeObjectsAndLockedOnesStay)
 {
-    CRectangle &resized = add(0, {20, 20}, {60, 40});
+    // An ellipse's copies keep the handle that is current.
+    const platform::Pen pen(0xFF000000, 1);
+    auto ellipse = std::make_unique<CEllipse>(&pen, nullptr);
+    ellipse->AddPoint({20, 20});
+    ellipse->TrackPoint({60, 40});
+    ASSERT_TRUE(ellipse->FinishCreate(true));
+    CEllipse &resized = put(0, std::move(ellipse));
     CRectangle &locked = add(0, {100, 100}, {120, 130});
     resized.SetHandle(HandleId::BottomRight);
     locked.SetLocked(true);

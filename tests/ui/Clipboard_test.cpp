@@ -282,3 +282,35 @@ TEST_F(ClipboardFrame, ATextFieldWithTheFocusTakesTheCommands)
     delete editor;
     delete field;
 }
+
+// A clipboard that cannot be reached: the frame's commands tell the user and go on, so Copy still
+// fills the buffer and Paste still places its copies.
+TEST_F(ClipboardFrame, AnUnreachableClipboardIsToldAndTheCommandsGoOn)
+{
+    class Unreachable : public ClipboardPort
+    {
+    public:
+        unsigned PutPicture(const Picture &) override { return OpenFailed; }
+        Incoming Take() override
+        {
+            Incoming incoming;
+            incoming.failures = OpenFailed;
+            return incoming;
+        }
+    };
+    frame->setClipboard(std::make_unique<Unreachable>());
+    addSelectedBox({20, 20}, {60, 40});
+    key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Error Opening Clipboard"));
+    EXPECT_EQ(buffer().size(), 1u);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(objects().size(), 2u);
+    EXPECT_EQ(recorder.messages().size(), 1u) << "a Paste from the buffer does not look at the clipboard";
+
+    frame->OnCommand(ClearClipboard);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(recorder.messages().size(), 2u);
+    EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Error Opening Clipboard"));
+    EXPECT_EQ(objects().size(), 2u);
+}
