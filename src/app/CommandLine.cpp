@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -27,6 +28,9 @@
 namespace
 {
 enum ExitStatus { ExitOk = 0, ExitRefused = 1 };
+
+// The largest picture side --size asks for (a thumbnail is a few hundred pixels).
+constexpr int MaxPictureSide = 16384;
 
 // Whether Qt can open a window here. Without this check a missing display ends the process in
 // Qt's platform-plugin abort. A platform named in QT_QPA_PLATFORM other than xcb and wayland
@@ -91,12 +95,14 @@ struct ConvertOptions {
     bool trueScale = false;
     bool json = false;
     bool pages = false;
+    int size = 0; // --size N: pictures N pixels on their longer side
 };
 
 // Splits the arguments into files and the options `allowed`; false after a usage error.
 bool parseOptions(const QStringList &args, const QStringList &allowed, ConvertOptions &options, int *status)
 {
-    for (const QString &arg : args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
         if (!arg.startsWith(QLatin1Char('-'))) {
             options.files.append(arg);
             continue;
@@ -104,6 +110,16 @@ bool parseOptions(const QStringList &args, const QStringList &allowed, ConvertOp
         if (!allowed.contains(arg)) {
             *status = ShellCommand::usageError(QStringLiteral("unknown option %1").arg(arg));
             return false;
+        }
+        if (arg == QLatin1String("--size")) {
+            bool number = false;
+            options.size = i + 1 < args.size() ? args[++i].toInt(&number) : 0;
+            if (!number || options.size < 1 || options.size > MaxPictureSide) {
+                *status = ShellCommand::usageError(
+                    QStringLiteral("--size takes a number of pixels from 1 to %1").arg(MaxPictureSide));
+                return false;
+            }
+            continue;
         }
         options.trueScale |= arg == QLatin1String("--true-scale");
         options.json |= arg == QLatin1String("--json");
@@ -144,9 +160,9 @@ Writer writerFor(const QString &path)
     const ExportFormat *format = ExportFormatForPath(path);
     if (!format)
         return {};
-    return [format](CTarnDoc &doc, const QString &out, const ConvertOptions &) {
+    return [format](CTarnDoc &doc, const QString &out, const ConvertOptions &options) {
         QString reason;
-        const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight};
+        const ExportSheet sheet{*doc.store(), drawingState().drawingWidth, drawingState().drawingHeight, options.size};
         if (format->write(sheet, out, &reason))
             return true;
         ui().message(LoadString(IDS_PICTURE_NOT_WRITTEN) + QStringLiteral("\n") + out + QStringLiteral("\n") + reason);
@@ -158,10 +174,14 @@ int convert(CTarnDoc &doc, const QStringList &args)
 {
     ConvertOptions options;
     int status = ExitOk;
-    if (!parseOptions(args, {QStringLiteral("--true-scale"), QStringLiteral("--pages")}, options, &status))
+    if (!parseOptions(args, {QStringLiteral("--true-scale"), QStringLiteral("--pages"), QStringLiteral("--size")},
+                      options, &status))
         return status;
     if (options.files.size() != 2)
         return ShellCommand::usageError(QStringLiteral("convert takes an input and an output file"));
+    // A size is a number of pixels: it means something for pictures only.
+    if (options.size > 0 && (options.pages || PictureFormatFor(options.files[1]) == PictureFormat::None))
+        return ShellCommand::usageError(QStringLiteral("--size is for pictures (png, bmp, jpg, tif, gif, pdf)"));
     if (options.pages)
         return printPages(doc, options.files[0], options.files[1]);
     const Reader read = readerFor(options.files[0]);
@@ -257,5 +277,8 @@ int vellumetMain(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moraze"));
     QCoreApplication::setApplicationName(QStringLiteral("Vellumet"));
+    // The desktop entry's name ties the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vellumet"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vellumet.svg")));
     return CTarnApp::run(EditorServices(), QCoreApplication::arguments().mid(1));
 }

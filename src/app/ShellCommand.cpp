@@ -39,6 +39,8 @@ const char *ShellCommand::usage()
            "       vellumet info FILE [--json]       the object report of FILE (.vdw .dxf)\n"
            "       vellumet print IN.vdw OUT.pdf     the printer pages of IN as a vector PDF at exact scale\n"
            "       vellumet convert IN.vdw OUT.pdf --pages   the same\n"
+           "       vellumet convert --size N IN OUT.png      the whole sheet as a picture N pixels on its\n"
+           "                                         longer side (the file managers' thumbnails)\n"
            "       vellumet --help | -h              this text\n"
            "       vellumet --version                the version\n"
            "The editor and --print need a display; convert, print, info, --help and --version do not.\n"

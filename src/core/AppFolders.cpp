@@ -4,17 +4,29 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString AppFolder(const QString &executableFolder, const QString &name)
+QStringList AppPlaces(const QString &executableFolder, const QString &name)
 {
     const QDir executable(executableFolder);
-    QString beside = QDir::cleanPath(executable.filePath(name)) + QLatin1Char('/');
-    if (QFileInfo(beside).isDir())
-        return beside;
-    QString shared =
-        QDir::cleanPath(executable.filePath(QStringLiteral("../share/vellumet/") + name)) + QLatin1Char('/');
-    if (QFileInfo(shared).isDir())
-        return shared;
-    return beside;
+    return {QDir::cleanPath(executable.filePath(name)),
+            QDir::cleanPath(executable.filePath(QStringLiteral("../share/vellumet/") + name))};
+}
+
+QString AppFolder(const QString &executableFolder, const QString &name)
+{
+    const QStringList places = AppPlaces(executableFolder, name);
+    for (const QString &place : places)
+        if (QFileInfo(place).isDir())
+            return place + QLatin1Char('/');
+    return places.front() + QLatin1Char('/');
+}
+
+QString AppFile(const QString &executableFolder, const QString &name)
+{
+    const QStringList places = AppPlaces(executableFolder, name);
+    for (const QString &place : places)
+        if (QFileInfo(place).isFile())
+            return place;
+    return places.front();
 }
 
 QString LibraryFolder()
@@ -25,4 +37,9 @@ QString LibraryFolder()
 QString TexturesFolder()
 {
     return AppFolder(QCoreApplication::applicationDirPath(), QStringLiteral("Textures"));
+}
+
+QString ManualFile()
+{
+    return AppFile(QCoreApplication::applicationDirPath(), QStringLiteral("manual.pdf"));
 }

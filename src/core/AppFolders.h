@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The folders the library and texture file dialogs start in, each ending in "/": the folder of
 // that name beside the executable, or, for an installed executable (…/bin/vellumet) that has none
@@ -8,5 +9,12 @@
 QString LibraryFolder();
 QString TexturesFolder();
 
-// The rule above for any executable folder, so that it can be checked on a made-up layout.
+// The manual (manual.pdf) by the same rule: beside the executable, else under …/share/vellumet/,
+// else the place beside the executable.
+QString ManualFile();
+
+// The rules above for any executable folder, so that they can be checked on a made-up layout.
 QString AppFolder(const QString &executableFolder, const QString &name);
+QString AppFile(const QString &executableFolder, const QString &name);
+// Where `name` is looked for, in order: beside the executable, then under …/share/vellumet/.
+QStringList AppPlaces(const QString &executableFolder, const QString &name);

@@ -15,7 +15,7 @@ namespace
 ExportWriter picture(PictureFormat format)
 {
     return [format](const ExportSheet &sheet, const QString &path, QString *reason) {
-        return ExportPicture(sheet.layers, sheet.width, sheet.height, path, format, reason);
+        return ExportPicture(sheet.layers, sheet.width, sheet.height, path, format, reason, sheet.longerSide);
     };
 }
 

@@ -14,6 +14,7 @@ struct ExportSheet {
     const CLayers &layers;
     int width;
     int height;
+    int longerSide = 0; // pictures only: above 0, the whole sheet drawn this many pixels on its longer side
 };
 
 // Writes the sheet to `path` (through a temporary file and a rename: the path holds the old file

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 // A picture of more than this many pixels (a gigabyte of ARGB) is refused rather than attempted.
@@ -101,22 +104,29 @@ QImage RenderPicture(int width, int height, const std::function<void(platform::G
     return image;
 }
 
-QImage RenderDrawing(const CLayers &layers, int width, int height)
+QImage RenderDrawing(const CLayers &layers, int width, int height, int longerSide)
 {
-    return RenderPicture(width, height, [&layers](platform::Graphics &g) {
+    if (width <= 0 || height <= 0)
+        return {};
+    const double scale = longerSide > 0 ? double(longerSide) / std::max(width, height) : 1.0;
+    const int pictureWidth = longerSide > 0 ? std::max(1, int(std::lround(width * scale))) : width;
+    const int pictureHeight = longerSide > 0 ? std::max(1, int(std::lround(height * scale))) : height;
+    return RenderPicture(pictureWidth, pictureHeight, [&](platform::Graphics &g) {
         g.Clear(0xFFFFFFFF);
+        if (longerSide > 0)
+            g.ScaleTransform(float(scale), float(scale));
         PaintLayers(g, layers);
     });
 }
 
 bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format,
-                   QString *reason)
+                   QString *reason, int longerSide)
 {
     if (format == PictureFormat::None) {
         setReason(reason, QStringLiteral("The file name has no picture format's extension."));
         return false;
     }
-    const QImage image = RenderDrawing(layers, width, height);
+    const QImage image = RenderDrawing(layers, width, height, longerSide);
     if (image.isNull()) {
         setReason(reason, QStringLiteral("A picture of %1 by %2 pixels cannot be made.").arg(width).arg(height));
         return false;

@@ -22,12 +22,13 @@ PictureFormat PictureFormatFor(const QString &path);
 QImage RenderPicture(int width, int height, const std::function<void(platform::Graphics &)> &paint);
 
 // The sheet as a picture: an ARGB image of the drawing's size in drawing pixels, cleared to opaque
-// white, with every displayed layer drawn over it. A null image when the size is empty or too
-// large to hold in memory.
-QImage RenderDrawing(const CLayers &layers, int width, int height);
+// white, with every displayed layer drawn over it. With `longerSide` above 0 the whole sheet is
+// drawn smaller or larger instead, so that its longer side is that many pixels and its shape is
+// kept (a thumbnail). A null image when the size is empty or too large to hold in memory.
+QImage RenderDrawing(const CLayers &layers, int width, int height, int longerSide = 0);
 
 // Renders the drawing and writes it in `format` (platform::WriteWholeFile: the previous file stays
 // untouched unless the new one was written completely). False when the picture could not be made
 // or written, with `reason` saying why.
 bool ExportPicture(const CLayers &layers, int width, int height, const QString &path, PictureFormat format,
-                   QString *reason = nullptr);
+                   QString *reason = nullptr, int longerSide = 0);

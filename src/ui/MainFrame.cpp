@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "core/AppFolders.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "core/Ui.h"
@@ -566,11 +567,13 @@ bool CMainFrame::ShowAbout()
 
 bool CMainFrame::OpenManual()
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"));
+    const QString path = ManualFile();
     if (!QFileInfo(path).isFile()) {
-        ui().message(
-            QStringLiteral("The manual was not found. It was looked for at:\n%1").arg(QDir::toNativeSeparators(path)),
-            UiIcon::Warning);
+        QStringList places = AppPlaces(QCoreApplication::applicationDirPath(), QStringLiteral("manual.pdf"));
+        for (QString &place : places)
+            place = QDir::toNativeSeparators(place);
+        ui().message(QStringLiteral("The manual was not found. It was looked for at:\n%1").arg(places.join(u'\n')),
+                     UiIcon::Warning);
         return false;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))

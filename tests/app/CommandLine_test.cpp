@@ -122,6 +122,22 @@ TEST_F(CommandLine, ConvertRendersThePicture)
     EXPECT_EQ(picture.pixel(200, 200), 0xFFFFFFFFu); // the white sheet
 }
 
+// A thumbnail: the whole sheet, its longer side the asked pixels, its shape kept, the drawing on it.
+TEST_F(CommandLine, ConvertSizeDrawsTheWholeSheetSmaller)
+{
+    const int width = drawingState().drawingWidth, height = drawingState().drawingHeight;
+    const RunResult run = runVellumet({QStringLiteral("convert"), QStringLiteral("--size"), QStringLiteral("256"), plan,
+                                       path("thumb.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage thumb(path("thumb.png"));
+    const double scale = 256.0 / std::max(width, height);
+    EXPECT_EQ(std::max(thumb.width(), thumb.height()), 256);
+    EXPECT_EQ(thumb.size(), QSize(qRound(width * scale), qRound(height * scale)));
+    // The pond's fill, scaled with the sheet, and the white around it.
+    EXPECT_EQ(thumb.pixel(qRound(90 * scale), qRound(80 * scale)), 0xFF80A0C0u);
+    EXPECT_EQ(thumb.pixel(thumb.width() - 2, thumb.height() - 2), 0xFFFFFFFFu);
+}
+
 // The printer pages as a vector PDF: the page setup's paper (A4 here), one page per printer page.
 TEST_F(CommandLine, PrintAndConvertPagesWriteThePrinterPages)
 {
@@ -298,6 +314,16 @@ const ExitCase exitCases[] = {
      "not supported yet",
      "out.dxf"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
+    {"ConvertSizeWithoutNumber", {"convert", "@plan", "@dir/out.png", "--size"}, 2, 0, "--size takes", "out.png"},
+    {"ConvertSizeNotANumber", {"convert", "--size", "big", "@plan", "@dir/out.png"}, 2, 0, "--size takes", "out.png"},
+    {"ConvertSizeZero", {"convert", "--size", "0", "@plan", "@dir/out.png"}, 2, 0, "--size takes", "out.png"},
+    {"ConvertSizeOfADrawing", {"convert", "--size", "64", "@plan", "@dir/out.vdw"}, 2, 0, "for pictures", "out.vdw"},
+    {"ConvertSizeOfPages",
+     {"convert", "--size", "64", "@plan", "@dir/out.pdf", "--pages"},
+     2,
+     0,
+     "for pictures",
+     "out.pdf"},
     {"ConvertPagesToAPicture", {"convert", "@plan", "@dir/out.png", "--pages"}, 2, 0, "to a .pdf file", "out.png"},
     {"PrintToAPicture", {"print", "@plan", "@dir/out.png"}, 2, 0, "to a .pdf file", "out.png"},
     {"PrintOneFile", {"print", "@plan"}, 2, 0, "usage:", nullptr},

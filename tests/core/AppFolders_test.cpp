@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,4 +51,42 @@ TEST(AppFolders, NameTheirFoldersBesideThisProgram)
         GTEST_SKIP() << "the build folder holds shipped folders";
     EXPECT_EQ(LibraryFolder(), beside + QStringLiteral("/Library/"));
     EXPECT_EQ(TexturesFolder(), beside + QStringLiteral("/Textures/"));
+}
+
+// The manual is a file found by the same rule; a folder of its name does not count.
+TEST(AppFolders, FindTheManualBesideOrInstalled)
+{
+    const struct {
+        const char *description;
+        QStringList files;   // made under a fresh root
+        QStringList folders; // likewise
+        QString expected;    // relative to the root
+    } cases[] = {
+        {"beside", {QStringLiteral("usr/bin/manual.pdf")}, {}, QStringLiteral("usr/bin/manual.pdf")},
+        {"installed",
+         {QStringLiteral("usr/share/vellumet/manual.pdf")},
+         {},
+         QStringLiteral("usr/share/vellumet/manual.pdf")},
+        {"folder of that name beside",
+         {QStringLiteral("usr/share/vellumet/manual.pdf")},
+         {QStringLiteral("usr/bin/manual.pdf")},
+         QStringLiteral("usr/share/vellumet/manual.pdf")},
+        {"neither", {}, {}, QStringLiteral("usr/bin/manual.pdf")},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        QDir dir(root.path());
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("usr/bin")));
+        for (const QString &folder : c.folders)
+            ASSERT_TRUE(dir.mkpath(folder));
+        for (const QString &file : c.files) {
+            ASSERT_TRUE(dir.mkpath(QFileInfo(dir.filePath(file)).path()));
+            QFile f(dir.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(AppFile(dir.filePath(QStringLiteral("usr/bin")), QStringLiteral("manual.pdf")),
+                  dir.filePath(c.expected))
+            << c.description;
+    }
 }
