@@ -524,6 +524,10 @@ bool CMainFrame::OnCommand(int command)
     if (!IsEnabled(command))
         return false;
     const CommandRecord &record = *CCommandTable::find(command);
+    // A series of arrow-key nudges stays open until the next press in the view; a command that
+    // changes the drawing closes it first, so that the command is an undo step of its own.
+    if (record.changesObjects && !m_view->gesture().ButtonDown && m_doc.history().InEdit())
+        m_doc.EditFinished(true);
     const bool done = record.run(*this);
     if (record.changesObjects)
         m_doc.NoteDrawingChanged();

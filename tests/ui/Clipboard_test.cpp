@@ -314,3 +314,21 @@ TEST_F(ClipboardFrame, AnUnreachableClipboardIsToldAndTheCommandsGoOn)
     EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Error Opening Clipboard"));
     EXPECT_EQ(objects().size(), 2u);
 }
+
+// Arrow-key nudges stay one open step until the next press in the view; a Cut or Paste right
+// after them is still a step of its own, so one Undo takes back the Paste and leaves the nudges.
+TEST_F(ClipboardFrame, APasteAfterNudgesIsAStepOfItsOwn)
+{
+    CDrawObject *box = addSelectedBox({20, 20}, {60, 40});
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_Right, Qt::NoModifier);
+    key(Qt::Key_Right, Qt::NoModifier);
+    ASSERT_NEAR(box->GetBounds().X, 22, 0.01f);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(objects().size(), 2u);
+    ASSERT_TRUE(frame->OnCommand(Undo));
+    ASSERT_EQ(objects().size(), 1u);
+    EXPECT_NEAR(objects()[0]->GetBounds().X, 22, 0.01f) << "the nudges stay";
+    ASSERT_TRUE(frame->OnCommand(Undo));
+    EXPECT_NEAR(objects()[0]->GetBounds().X, 20, 0.01f);
+}
