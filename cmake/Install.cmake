@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package CPack builds from it.
 #   bin/vellumet
-#   share/vellumet/        samples/, and Library/, Textures/ and manual.pdf where the tree has them
+#   share/vellumet/        manual.pdf, samples/, and Library/ and Textures/ where the tree has them
 #   share/applications/    the desktop entry; share/icons/hicolor/ the icon; share/mime/packages/
 #   share/thumbnailers/    the file managers' thumbnail command; share/man/man1/vellumet.1
 # The program finds its folders relative to its own location, so the prefix is chosen at install
@@ -14,15 +14,13 @@ install(TARGETS vellumet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(VELLUMET_SHARE ${CMAKE_INSTALL_DATADIR}/vellumet)
 install(DIRECTORY samples/ DESTINATION ${VELLUMET_SHARE}/samples FILES_MATCHING PATTERN "*.vdw")
-# The shipped libraries, the textures and the manual join the install as the tree gains them.
+# The shipped libraries and the textures join the install as the tree gains them.
 foreach(folder Library Textures)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${folder})
         install(DIRECTORY ${folder}/ DESTINATION ${VELLUMET_SHARE}/${folder})
     endif()
 endforeach()
-if(EXISTS ${CMAKE_BINARY_DIR}/manual.pdf)
-    install(FILES ${CMAKE_BINARY_DIR}/manual.pdf DESTINATION ${VELLUMET_SHARE})
-endif()
+install(FILES ${CMAKE_BINARY_DIR}/manual.pdf DESTINATION ${VELLUMET_SHARE})
 
 install(FILES resources/desktop/vellumet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/desktop/vellumet-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

@@ -8,7 +8,8 @@
 set -euo pipefail
 
 exe="$1"
-source "$(dirname "$0")/xsession.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xsession.sh"
 require_tools Xvfb xdotool xwd python3
 start_session
 
@@ -50,26 +51,10 @@ sleep 1
 
 if [ -n "${SCREENSHOT:-}" ]; then
     xwd -root -silent >"$work/screen.xwd"
-    python3 - "$work/screen.xwd" "$SCREENSHOT" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-width, height, bits, bpl = header[4], header[5], header[11], header[12]
-step = bits // 8
-pixels = len(data) - height * bpl
-rows = b''.join(b'\0' + bytes(v for x in range(width)
-                               for v in reversed(data[pixels + y * bpl + step * x: pixels + y * bpl + step * x + 3]))
-                for y in range(height))
-def chunk(kind, body):
-    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
-png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
-png += chunk(b'IDAT', zlib.compress(rows, 6)) + chunk(b'IEND', b'')
-open(sys.argv[2], 'wb').write(png)
-PY
+    python3 "$here/../../tools/xwd2png.py" "$work/screen.xwd" "$SCREENSHOT"
 fi
 
 # Ctrl+S on an unnamed drawing asks for the name.
-xdotool windowfocus --sync "$window"
 # Keys the server itself presses (not events sent to the window, after which the server may drop
 # the next press of the same key, the first "s" of a typed name).
 xdotool windowfocus --sync "$window"

@@ -8,7 +8,7 @@ set -euo pipefail
 
 build="$1"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in desktop-file-validate xmllint update-mime-database cpack dpkg-deb python3; do
+for tool in desktop-file-validate xmllint update-mime-database cpack dpkg-deb python3 pdftotext pdfimages; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 work=$(mktemp -d)
@@ -39,6 +39,9 @@ for size in 16 32 48 256; do
 done
 check "the scalable icon" '[ -s "$share/icons/hicolor/scalable/apps/vellumet.svg" ]'
 check "the man page" '[ -s "$share/man/man1/vellumet.1" ]'
+check "the manual, with its chapters" \
+    'pdftotext "$share/vellumet/manual.pdf" "$work/manual.txt" && grep -q "Getting started" "$work/manual.txt" &&
+     [ "$(pdfimages -list "$share/vellumet/manual.pdf" | tail -n +3 | wc -l)" -gt 10 ]'
 
 # The MIME magic is the first bytes of real files, the thumbnail command makes a thumbnail, and the
 # man page shows every form --help shows.
