@@ -67,8 +67,9 @@ drag 260 290 300 330
 keys ctrl+c
 keys ctrl+v
 save_as pasted
-if [ -n "${SCREENSHOT:-}" ] && command -v import >/dev/null; then
-    import -window root "$SCREENSHOT"
+if [ -n "${SCREENSHOT:-}" ] && command -v xwd >/dev/null; then
+    xwd -root -silent >"$work/screen.xwd"
+    "$python" "$(dirname "$0")/../../tools/xwd2png.py" "$work/screen.xwd" "$SCREENSHOT"
 fi
 
 # A click on nothing clears the selection; a click where only the second copy lies (the dragged
