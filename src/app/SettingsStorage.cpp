@@ -79,6 +79,7 @@ void LoadSettings(const SettingsSection &section, bool readPaletteZoom)
     s.DrawingMethod = section.readInt("DrawingMethod", defaults.DrawingMethod);
     s.FixedLineWidth = section.readInt("FixedLineWidth", defaults.FixedLineWidth);
     s.GroupWithObjects = section.readInt("GroupWithObjects", defaults.GroupWithObjects);
+    s.DrawDoorInOpenings = section.readBool("DrawDoorInOpenings", defaults.DrawDoorInOpenings);
     s.ShowToolbarsFloated = section.readBool("ShowToolbarsFloated", defaults.ShowToolbarsFloated);
     for (const BarPosition &bar : barPositions)
         s.*bar.field = section.readInt(bar.name, defaults.*bar.field);
@@ -115,6 +116,7 @@ void SaveSettings(SettingsSection &section)
     section.writeBool("ShowGrid", s.ShowGrid);
     section.writeBool("ShowPageBreaks", s.ShowPageBreaks);
     section.writeInt("GroupWithObjects", s.GroupWithObjects);
+    section.writeBool("DrawDoorInOpenings", s.DrawDoorInOpenings);
     section.writeBool("ShowToolbarsFloated", s.ShowToolbarsFloated);
     for (const BarPosition &bar : barPositions)
         section.writeInt(bar.name, s.*bar.field);

@@ -31,6 +31,7 @@ struct AppSettings {
     int DrawingMethod = 0;                // 0 drag, 1 click twice
     int FixedLineWidth = 1;               // automatic dimension lines drawn with width 1
     int GroupWithObjects = 1;             // automatic dimension lines grouped with their object
+    bool DrawDoorInOpenings = false;      // the door tool draws a door leaf and swing in its opening
     bool ShowToolbarsFloated = false;     // kept for the store only
     // Screen positions of the floating palettes, "1" for the large palettes and "2" for the small
     // ones; -1 means none saved yet.

@@ -71,6 +71,15 @@ void CAbstractWall::FinishShape()
         m_angle = Direction();
 }
 
+bool CAbstractWall::SetEnds(PointF start, PointF end)
+{
+    EnsureTwoPoints();
+    m_points[0] = start;
+    m_points[1] = end;
+    SetFlag(ObjectFlags::Complete, false);
+    return FinishCreate(false);
+}
+
 void CAbstractWall::SetLineCaps(int startKind, int endKind)
 {
     (void)startKind;

@@ -23,6 +23,9 @@ public:
     float DimensionDistance() const { return m_dimensionDistance; }
     // The GDI+ line cap of both ends (0 flat, 1 square, 2 round, 3 triangle).
     int WallEnd() const { return m_wallEnd; }
+    // Moves the wall's ends and builds it again, as the door tool shortens a wall whose opening
+    // reaches one end; false (with a beep) when the wall left has no area.
+    bool SetEnds(PointF start, PointF end);
     // The two ends of the dimension line; false for a wall without length, which has no direction
     // to measure along.
     bool DimensionLine(PointF *from, PointF *to) const;

@@ -119,6 +119,8 @@ public:
     bool IsVisible() const { return m_visible; }
     int layer() const { return m_layer; }
     float GetAngle() const { return m_angle; }
+    // The angle field as the record keeps it; the automatic dimension lines take their object's.
+    void SetAngle(float degrees) { m_angle = degrees; }
     const QString &GetName() const { return m_name; }
     void SetName(const QString &name) { m_name = name; }
     int GetStartCap() const { return m_startCap; }

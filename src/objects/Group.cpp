@@ -114,6 +114,28 @@ CGroup::MemberList CGroup::ReleaseMembers()
     return released;
 }
 
+std::unique_ptr<CDrawObject> CGroup::ReplaceMember(const CDrawObject *member, std::unique_ptr<CDrawObject> replacement)
+{
+    for (std::unique_ptr<CDrawObject> &slot : m_members) {
+        if (slot.get() != member)
+            continue;
+        replacement->SetGrouped(true);
+        std::swap(slot, replacement);
+        RefreshMemberBoxes();
+        return replacement;
+    }
+    return nullptr;
+}
+
+void CGroup::RefreshMemberBoxes()
+{
+    m_path.Reset();
+    m_path.Reserve(4 * m_members.size());
+    for (const std::unique_ptr<CDrawObject> &member : m_members)
+        m_path.AddRectangle(member->GetBounds());
+    RefreshBounds();
+}
+
 void CGroup::Draw(Graphics *g, int mode)
 {
     if (!g || !m_visible)

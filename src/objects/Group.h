@@ -55,6 +55,11 @@ public:
     // Ungroup: hands the members over in drawing order with their grouped flag cleared and leaves
     // the group empty and incomplete.
     MemberList ReleaseMembers();
+    // Puts `replacement` in the place of `member`, one of this group's own members, and answers the
+    // member taken out; null, with nothing changed, when `member` is not one of them.
+    std::unique_ptr<CDrawObject> ReplaceMember(const CDrawObject *member, std::unique_ptr<CDrawObject> replacement);
+    // Takes the members' boxes again, after a member's geometry changed in place.
+    void RefreshMemberBoxes();
 
     // Groups inside groups deeper than this are refused on reading: every level costs the reader
     // stack, and no drawing nests anywhere near it.

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "document/TarnDoc.h"
 #include "objects/DrawObject.h"
+#include "tools/AutoDimension.h"
 #include "tools/ConstrainPoint.h"
 #include "tools/ShapeKinds.h"
 #include "tools/ToolActions.h"
@@ -20,10 +21,15 @@ CShapeTool::CShapeTool(int code, Factory factory) : CTool(code), m_factory(std::
 
 void CShapeTool::Press(ToolContext &context, const ToolEvent &event)
 {
+    StartAt(context, event.point);
+}
+
+void CShapeTool::StartAt(ToolContext &context, PointF point)
+{
     std::unique_ptr<CDrawObject> shape = m_factory(context.attributes, context.viewport.Zoom());
     if (!shape)
         return;
-    shape->AddPoint(event.point);
+    shape->AddPoint(point);
     context.gesture.TrackMoved = false;
     ToolActions::StartCreating(context, std::move(shape));
 }
@@ -64,19 +70,28 @@ void CShapeTool::Release(ToolContext &context, const ToolEvent &event)
         ToolActions::DropCreating(context);
         return;
     }
-    Track(context, Constrained(context, event, event.shift));
+    FinishAt(context, Constrained(context, event, event.shift));
+}
+
+CDrawObject *CShapeTool::FinishAt(ToolContext &context, PointF point)
+{
+    GestureState &gesture = context.gesture;
+    Track(context, point);
+    // The defining points, which a box drops once its path is built.
+    const std::vector<PointF> &points = gesture.Creating->GetPoints();
+    const PointF p0 = points.size() > 0 ? points[0] : point;
+    const PointF p1 = points.size() > 1 ? points[1] : point;
     // FinishCreate may ask for an arc's sweep, a polygon's sides or a picture; a refusal has beeped.
     if (!gesture.Creating->FinishCreate(true)) {
         ToolActions::DropCreating(context);
-        return;
+        return nullptr;
     }
     CDrawObject *shape = ToolActions::CommitCreating(context);
     if (!shape)
-        return;
+        return nullptr;
     gesture.GestureChanged = true;
     ToolActions::Invalidate(context, *shape);
-    if (afterFinish)
-        afterFinish(context, *shape);
+    return AutoDimension::Add(context, *shape, code(), p0, p1);
 }
 
 void CShapeTool::RightRelease(ToolContext &context, const ToolEvent &event)

@@ -30,15 +30,18 @@ public:
     // Only a shape that joined the drawing makes the gesture an undo step.
     bool KeepsEdit(const ToolContext &context) const override;
 
-    // Runs after a shape joined the drawing at a left release (the walls' automatic dimensions).
-    std::function<void(ToolContext &, CDrawObject &)> afterFinish;
-
 protected:
     // The point with the tool's Shift constraint applied when `constrain` (always for the angle
     // line).
     platform::PointF Constrained(const ToolContext &context, const ToolEvent &event, bool constrain) const;
+    // A new shape of the tool's kind, its first point at `point`, as the object being created.
+    void StartAt(ToolContext &context, platform::PointF point);
     // Moves the rubber-band point, repainting where the shape was and where it is now.
     void Track(ToolContext &context, platform::PointF point);
+    // The finish of a left release: the shape, constrained with Shift, joins the current layer and
+    // gets its automatic dimension lines. Answers what stands for it in the drawing now (itself or
+    // the group with its dimension lines), or null when it was refused.
+    CDrawObject *FinishAt(ToolContext &context, platform::PointF point);
 
 private:
     Factory m_factory;

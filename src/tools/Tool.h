@@ -50,6 +50,9 @@ public:
     // The tool is chosen, or another one is (an unfinished gesture is dropped).
     virtual void Activate(ToolContext &) {}
     virtual void Deactivate(ToolContext &) {}
+    // The drawing was replaced (new, open, undo, redo): whatever the tool remembers of the old one
+    // is forgotten.
+    virtual void StoreReplaced() {}
 
     virtual void Press(ToolContext &, const ToolEvent &) {}
     // A move with the gesture's button down (or between the clicks of the click-twice method).

@@ -8,6 +8,8 @@
 #include "document/TarnDoc.h"
 #include "objects/DrawMode.h"
 #include "objects/DrawObject.h"
+#include "tools/ContinuousWallTool.h"
+#include "tools/DoorTool.h"
 #include "tools/EyedropperTool.h"
 #include "tools/MagnifierTool.h"
 #include "tools/PointerTool.h"
@@ -18,6 +20,7 @@
 #include "tools/ShapeTool.h"
 #include "tools/StampTool.h"
 #include "tools/ToolActions.h"
+#include "tools/WallTool.h"
 #include "view/GestureState.h"
 #include "view/Viewport.h"
 
@@ -68,6 +71,11 @@ CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gest
     SetTool(Stamp, std::make_unique<CStampTool>(Stamp));
     SetTool(Pointer, std::make_unique<CPointerTool>(Pointer));
     SetTool(Rotation, std::make_unique<CRotationTool>(Rotation));
+    SetTool(Wall, std::make_unique<CWallTool>(Wall));
+    SetTool(HollowWall, std::make_unique<CWallTool>(HollowWall));
+    SetTool(ContinuousWall, std::make_unique<CContinuousWallTool>(ContinuousWall));
+    SetTool(ContinuousHollowWall, std::make_unique<CContinuousWallTool>(ContinuousHollowWall));
+    SetTool(Door, std::make_unique<CDoorTool>(Door));
     // A new drawing, an opened one, an undo or a redo replaces the store under the gesture: what
     // was being created or placed belongs to no drawing any more.
     m_storeListener = m_doc.AddStoreListener([this] {
@@ -75,6 +83,10 @@ CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gest
         g.Creating.reset();
         g.PlacingObject.reset();
         g.ButtonDown = g.TrackMoved = g.GestureChanged = g.MultiPointInProgress = g.GrabbedExisting = false;
+        g.WallRunActive = false;
+        g.WallRunList.clear();
+        for (auto &[code, tool] : m_tools)
+            tool->StoreReplaced();
         g.InputMode = GestureState::Input::None;
         viewState().PointerPressed = false;
     });
@@ -186,7 +198,9 @@ void CToolManager::Press(const ViewPointerEvent &event)
     }
     g.GestureChanged = false;
     g.InputMode = GestureState::Input::Mouse;
-    g.AnchorPoint = m_context.viewport.SnapToGrid() ? ToolActions::SnapToGrid(m_context, e.point) : e.point;
+    // A continuous wall run keeps its last corner as the anchor of the Shift constraint.
+    if (!g.WallRunActive)
+        g.AnchorPoint = m_context.viewport.SnapToGrid() ? ToolActions::SnapToGrid(m_context, e.point) : e.point;
     current.Press(m_context, e);
     if (current.EndsAtPress()) {
         g.ButtonDown = false;

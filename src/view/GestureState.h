@@ -26,6 +26,9 @@ struct GestureState {
     bool GestureChanged = false;
     // A polygon or closed curve is collecting vertices.
     bool MultiPointInProgress = false;
+    // A continuous wall run is in progress: each press adds a corner until the right click, and
+    // Creating is the run's current segment.
+    bool WallRunActive = false;
     // The stamp holds objects to place.
     bool StampArmed = false;
     // The press of the gesture, in drawing units (grid-snapped when snapping is on): the reference
@@ -44,6 +47,9 @@ struct GestureState {
     std::unique_ptr<CDrawObject> Creating;
     // An object dragged in from a library that follows the mouse until it is released.
     std::unique_ptr<CDrawObject> PlacingObject;
+    // The finished segments of the continuous wall run (each a wall, or the group of a wall and its
+    // dimension line); the right click groups them. They belong to the drawing.
+    std::vector<CDrawObject *> WallRunList;
     // The objects copied or cut, placed again by Paste and by the stamp.
     std::vector<std::unique_ptr<CDrawObject>> PasteBuffer;
 };
