@@ -8,10 +8,12 @@
 #include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 #include "tools/ToolManager.h"
+#include "tools/WallCommands.h"
 #include "ui/FocusedTextEdit.h"
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
 
+#include <QGuiApplication>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -83,6 +85,10 @@ CommandRecord toolCommand(int id, const QString &text, const QString &prompt)
     r.enabled = [code](const CMainFrame &f) { return code == ToolCode::Pointer || f.tools().HasTool(code); };
     r.checked = [code](const CMainFrame &f) { return f.tools().CurrentTool() == code; };
     r.run = [code](CMainFrame &f) {
+        // Scale with Ctrl switches the dimension lines of the walls in hand instead.
+        if (code == ToolCode::Scale && (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) &&
+            WallCommands::ToggleDimensions(f.tools().context()))
+            return true;
         f.tools().SelectTool(code);
         f.statusBar()->showMessage(f.tools().StatusText());
         return true;

@@ -8,7 +8,9 @@
 #include "objects/Wall.h"
 #include "support/LayerObjects.h"
 #include "tools/ToolCode.h"
+#include "tools/WallCommands.h"
 
+#include <array>
 #include <string>
 
 using platform::PointF;
@@ -404,5 +406,48 @@ TEST_F(WallToolFixture, DimensionLinesGroupWithTheirObject)
         }
         ASSERT_TRUE(doc.history().Undo()) << autoDimension;
         EXPECT_EQ(saved(), before) << autoDimension;
+    }
+}
+
+// Scale with Ctrl switches the dimension line of the active wall, or of every selected wall when
+// none is active, as one undo step; with no wall in hand it changes nothing.
+TEST_F(WallToolFixture, CtrlScaleSwitchesTheDimensionsOfTheWallsInHand)
+{
+    struct Case {
+        const char *label;
+        int active;                // index into the objects below, -1 for none
+        std::vector<int> selected; // indices
+        bool handled;
+        std::array<bool, 3> shown; // the three walls' dimensions afterwards
+    };
+    const Case cases[] = {
+        {"the active wall only", 1, {0, 1}, true, {false, true, false}},
+        {"every selected wall", -1, {0, 1, 3}, true, {true, true, false}},
+        {"an active box", 3, {0, 3}, false, {false, false, false}},
+        {"nothing in hand", -1, {}, false, {false, false, false}},
+    };
+    existing(18, {50, 50}, {150, 50});
+    existing(27, {50, 100}, {150, 100});
+    existing(18, {50, 150}, {150, 150});
+    addBox(0, {200, 50}, {250, 100});
+    for (const Case &c : cases) {
+        // An undo puts a copy of the drawing in place: the objects are looked up again.
+        const std::vector<CDrawObject *> all = objects();
+        const QByteArray before = saved();
+        const int steps = doc.history().UndoCount();
+        Selection &selection = doc.selection();
+        selection.ActiveObject = c.active < 0 ? nullptr : all[size_t(c.active)];
+        selection.SelectionList.clear();
+        for (int i : c.selected)
+            selection.SelectionList.push_back(all[size_t(i)]);
+        EXPECT_EQ(WallCommands::ToggleDimensions(tools.context()), c.handled) << c.label;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(static_cast<CAbstractWall *>(all[i])->ShowsDimension(), c.shown[i]) << c.label << i;
+        EXPECT_EQ(doc.history().UndoCount(), steps + (c.handled ? 1 : 0)) << c.label;
+        if (c.handled)
+            ASSERT_TRUE(doc.history().Undo()) << c.label;
+        EXPECT_EQ(saved(), before) << c.label;
+        selection.SelectionList.clear();
+        selection.ActiveObject = nullptr;
     }
 }
