@@ -55,6 +55,7 @@ AppSettings changedSettings()
     s.DrawingMethod = 1;
     s.FixedLineWidth = 0;
     s.GroupWithObjects = 0;
+    s.DrawDoorInOpenings = true;
     s.ShowToolbarsFloated = true;
     int position = 100;
     for (int *bar : {&s.ColorNBar_X, &s.ColorNBar_Y, &s.PatternNBar_X, &s.PatternNBar_Y, &s.ToolBar1_X, &s.ToolBar1_Y,

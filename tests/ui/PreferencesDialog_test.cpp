@@ -248,7 +248,8 @@ TEST_F(PreferencesTest, OkAppliesEveryControlAndCancelNone)
         settings() = AppSettings();
         CPreferencesDialog dialog;
         dialog.show();
-        for (const char *id : {"1087", "1003", "1004", "1005", "1088", "1094", "1022", "1093", "1006", "1007"})
+        for (const char *id : {"1087", "1003", "1004", "1005", "1088", "1094", "1022", "1093", "1006", "1007",
+                               "DrawDoorInOpenings"})
             clickControl(dialog, id);
         retypeControl(dialog, "1090", QStringLiteral("7.5"));
         retypeControl(dialog, "1058", QStringLiteral("20"));
@@ -264,6 +265,7 @@ TEST_F(PreferencesTest, OkAppliesEveryControlAndCancelNone)
             expected.FlickerFree = false;
             expected.SnapWallEnds = true;
             expected.PutDimensionLine = false;
+            expected.DrawDoorInOpenings = true;
             expected.WallAboveRight_BelowLeft = false;
             expected.AutoDimensionLine = 0;
             expected.OutlineArrowHeads = 1;

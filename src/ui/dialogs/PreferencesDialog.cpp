@@ -219,6 +219,10 @@ QWidget *CPreferencesDialog::createWallGroup()
         new CLengthField(distance, distanceSpin, 1, 512, CLengthField::Typing::ReadAsTyped, s.WallDistance, this);
     grid->addWidget(labelFor(QStringLiteral("D&istance:"), distance), 4, 0);
     grid->addLayout(withArrows(distance, distanceSpin), 4, 1);
+
+    // Not among the numbered controls: the door tool leaves only the gap unless asked.
+    m_drawDoor = check("DrawDoorInOpenings", QStringLiteral("Draw a door in new openings"), s.DrawDoorInOpenings);
+    grid->addWidget(m_drawDoor, 5, 0, 1, 2);
     return box;
 }
 
@@ -337,6 +341,7 @@ void CPreferencesDialog::accept()
     s.SnapWallDistance = static_cast<float>(snapDistance);
     s.WallLineCap = comboValue(m_wallCap, s.WallLineCap);
     s.PutDimensionLine = m_putDimensionLine->isChecked();
+    s.DrawDoorInOpenings = m_drawDoor->isChecked();
     s.WallAboveRight_BelowLeft = pairValue(m_wallSide, s.WallAboveRight_BelowLeft ? 1 : 0) != 0;
     s.WallDistance = m_wallDistance->value();
     s.AutoDimensionLine = pairValue(m_autoDimension, s.AutoDimensionLine);

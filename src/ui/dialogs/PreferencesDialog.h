@@ -55,6 +55,7 @@ private:
     QSpinBox *m_snapSpin = nullptr;
     QComboBox *m_wallCap = nullptr;
     QCheckBox *m_putDimensionLine = nullptr;
+    QCheckBox *m_drawDoor = nullptr;
     QButtonGroup *m_wallSide = nullptr;
     QButtonGroup *m_autoDimension = nullptr;
     QButtonGroup *m_arrowHeads = nullptr;
