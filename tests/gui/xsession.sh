@@ -3,7 +3,8 @@
 #   start_session           a work folder ($work, removed at exit), Xvfb on VELLUMET_GUI_DISPLAY or
 #                           on the first free display, DISPLAY set
 #   start_editor EXE [FILE] the editor with the settings of a user who has started it before (no
-#                           first-run question), its window ($window) at 0,0, 1200 x 800, focused
+#                           first-run question, plus the lines of $editor_settings), its window
+#                           ($window) at 0,0, 1200 x 800, focused
 #   tool KEY                the Tools menu opened by its key, then the item of KEY chosen
 # Whatever is started is stopped at exit.
 
@@ -43,7 +44,8 @@ start_session() {
 start_editor() {
     local exe="$1"
     shift
-    printf '[Settings]\nWizard=0\nPaletteZoom=1\n' >"$work/settings.ini"
+    # $editor_settings: further lines for the settings section (a run that needs a preference on).
+    printf '[Settings]\nWizard=0\nPaletteZoom=1\n%s' "${editor_settings:-}" >"$work/settings.ini"
     VELLUMET_SETTINGS="$work/settings.ini" QT_QPA_PLATFORM=xcb "$exe" "$@" >"$work/editor.log" 2>&1 &
     pids+=($!)
     window=$(wait_window " - Vellumet")
