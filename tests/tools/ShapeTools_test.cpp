@@ -59,7 +59,7 @@ TEST_F(ToolFixture, EveryCreatingToolDrawsItsKindAsOneUndoStep)
 
     using namespace ToolCode;
     for (int code : {Line, AngleLine, Freehand, Rectangle, RoundRectangle, Ellipse, Arc, ArcTangent, ArcPie,
-                     RegularPolygon, HollowLine, LibraryImage}) {
+                     RegularPolygon, HollowLine, LibraryImage, Wall, HollowWall}) {
         const QByteArray before = saved();
         const int steps = doc.history().UndoCount();
         tools.SelectTool(code);
