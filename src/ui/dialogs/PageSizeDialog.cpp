@@ -63,10 +63,14 @@ CPageSizeDialog::CPageSizeDialog(int drawingWidth, int drawingHeight, int pageWi
     m_size->setAlignment(Qt::AlignCenter);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Pages &across:"), this), 0, 0);
-    layout->addWidget(m_across, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Pages &down:"), this), 1, 0);
-    layout->addWidget(m_down, 1, 1);
+    const auto addRow = [&](int row, const QString &text, QSpinBox *spin) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(spin);
+        layout->addWidget(label, row, 0);
+        layout->addWidget(spin, row, 1);
+    };
+    addRow(0, QStringLiteral("Pages &across:"), m_across);
+    addRow(1, QStringLiteral("Pages &down:"), m_down);
     layout->addWidget(orientationBox, 2, 0, 1, 2);
     layout->addWidget(m_size, 3, 0, 1, 2);
     layout->addWidget(MakeOkCancelButtons(this), 4, 0, 1, 2);
