@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
           libgif-dev libdxflib-dev libopencv-core-dev fonts-liberation2 libgl-dev libx11-dev xvfb xdotool x11-apps poppler-utils
-          emf2svg libwmf-bin libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3-ezdxf
+          emf2svg libwmf-bin fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3-ezdxf
           desktop-file-utils libxml2-utils dpkg-dev shared-mime-info)
 
 install_missing_packages() {

@@ -1,10 +1,12 @@
 #include "document/UndoHistory.h"
 
+#include "core/Settings.h"
 #include "core/StringTable.h"
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "document/Selection.h"
 #include "document/TarnDoc.h"
+#include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
 
 #include <QLoggingCategory>
@@ -68,7 +70,7 @@ void CUndoHistory::TakeSnapshot()
         m_undo.pop_front();
 
     CLayers &live = *m_doc.store();
-    m_undo.push_back(live.Snapshot());
+    m_undo.push_back({live.Snapshot(), std::nullopt});
     // Copying walks every list; the lists' cursors end where their bookmarks were, as after a
     // repaint.
     for (auto &list : live.lists) {
@@ -80,25 +82,58 @@ void CUndoHistory::TakeSnapshot()
 
 bool CUndoHistory::Undo()
 {
-    if (m_undo.empty() || !m_doc.store())
-        return false;
-    EndOpenEdit();
-    std::unique_ptr<CLayers> snapshot = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_redo.push_back(Replace(std::move(snapshot)));
-    return true;
+    return Step(m_undo, m_redo);
 }
 
 bool CUndoHistory::Redo()
 {
-    if (m_redo.empty() || !m_doc.store())
+    // A redo gives back what an undo took, so the limit does not apply.
+    return Step(m_redo, m_undo);
+}
+
+bool CUndoHistory::Step(std::deque<Entry> &from, std::deque<Entry> &to)
+{
+    if (from.empty() || !m_doc.store())
         return false;
     EndOpenEdit();
-    std::unique_ptr<CLayers> store = std::move(m_redo.back());
-    m_redo.pop_back();
-    // A redo gives back what an undo took, so the limit does not apply.
-    m_undo.push_back(Replace(std::move(store)));
+    Entry entry = std::move(from.back());
+    from.pop_back();
+    std::optional<Sheet> sheet;
+    if (entry.sheet) {
+        sheet = CurrentSheet();
+        ApplySheet(*entry.sheet);
+    }
+    to.push_back({Replace(std::move(entry.store)), sheet});
     return true;
+}
+
+CUndoHistory::Sheet CUndoHistory::CurrentSheet()
+{
+    // Only the sheet: the grid is the view's and the modified flag the document's.
+    DrawingState state = drawingState();
+    state.HGridSpacing = state.VGridSpacing = 0;
+    state.modified = false;
+    return {state, ScaleSetting, settings().HollowWallThickness, settings().HollowLineThickness};
+}
+
+void CUndoHistory::ApplySheet(const Sheet &sheet)
+{
+    // The grid belongs to the view and stays as the user set it last.
+    DrawingState &state = drawingState();
+    const DrawingState live = state;
+    state = sheet.state;
+    state.HGridSpacing = live.HGridSpacing;
+    state.VGridSpacing = live.VGridSpacing;
+    state.modified = live.modified;
+    ScaleSetting = sheet.scale;
+    settings().HollowWallThickness = sheet.hollowWallThickness;
+    settings().HollowLineThickness = sheet.hollowLineThickness;
+}
+
+void CUndoHistory::KeepSheet()
+{
+    if (!m_undo.empty() && !m_undo.back().sheet)
+        m_undo.back().sheet = CurrentSheet();
 }
 
 std::unique_ptr<CLayers> CUndoHistory::Replace(std::unique_ptr<CLayers> store)
@@ -135,12 +170,12 @@ void CUndoHistory::EndOpenEdit()
 
 const CLayers *CUndoHistory::UndoEntry(int index) const
 {
-    return index >= 0 && index < UndoCount() ? m_undo[index].get() : nullptr;
+    return index >= 0 && index < UndoCount() ? m_undo[index].store.get() : nullptr;
 }
 
 const CLayers *CUndoHistory::RedoEntry(int index) const
 {
-    return index >= 0 && index < RedoCount() ? m_redo[index].get() : nullptr;
+    return index >= 0 && index < RedoCount() ? m_redo[index].store.get() : nullptr;
 }
 
 void CUndoHistory::RebuildSelection()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/DrawingState.h"
+
 #include <deque>
 #include <memory>
+#include <optional>
 
 class CLayers;
 class CTarnDoc;
@@ -11,8 +14,10 @@ class CTarnDoc;
 // EditFinished; each bracket keeps one deep copy of the store as it was. Undo and redo move
 // stores between the live position and the two histories without copying them.
 //
-// The drawing-wide values (page, unit, scale, grid, zoom) are not part of a copy and are never
-// undone.
+// The drawing-wide values (page, unit, scale, grid, zoom) are not part of a copy and are not
+// undone, except by the steps that change them together with the objects: a scale change that
+// rescales the drawing, a new sheet size. Those call KeepSheet, and their step gives back the
+// sheet too.
 class CUndoHistory
 {
 public:
@@ -32,11 +37,25 @@ public:
     void EditFinished(bool done);
 
     // Swap the live store with the newest entry of one history, rebuild the selection from the
-    // objects' selected flags and tell the document's listeners that the store was replaced. An edit still open ends here: the changes after an undo are
-    // steps of their own. False, with nothing changed, when that history is empty. Repainting
-    // the view is the caller's part.
+    // objects' selected flags and tell the document's listeners that the store was replaced. An edit still open ends
+    // here: the changes after an undo are steps of their own. False, with nothing changed, when that history is empty.
+    // Repainting the view is the caller's part.
     bool Undo();
     bool Redo();
+
+    // The sheet as one step keeps and gives back: the sheet's size and pages, the drawing scale,
+    // and the default thicknesses that follow the scale. The grid and the zoom are the view's.
+    struct Sheet {
+        DrawingState state;
+        int scale = 0;
+        float hollowWallThickness = 0;
+        float hollowLineThickness = 0;
+        bool operator==(const Sheet &) const = default;
+    };
+    static Sheet CurrentSheet();
+    // Called inside an open or just-taken step, before the sheet changes: the step also gives back
+    // the sheet as it is now. Ignored when no step was taken.
+    void KeepSheet();
 
     // Flush Undo: both histories go.
     void FlushUndo();
@@ -60,6 +79,13 @@ public:
     const CLayers *RedoEntry(int index) const;
 
 private:
+    struct Entry {
+        std::unique_ptr<CLayers> store;
+        std::optional<Sheet> sheet;
+    };
+    static void ApplySheet(const Sheet &sheet);
+    // Moves the newest entry of `from` into the live position and the live store into `to`.
+    bool Step(std::deque<Entry> &from, std::deque<Entry> &to);
     void TakeSnapshot();
     void EndOpenEdit();
     void RebuildSelection();
@@ -68,8 +94,8 @@ private:
 
     CTarnDoc &m_doc;
     // Oldest at the front, newest at the back; each entry owns its store and every object in it.
-    std::deque<std::unique_ptr<CLayers>> m_undo;
-    std::deque<std::unique_ptr<CLayers>> m_redo;
+    std::deque<Entry> m_undo;
+    std::deque<Entry> m_redo;
     int m_limit = 0;
     bool m_inEdit = false;
 };

@@ -47,16 +47,6 @@ int clamped(double value)
     return int(std::clamp(value, -CoordinateLimit, CoordinateLimit));
 }
 
-void tellFailures(unsigned failures, bool handingOver)
-{
-    if (failures & ClipboardPort::OpenFailed)
-        ui().message(QStringLiteral("Error Opening Clipboard"));
-    if (handingOver && (failures & ClipboardPort::EmptyFailed))
-        ui().message(QStringLiteral("Error Emptying Clipboard"));
-    if (failures & ClipboardPort::CloseFailed)
-        ui().message(QStringLiteral("Error Closing Clipboard"));
-}
-
 // The selection drawn as the view shows it at zoom 1, without its selection marks, with drawing
 // point (left, top) on pixel (0, 0) of a white picture.
 ClipboardPort::Picture pictureOf(CTarnDoc &doc, const std::vector<CDrawObject *> &objects)
@@ -86,7 +76,7 @@ ClipboardPort::Picture pictureOf(CTarnDoc &doc, const std::vector<CDrawObject *>
 
 void handOver(ToolContext &context, ClipboardPort &clipboard)
 {
-    tellFailures(clipboard.PutPicture(pictureOf(context.doc, context.doc.selection().SelectionList)), true);
+    TellFailures(clipboard.PutPicture(pictureOf(context.doc, context.doc.selection().SelectionList)), true);
 }
 
 // Another program's picture or text as a new object on the current layer: the active object, not
@@ -94,7 +84,7 @@ void handOver(ToolContext &context, ClipboardPort &clipboard)
 std::unique_ptr<CDrawObject> foreignObject(ToolContext &context, ClipboardPort &clipboard)
 {
     ClipboardPort::Incoming incoming = clipboard.Take();
-    tellFailures(incoming.failures, false);
+    TellFailures(incoming.failures, false);
     switch (incoming.kind) {
     case ClipboardPort::Incoming::Kind::Picture: {
         std::shared_ptr<const platform::Image> image;
@@ -255,5 +245,15 @@ bool Paste(ToolContext &context, ClipboardPort &clipboard)
 void ClearBuffer(GestureState &gesture)
 {
     gesture.PasteBuffer.clear();
+}
+
+void TellFailures(unsigned failures, bool handingOver)
+{
+    if (failures & ClipboardPort::OpenFailed)
+        ui().message(QStringLiteral("Error Opening Clipboard"));
+    if (handingOver && (failures & ClipboardPort::EmptyFailed))
+        ui().message(QStringLiteral("Error Emptying Clipboard"));
+    if (failures & ClipboardPort::CloseFailed)
+        ui().message(QStringLiteral("Error Closing Clipboard"));
 }
 } // namespace ClipboardCommands

@@ -41,4 +41,8 @@ bool Cut(ToolContext &context, ClipboardPort &clipboard);
 bool Paste(ToolContext &context, ClipboardPort &clipboard);
 // Clear Clipboard: the buffer is emptied, so that the next Paste takes what other programs copied.
 void ClearBuffer(GestureState &gesture);
+
+// Tells the user which steps of a clipboard exchange the system refused ("Error Opening
+// Clipboard", ...), one message each; the emptying step only counts when handing content over.
+void TellFailures(unsigned failures, bool handingOver);
 } // namespace ClipboardCommands

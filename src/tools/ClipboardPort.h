@@ -46,5 +46,12 @@ public:
 
     // Replaces the clipboard's content with the picture; answers the failed steps.
     virtual unsigned PutPicture(const Picture &picture) = 0;
+    // Replaces the clipboard's content with plain text; answers the failed steps. A port that
+    // carries no text cannot be reached for it.
+    virtual unsigned PutText(const QString &text)
+    {
+        (void)text;
+        return OpenFailed;
+    }
     virtual Incoming Take() = 0;
 };

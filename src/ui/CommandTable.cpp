@@ -310,9 +310,19 @@ std::vector<CommandRecord> CCommandTable::build()
     add(laterCheck(LibraryPalette, "Library Palette", "Show or hide the library palette\nLibrary Palette"));
 
     // Layout
-    add(later(DrawingScale, "Drawing &Scale...", "Set how many drawing pixels make one unit"));
-    add(later(GridSpacing, "Gr&id Spacing...", "Set the spacing of the grid"));
-    add(later(DrawingSize, "&Drawing Size...", "Set the size of the sheet"));
+    add({.id = DrawingScale,
+         .text = "Drawing &Scale...",
+         .prompt = "Set how many drawing pixels make one unit",
+         .run = [](CMainFrame &f) { return f.ChooseDrawingScale(); }});
+    add({.id = GridSpacing,
+         .text = "Gr&id Spacing...",
+         .prompt = "Set the spacing of the grid",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.ChooseGridSpacing(); }});
+    add({.id = DrawingSize,
+         .text = "&Drawing Size...",
+         .prompt = "Set the size of the sheet",
+         .run = [](CMainFrame &f) { return f.ChooseDrawingSize(); }});
     add({.id = DrawingUnits,
          .text = "Drawing &Units...",
          .prompt = "Choose the units lengths are shown and entered in",
@@ -472,7 +482,11 @@ std::vector<CommandRecord> CCommandTable::build()
          .text = "&Preferences...",
          .prompt = "Change the settings of the application",
          .run = [](CMainFrame &f) { return f.EditPreferences(); }});
-    add(later(Reports, "Reports...", "List the objects of the drawing with their sizes"));
+    add({.id = Reports,
+         .text = "Reports...",
+         .prompt = "List the objects of the drawing with their sizes",
+         .changesObjects = false,
+         .run = [](CMainFrame &f) { return f.ShowObjectReport(); }});
     add({.id = ObjectProperties,
          .text = "Object Properties...",
          .prompt = "Show and change the size, place and name of the selected object",

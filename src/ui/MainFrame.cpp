@@ -8,12 +8,14 @@
 #include "document/DrawingState.h"
 #include "document/EditTransaction.h"
 #include "document/LayerCommands.h"
+#include "document/ObjectReport.h"
 #include "document/Selection.h"
 #include "document/UndoHistory.h"
 #include "interchange/ExportFormats.h"
 #include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
 #include "tools/SelectionCommands.h"
+#include "tools/SheetCommands.h"
 #include "tools/ToolManager.h"
 #include "ui/CommandTable.h"
 #include "ui/FileDialogLayout.h"
@@ -22,8 +24,11 @@
 #include "ui/QtClipboardPort.h"
 #include "ui/SMainBar.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/GridSpacingDialog.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
+#include "ui/dialogs/PageSizeDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
+#include "ui/dialogs/ScaleDialog.h"
 #include "ui/dialogs/UnitSystemDialog.h"
 #include "ui/palettes/ToolPalette.h"
 #include "view/TarnView.h"
@@ -31,6 +36,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPrinter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -120,6 +126,7 @@ QKeyCombination pressed(const QKeyEvent &event)
 CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainFrame"));
+    m_reportPrinters = &CReportDialog::DefaultPrinter;
     if (recentFiles) {
         m_recent = recentFiles;
     } else {
@@ -551,6 +558,7 @@ bool CMainFrame::RunLayerCommand(int command)
 bool CMainFrame::RunUndoCommand(int command)
 {
     CUndoHistory &history = m_doc.history();
+    const CUndoHistory::Sheet before = CUndoHistory::CurrentSheet();
     bool done = true;
     if (command == Undo)
         done = history.Undo();
@@ -558,6 +566,9 @@ bool CMainFrame::RunUndoCommand(int command)
         done = history.Redo();
     else
         history.FlushUndo();
+    // A step of the scale or the sheet size gives the sheet back too.
+    if (!(CUndoHistory::CurrentSheet() == before))
+        SheetChanged();
     m_view->viewport()->update();
     return done;
 }
@@ -603,6 +614,57 @@ bool CMainFrame::ChooseDrawingUnits()
     return true;
 }
 
+bool CMainFrame::ChooseDrawingScale()
+{
+    CScaleDialog dialog(UnitSetting, ScaleSetting, CScaleDialog::RescaleChoice(), this);
+    if (dialog.exec() == QDialog::Accepted && SheetCommands::SetDrawingScale(m_doc, dialog.scale(), dialog.rescale()))
+        SheetChanged();
+    return true;
+}
+
+bool CMainFrame::ChooseGridSpacing()
+{
+    DrawingState &state = drawingState();
+    CGridSpacingDialog dialog(state.HGridSpacing, state.VGridSpacing, viewState().ZoomFactor, ScaleSetting, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    // The grid is the view's: it travels with the drawing but is not an edit of it.
+    state.HGridSpacing = dialog.horizontalSpacing();
+    state.VGridSpacing = dialog.verticalSpacing();
+    state.modified = true;
+    SheetChanged();
+    return true;
+}
+
+bool CMainFrame::ChooseDrawingSize()
+{
+    const DrawingState &state = drawingState();
+    CPageSizeDialog dialog(state.drawingWidth, state.drawingHeight, state.pageWidth, state.pageHeight,
+                           state.orientation, this);
+    if (dialog.exec() == QDialog::Accepted &&
+        SheetCommands::SetDrawingSize(m_doc, dialog.pagesAcross(), dialog.pagesDown()))
+        SheetChanged();
+    return true;
+}
+
+bool CMainFrame::ShowObjectReport()
+{
+    if (!m_doc.store())
+        return false;
+    CReportDialog dialog(ObjectReportText(*m_doc.store()), *m_clipboard, m_reportPrinters, this);
+    dialog.exec();
+    return true;
+}
+
+void CMainFrame::SheetChanged()
+{
+    m_view->UpdateScrollSizes();
+    m_view->DiscardRulerImages();
+    m_view->DiscardGridImage();
+    m_view->viewport()->update();
+    UpdateTitle();
+}
+
 bool CMainFrame::EditObjectProperties()
 {
     Selection &s = m_doc.selection();
@@ -616,9 +678,7 @@ bool CMainFrame::OnPageSetup()
     if (!RunPageSetup(m_view, m_printDialogs))
         return true;
     // The sheet may have new pages and a new size: new scroll sizes, rulers and grid.
-    m_view->UpdateScrollSizes();
-    m_view->DiscardRulerImages();
-    m_view->DiscardGridImage();
+    SheetChanged();
     return true;
 }
 

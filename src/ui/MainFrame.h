@@ -6,6 +6,7 @@
 #include "ui/LockKeys.h"
 #include "ui/PrintCommands.h"
 #include "ui/RecentFileList.h"
+#include "ui/dialogs/ReportDialog.h"
 
 #include <QMainWindow>
 
@@ -102,8 +103,16 @@ public:
     bool OpenManual();
     bool EditPreferences();
     bool ChooseDrawingUnits();
+    bool ChooseDrawingScale();
+    bool ChooseGridSpacing();
+    bool ChooseDrawingSize();
+    bool ShowObjectReport();
+    // Where the object report prints; the default printer unless a test puts another.
+    void setReportPrinters(CReportDialog::PrinterSource printers) { m_reportPrinters = std::move(printers); }
     bool EditObjectProperties();
     bool OnPageSetup();
+    // The sheet's size, scale or grid changed: new scroll sizes, rulers and grid, and a repaint.
+    void SheetChanged();
     // Print... asks with the print dialog; the command line's print goes to the default printer.
     bool OnFilePrint(bool ask);
     bool ToggleToolPalette();
@@ -145,6 +154,7 @@ private:
     CTarnView *m_view = nullptr;
     std::unique_ptr<CToolManager> m_tools;
     std::unique_ptr<ClipboardPort> m_clipboard;
+    CReportDialog::PrinterSource m_reportPrinters;
     CMainBar *m_largeBar = nullptr;
     CSMainBar *m_smallBar = nullptr;
     CFloatingToolBar *m_largeTools = nullptr;

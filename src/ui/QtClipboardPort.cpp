@@ -32,6 +32,15 @@ unsigned QtClipboardPort::PutPicture(const Picture &picture)
     return NoFailure;
 }
 
+unsigned QtClipboardPort::PutText(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return OpenFailed;
+    clipboard->setText(text);
+    return clipboard->text() == text ? NoFailure : EmptyFailed;
+}
+
 ClipboardPort::Incoming QtClipboardPort::Take()
 {
     Incoming incoming;

@@ -15,5 +15,6 @@ public:
     static constexpr const char *SvgFormat = "image/svg+xml";
 
     unsigned PutPicture(const Picture &picture) override;
+    unsigned PutText(const QString &text) override;
     Incoming Take() override;
 };

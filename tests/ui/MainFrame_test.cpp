@@ -16,10 +16,15 @@
 #include "ui/MainBar.h"
 #include "ui/MainFrame.h"
 #include "ui/MainMenus.h"
+#include "ui/dialogs/ScaleDialog.h"
 #include "view/TarnView.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -866,6 +871,45 @@ TEST_F(FrameFixture, FileDialogsOpenReadableAndKeepTheirSize)
     EXPECT_EQ(next.size(), QSize(1010, 620).boundedTo(next.screen()->availableGeometry().size()));
 }
 
+// Drawing Scale from the menu: 1:1 to 1:2 with "Rescale Objects" halves the box, and one Undo
+// gives back the scale and the box together; the report lists the box at its new size.
+TEST_F(FrameFixture, DrawingScaleAndTheReportFromTheMenu)
+{
+    addBox({10, 10}, {50, 30});
+    frame->UpdateCommandUi();
+    ASSERT_TRUE(frame->IsEnabled(DrawingScale));
+    ASSERT_TRUE(frame->IsEnabled(Reports));
+    const bool choice = CScaleDialog::RescaleChoice();
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit *>(QStringLiteral("1094"))->setText(QStringLiteral("2"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("1124"))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(frame->OnCommand(DrawingScale));
+    EXPECT_EQ(ScaleSetting, 2);
+    const CDrawObject *box = frame->document().store()->lists[0]->head()->object;
+    EXPECT_NEAR(box->GetBounds().Width, 20.0f, 0.05f);
+    EXPECT_EQ(frame->document().history().UndoCount(), 1);
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->findChild<QPlainTextEdit *>(QStringLiteral("1110"))->toPlainText();
+        dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
+    });
+    ASSERT_TRUE(frame->OnCommand(Reports));
+    const QString line = QStringLiteral("\tRectangle -  ( 40 x 20 pix ) 0.00 deg");
+    EXPECT_TRUE(shown.contains(line)) << shown.toStdString();
+
+    ASSERT_TRUE(frame->OnCommand(Undo));
+    EXPECT_EQ(ScaleSetting, 1);
+    box = frame->document().store()->lists[0]->head()->object;
+    EXPECT_EQ(box->GetBounds().Width, 40.0f);
+    CScaleDialog::RescaleChoice() = choice;
+}
 } // namespace
 
 // The Arrange items follow the selection: a target enables the turns, flips and restacking, two
