@@ -266,6 +266,27 @@ TEST_F(DoorToolFixture, TheHoverMarkAndTheFirstPointShowWhereClicksTakeEffect)
     EXPECT_EQ(shown.pixel(at.toPoint()), 0xFFFF0000u);
 }
 
+// A first click belongs to the drawing it was made on: a new drawing or a tool choice forgets it.
+TEST_F(DoorToolFixture, ANewDrawingOrToolForgetsTheFirstClick)
+{
+    for (const bool newDrawing : {true, false}) {
+        tools.SelectTool(ToolCode::Door);
+        wall(18, {100, 100}, {300, 100});
+        click({150, 100});
+        ASSERT_TRUE(door().FirstPoint());
+        if (newDrawing) {
+            auto store = std::make_unique<CLayers>();
+            store->lists[0] = std::make_unique<CLinkList>();
+            store->displayFlags.fill(1);
+            store->enabledFlags.fill(1);
+            doc.SetStore(std::move(store));
+        } else {
+            tools.SelectTool(ToolCode::Door);
+        }
+        EXPECT_FALSE(door().FirstPoint()) << newDrawing;
+    }
+}
+
 // With the preference on, the group of the pieces also holds the door: a leaf as wide as the
 // opening standing square to the wall at the first click, and the quarter circle from its free end
 // to the other side of the opening.

@@ -187,14 +187,17 @@ TEST_F(WallToolFixture, AContinuousRunIsOneGroupAndOneUndoStep)
         size_t topLevel;   // objects on the layer after the run
         size_t runMembers; // members of the run's group
         size_t dimensions; // dimension lines in all
+        int drawingMethod;
     };
     const Case cases[] = {
-        {"solid, no dimensions", ToolCode::ContinuousWall, 1, 1, 1, 3, 0},
-        {"hollow, no dimensions", ToolCode::ContinuousHollowWall, 1, 1, 1, 3, 0},
-        {"dimensions grouped with each wall", ToolCode::ContinuousWall, 0, 1, 1, 3, 3},
-        {"dimensions left apart", ToolCode::ContinuousHollowWall, 0, 0, 4, 3, 3},
+        {"solid, no dimensions", ToolCode::ContinuousWall, 1, 1, 1, 3, 0, 0},
+        {"hollow, no dimensions", ToolCode::ContinuousHollowWall, 1, 1, 1, 3, 0, 0},
+        {"dimensions grouped with each wall", ToolCode::ContinuousWall, 0, 1, 1, 3, 3, 0},
+        {"dimensions left apart", ToolCode::ContinuousHollowWall, 0, 0, 4, 3, 3, 0},
+        {"the click-twice method changes nothing", ToolCode::ContinuousWall, 1, 1, 1, 3, 0, 1},
     };
     for (const Case &c : cases) {
+        settings().DrawingMethod = c.drawingMethod;
         settings().AutoDimensionLine = c.autoDimension;
         settings().GroupWithObjects = c.groupWithObjects;
         const QByteArray before = saved();
