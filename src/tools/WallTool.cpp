@@ -30,10 +30,7 @@ std::unique_ptr<CDrawObject> MakeWall(int code, const DrawingAttributes &a)
 }
 } // namespace
 
-CWallTool::CWallTool(int code)
-    : CShapeTool(code, [code](DrawingAttributes &a, float) { return MakeWall(code, a); })
-{
-}
+CWallTool::CWallTool(int code) : CShapeTool(code, [code](DrawingAttributes &a, float) { return MakeWall(code, a); }) {}
 
 int CWallTool::WallType() const
 {
@@ -43,8 +40,8 @@ int CWallTool::WallType() const
 void CWallTool::Press(ToolContext &context, const ToolEvent &event)
 {
     CLayers *layers = context.doc.store();
-    const PointF point = layers ? WallEndSnap::AtPress(*layers, event.point, WallEndSnap::Kinds::Of(WallType()))
-                                : event.point;
+    const PointF point =
+        layers ? WallEndSnap::AtPress(*layers, event.point, WallEndSnap::Kinds::Of(WallType())) : event.point;
     StartAt(context, point);
 }
 

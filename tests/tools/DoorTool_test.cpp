@@ -3,8 +3,8 @@
 #include "core/CommandId.h"
 #include "core/RecordingUi.h"
 #include "core/Settings.h"
-#include "document/DrawingState.h"
 #include "core/UiScope.h"
+#include "document/DrawingState.h"
 #include "objects/AbstractWall.h"
 #include "objects/Arc.h"
 #include "objects/Group.h"
@@ -63,10 +63,7 @@ class DoorToolFixture : public ToolFixture
 protected:
     DoorToolFixture() : scope(recorder) { store().enabledFlags.fill(1); }
 
-    CAbstractWall &wall(int type, PointF a, PointF b)
-    {
-        return addToLayer(store(), 0, makeWall(type, a, b));
-    }
+    CAbstractWall &wall(int type, PointF a, PointF b) { return addToLayer(store(), 0, makeWall(type, a, b)); }
     CDoorTool &door() { return *static_cast<CDoorTool *>(tools.Tool(ToolCode::Door)); }
     std::vector<QString> messages() const
     {
@@ -216,7 +213,10 @@ TEST_F(DoorToolFixture, ClicksThatCannotCutAreRefusedWithAMessage)
         {"no wall", false, {{50, 250}}, "Please click on a wall", false},
         {"another wall", false, {{150, 80}, {150, 200}}, "Please click on the same wall again", true},
         {"grid point off a diagonal wall", true, {{205, 183}}, "Wall is not on the grid at this point.", false},
-        {"second grid point off the wall", true, {{165, 162}, {205, 183}}, "Wall is not on the grid at this point.",
+        {"second grid point off the wall",
+         true,
+         {{165, 162}, {205, 183}},
+         "Wall is not on the grid at this point.",
          true},
     };
     drawingState().HGridSpacing = drawingState().VGridSpacing = 40;
