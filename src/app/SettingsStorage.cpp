@@ -122,11 +122,3 @@ void SaveSettings(SettingsSection &section)
         section.writeInt(bar.name, s.*bar.field);
     section.writeInt("Wizard", 0);
 }
-
-void SaveDuplicateSettings(SettingsSection &section)
-{
-    const AppSettings &s = settings();
-    section.writeInt("DuplicateCount", s.DuplicateCount);
-    section.writeFloatBits("VerticalDuplicateOffset", s.VerticalDuplicateOffset);
-    section.writeFloatBits("HorizontalDuplicateOffset", s.HorizontalDuplicateOffset);
-}

@@ -10,7 +10,6 @@ int ReadWizard(const SettingsSection &section);
 // Every value in the store's order. "PaletteZoom" is skipped when readPaletteZoom is false: on a
 // first run the palette size just chosen stands.
 void LoadSettings(const SettingsSection &section, bool readPaletteZoom);
-// Every value LoadSettings reads except the three duplicate values, then "Wizard" = 0.
+// Every value LoadSettings reads except the three duplicate values (SaveDuplicateSettings in
+// core/Settings.h), then "Wizard" = 0.
 void SaveSettings(SettingsSection &section);
-// The three duplicate values, written when the Duplicate dialog is confirmed.
-void SaveDuplicateSettings(SettingsSection &section);

@@ -9,7 +9,7 @@ struct AppSettings {
     float HollowLineThickness = 4.5f;     // new hollow lines, drawing pixels
     float HollowWallThickness = 4.5f;     // new hollow walls, drawing pixels
     int DuplicateCount = 1;               // copies made by Duplicate
-    float VerticalDuplicateOffset = 0.0f; // between duplicates, drawing pixels
+    float VerticalDuplicateOffset = 0.0f; // between duplicates, real-world inches
     float HorizontalDuplicateOffset = 16.0f;
     bool ShowDimensions = true;  // size read-outs while drawing and resizing
     bool ShowScale = false;      // rulers
@@ -59,4 +59,9 @@ struct AppSettings {
     bool operator==(const AppSettings &) const = default;
 };
 
+class SettingsSection;
+
 AppSettings &settings();
+
+// The three duplicate values, written on their own when the Duplicate dialog is confirmed.
+void SaveDuplicateSettings(SettingsSection &section);

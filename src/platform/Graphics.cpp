@@ -570,12 +570,50 @@ void Graphics::DrawRectangle(const Pen &pen, const RectF &rect)
 
 void Graphics::DrawRectangles(const Pen &pen, const RectF *rects, int count)
 {
+    if (rects && count > 0 && drawsHairRectangles(pen)) {
+        // The raster engine's own outline of rectangles in one call: a selection's handles are
+        // hundreds of thousands of squares in a large drawing, and a path for each costs far more.
+        std::vector<QRectF> outlines(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            outlines[size_t(i)] = toQt(rects[i]).normalized();
+        QPen hair(toQColor(pen.GetColor()), 0);
+        hair.setCosmetic(true);
+        const QPen oldPen = m_painter->pen();
+        const QBrush oldBrush = m_painter->brush();
+        m_painter->setPen(hair);
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawRects(outlines.data(), count);
+        m_painter->setPen(oldPen);
+        m_painter->setBrush(oldBrush);
+        return;
+    }
     for (int i = 0; rects && i < count; ++i)
         DrawRectangle(pen, rects[i]);
 }
 
+bool Graphics::drawsHairRectangles(const Pen &pen) const
+{
+    if (!m_painter || !m_painter->paintEngine() || m_painter->paintEngine()->type() != QPaintEngine::Raster ||
+        m_painter->transform().type() > QTransform::TxScale)
+        return false;
+    if (pen.GetDashStyle() != DashStyleSolid || pen.GetCustomStartCap() || pen.GetCustomEndCap())
+        return false;
+    // Thinner than a device pixel: strokePath draws it as a one-pixel hair line too.
+    const double deviceWidth = pen.GetWidth() * std::sqrt(std::fabs(m_painter->transform().determinant()));
+    return pen.GetWidth() <= 0 || deviceWidth < 1.0;
+}
+
 void Graphics::FillRectangle(const Brush &brush, const RectF &rect)
 {
+    // On a picture, a solid rectangle without shear has the raster engine's own fill, many times
+    // faster than a path's: a selection's handles are hundreds of thousands of squares in a large
+    // drawing. Other devices (a PDF, an SVG, a metafile) keep receiving a path.
+    if (m_painter && brush.GetType() == BrushTypeSolidColor && m_painter->paintEngine() &&
+        m_painter->paintEngine()->type() == QPaintEngine::Raster &&
+        m_painter->transform().type() <= QTransform::TxScale) {
+        m_painter->fillRect(toQt(rect).normalized(), toQColor(brush.GetColor()));
+        return;
+    }
     QPainterPath p;
     p.addRect(toQt(rect));
     fillQt(brush, p);

@@ -150,6 +150,9 @@ private:
     void applyRenderHints();
     void fillQt(const Brush &brush, const QPainterPath &area);
     void strokePath(const Pen &pen, const Path &path);
+    // Whether DrawRectangles may outline with the raster engine's hair lines: the same pixels as
+    // strokePath gives a pen thinner than a device pixel, on a picture, without shear.
+    bool drawsHairRectangles(const Pen &pen) const;
 
     std::unique_ptr<QPainter> m_owned;
     QPainter *m_painter = nullptr;

@@ -17,6 +17,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <unordered_set>
 
 using platform::PointF;
 
@@ -63,12 +64,15 @@ void SelectTouching(ToolContext &context, const platform::RectF &area, bool inve
     // the walk below reads to deselect them.
     if (invert)
         std::erase_if(selection.SelectionList, [&](CDrawObject *object) { return object->IntersectsRect(area, 0); });
+    // A band over a large drawing adds many objects: asking the list each time would cost the
+    // square of their number.
+    std::unordered_set<const CDrawObject *> listed(selection.SelectionList.begin(), selection.SelectionList.end());
     SearchTopDown(*layers, which, [&](CDrawObject &object) {
         if (object.HasFlag(ObjectFlags::Grouped) || !object.IntersectsRect(area, 0))
             return false;
         if (invert && object.IsSelected())
             object.Select(false);
-        else if (!selection.Contains(&object))
+        else if (listed.insert(&object).second)
             select(selection, object);
         return false;
     });

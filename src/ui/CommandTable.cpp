@@ -5,11 +5,13 @@
 #include "document/UndoHistory.h"
 #include "tools/ArrangeCommands.h"
 #include "tools/ClipboardCommands.h"
+#include "tools/DuplicateCommand.h"
 #include "tools/SelectionCommands.h"
 #include "tools/ToolCode.h"
 #include "tools/ToolManager.h"
 #include "tools/WallCommands.h"
 #include "ui/FocusedTextEdit.h"
+#include "ui/dialogs/DuplicateDialog.h"
 #include "ui/MainFrame.h"
 #include "view/TarnView.h"
 
@@ -132,6 +134,22 @@ CommandRecord clipboard(int id, const QString &text, const QString &prompt, cons
 bool always(const CMainFrame &f)
 {
     return f.document().store() != nullptr;
+}
+
+// Duplicate, from the stored count and offset; `ask` lets the user change them first, and a
+// cancelled dialog copies nothing.
+CommandRecord duplicate(int id, const QString &text, const QString &prompt, bool ask, const QString &shortcut = {},
+                        std::vector<QKeyCombination> keys = {})
+{
+    CommandRecord r{.id = id, .text = text, .shortcut = shortcut, .prompt = prompt, .keys = std::move(keys)};
+    r.enabled = always;
+    r.run = [ask](CMainFrame &f) {
+        if (ask && !CDuplicateDialog::Ask(&f))
+            return true;
+        DuplicateCommand::Duplicate(f.tools().context(), DuplicateCommand::FromSettings());
+        return true;
+    };
+    return r;
 }
 
 bool selected(const CMainFrame &f)
@@ -271,9 +289,9 @@ std::vector<CommandRecord> CCommandTable::build()
                       SelectionCommands::InverseSelection(c);
                       return true;
                   }));
-    add(later(Duplicate, "D&uplicate...", "Make copies of the selected objects at an offset"));
-    add(later(RepeatDuplicate, "Repeat Duplicate", "Duplicate again with the last count and offset", "Ctrl+D",
-              {key(Ctrl, Qt::Key_D)}));
+    add(duplicate(Duplicate, "D&uplicate...", "Make copies of the selected objects at an offset", true));
+    add(duplicate(RepeatDuplicate, "Repeat Duplicate", "Duplicate again with the last count and offset", false,
+                  "Ctrl+D", {key(Ctrl, Qt::Key_D)}));
     add(selection(ShowOnlySelected, "Show only selected objects", "Hide every object that is not selected", {}, {},
                   selected, SelectionCommands::ShowOnlySelected));
     add(selection(
@@ -433,10 +451,11 @@ std::vector<CommandRecord> CCommandTable::build()
         {ToolStamp, "Stamp", "Place the copied objects again with each click\nStamp"},
         {ToolEyedropper, "E&yedropper",
          "Pick up the fill of an object; Shift+click pours the current fill\nEyedropper"},
-        {ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate"},
     };
     for (const auto &tool : tools)
         add(toolCommand(tool.id, tool.text, tool.prompt));
+    // The palette's last button is no tool: it opens the Duplicate dialog.
+    add(duplicate(ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate", true));
     const struct {
         int id;
         const char *text;

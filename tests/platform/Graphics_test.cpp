@@ -374,3 +374,63 @@ TEST(Graphics, PainterGivenByTheCallerKeepsItsOwnTransformAsDeviceSpace)
     EXPECT_EQ(img.pixel(55, 5), kRed);
     EXPECT_EQ(img.pixel(5, 5), 0xFFFFFFFFu);
 }
+
+// Rectangles filled and outlined in one call give the pixels of the same rectangles painted as
+// paths, whatever the transform and smoothing; on a picture they take a quicker road there, whose
+// edge pixels may round their coverage one level apart.
+TEST(Graphics, RectanglesPaintAsTheirPaths)
+{
+    struct Case {
+        const char *label;
+        float scale;
+        float degrees;
+        bool smooth;
+        float penWidth;
+    };
+    const Case cases[] = {
+        {"plain", 1, 0, true, 0},         {"shrunk", 0.25f, 0, true, 0.01f}, {"enlarged", 3.3f, 0, true, 0},
+        {"turned", 1, 30, true, 0},       {"jagged", 0.7f, 0, false, 0},     {"wide pen", 2, 0, true, 2},
+    };
+    const RectF squares[] = {{10.5f, 12.25f, 12, 12}, {30, 30, 7.3f, 5.1f}, {18, 20, 12, 12}, {60, 5, -8, 9}};
+    for (const Case &c : cases) {
+        const auto paint = [&](bool asPaths) {
+            Canvas canvas;
+            {
+                Graphics g(canvas.device());
+                g.SetSmoothingMode(c.smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+                g.TranslateTransform(3, 2);
+                g.ScaleTransform(c.scale, c.scale);
+                g.RotateTransform(c.degrees);
+                const Brush fill(kBlue);
+                const Pen outline(kRed, c.penWidth);
+                if (asPaths) {
+                    for (const RectF &r : squares) {
+                        Path p;
+                        p.AddRectangle(r);
+                        g.FillPath(fill, p);
+                    }
+                    for (const RectF &r : squares) {
+                        Path p;
+                        p.AddRectangle(r);
+                        g.DrawPath(outline, p);
+                    }
+                } else {
+                    g.FillRectangles(fill, squares, 4);
+                    g.DrawRectangles(outline, squares, 4);
+                }
+            }
+            return canvas;
+        };
+        const Canvas fast = paint(false), paths = paint(true);
+        int differing = 0, worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QColor a = QColor::fromRgba(fast.at(x, y)), b = QColor::fromRgba(paths.at(x, y));
+                const int d = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                        std::abs(a.blue() - b.blue())});
+                differing += d > 0;
+                worst = std::max(worst, d);
+            }
+        EXPECT_LE(worst, 1) << c.label << ": " << differing << " pixels differ, by up to " << worst;
+    }
+}

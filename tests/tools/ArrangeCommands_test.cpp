@@ -1,4 +1,4 @@
-#include "PointerFixture.h"
+#include "ArrangeFixture.h"
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
@@ -37,40 +37,6 @@ void expectBounds(const RectF &b, float x, float y, float w, float h, const char
     EXPECT_NEAR(b.Height, h, 0.01f) << label;
 }
 } // namespace
-
-class ArrangeFixture : public PointerFixture
-{
-protected:
-    // An empty drawing with no history: every case of a table starts from it.
-    void fresh()
-    {
-        auto layers = std::make_unique<CLayers>();
-        layers->lists[0] = std::make_unique<CLinkList>();
-        doc.SetStore(std::move(layers));
-    }
-    // Runs `command`, which must answer `changes`: then one undo step that Undo takes back to the
-    // saved bytes of before and Redo forward to those of after; otherwise none. The drawing's
-    // objects are copies after this.
-    void expectStep(const std::function<bool()> &command, bool changes, const std::string &label)
-    {
-        const QByteArray before = saved();
-        const int steps = doc.history().UndoCount();
-        EXPECT_EQ(command(), changes) << label;
-        EXPECT_FALSE(doc.history().InEdit()) << label;
-        const QByteArray after = saved();
-        if (!changes) {
-            EXPECT_EQ(doc.history().UndoCount(), steps) << label;
-            EXPECT_EQ(after, before) << label;
-            return;
-        }
-        EXPECT_NE(after, before) << label;
-        ASSERT_EQ(doc.history().UndoCount(), steps + 1) << label;
-        ASSERT_TRUE(doc.history().Undo());
-        EXPECT_EQ(saved(), before) << label;
-        ASSERT_TRUE(doc.history().Redo());
-        EXPECT_EQ(saved(), after) << label;
-    }
-};
 
 // Bring To Front and Send To Back walk the layer from the object next to the end and move every
 // selected one they meet to that end: the last moved ends outermost, the one already there stays.

@@ -1,3 +1,4 @@
+#include "FakeClipboard.h"
 #include "PointerFixture.h"
 
 #include "core/RecordingUi.h"
@@ -22,36 +23,6 @@ namespace
 constexpr const char *Opening = "Error Opening Clipboard";
 constexpr const char *Emptying = "Error Emptying Clipboard";
 constexpr const char *Closing = "Error Closing Clipboard";
-
-// A clipboard that keeps the pictures handed to it, offers what a test puts in `offer` and
-// refuses the steps in `refuse`.
-class FakeClipboard : public ClipboardPort
-{
-public:
-    unsigned PutPicture(const Picture &picture) override
-    {
-        QImage image(std::max(picture.width, 1), std::max(picture.height, 1), QImage::Format_ARGB32);
-        image.fill(0xFF00FF00);
-        if (picture.width > 0 && picture.height > 0) {
-            platform::Graphics g(&image);
-            picture.paint(g);
-        }
-        pictures.push_back(picture.width > 0 ? image : QImage());
-        return refuse;
-    }
-    Incoming Take() override
-    {
-        ++takes;
-        Incoming incoming = offer;
-        incoming.failures = refuse;
-        return incoming;
-    }
-
-    std::vector<QImage> pictures;
-    Incoming offer;
-    unsigned refuse = NoFailure;
-    int takes = 0;
-};
 
 ClipboardPort::Incoming offered(Kind kind, QImage picture = {}, QString text = {})
 {

@@ -2,6 +2,7 @@
 
 #include "ToolFixture.h"
 
+#include "objects/ObjectPropertiesForm.h"
 #include "objects/Rectangle.h"
 #include "objects/Text.h"
 #include "platform/Font.h"
@@ -32,6 +33,23 @@ inline std::unique_ptr<CText> plainText(platform::PointF a, platform::PointF b)
     EXPECT_TRUE(text->FinishCreate(true) && text->FinishCreateText(QStringLiteral("Hall")));
     return text;
 }
+
+// Answers Object Properties by cancelling, or by renaming the object.
+class PropertiesAnswer : public ObjectPrompts
+{
+public:
+    QString newName;
+    bool AskArcSweep(float &) override { return false; }
+    bool AskPolygonSides(int &) override { return false; }
+    bool EditProperties(ObjectPropertiesForm &form) override
+    {
+        if (newName.isEmpty())
+            return false;
+        form.name = newName;
+        return true;
+    }
+    QString ChoosePictureFile() override { return {}; }
+};
 
 // The tool fixture with the pointer (or another selecting tool) current and rectangles to work on.
 class PointerFixture : public ToolFixture

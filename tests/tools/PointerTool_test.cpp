@@ -1,30 +1,9 @@
 #include "PointerFixture.h"
 
-#include "objects/ObjectPropertiesForm.h"
 #include "support/WidgetInput.h"
 #include "tools/SelectionCommands.h"
 
 using platform::PointF;
-
-namespace
-{
-// Answers Object Properties by cancelling, or by renaming the object.
-class PropertiesAnswer : public ObjectPrompts
-{
-public:
-    QString newName;
-    bool AskArcSweep(float &) override { return false; }
-    bool AskPolygonSides(int &) override { return false; }
-    bool EditProperties(ObjectPropertiesForm &form) override
-    {
-        if (newName.isEmpty())
-            return false;
-        form.name = newName;
-        return true;
-    }
-    QString ChoosePictureFile() override { return {}; }
-};
-} // namespace
 
 // A click selects the topmost object under it: the one drawn last on a layer, and on overlapping
 // layers the one of the higher layer.
