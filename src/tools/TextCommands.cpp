@@ -43,10 +43,6 @@ FontChoice StartingChoice(const ToolContext &context, const CTextEntry &entry)
     FontChoice choice{a.TextFont, a.TextVertical, OpaqueBlack};
     if (a.TextBrush.GetType() == platform::BrushTypeSolidColor)
         choice.color = a.TextBrush.GetColor() | OpaqueBlack;
-    if (entry.IsOpen()) {
-        choice.font = entry.TextFont();
-        choice.vertical = entry.Vertical();
-    }
     const CDrawObject *active = context.doc.selection().ActiveObject;
     if (active && active->GetFont()) {
         choice.font = *active->GetFont();
@@ -54,6 +50,11 @@ FontChoice StartingChoice(const ToolContext &context, const CTextEntry &entry)
         const platform::Brush *brush = active->GetBrush();
         choice.color = brush && brush->GetType() == platform::BrushTypeSolidColor ? brush->GetColor() | OpaqueBlack
                                                                                    : OpaqueBlack;
+    }
+    // The text being typed shows what it will get, a font chosen since it was opened included.
+    if (entry.IsOpen()) {
+        choice.font = entry.TextFont();
+        choice.vertical = entry.Vertical();
     }
     return choice;
 }

@@ -19,8 +19,8 @@ struct FontChoice {
     platform::ARGB color = 0xFF000000;
 };
 
-// Where the chooser starts: the open box's font, else the active object's font and text colour,
-// else the font new text gets.
+// Where the chooser starts: the open box's font, else the active object's font, else the font
+// new text gets; the colour is the active object's text colour, else that of new text.
 FontChoice StartingChoice(const ToolContext &context, const CTextEntry &entry);
 // A face whose name begins with "@" is a vertical face: it writes top to bottom too.
 bool IsVerticalFace(const QString &family);

@@ -438,3 +438,44 @@ TEST_F(LineTextFrame, LinesPalette)
     EXPECT_EQ(palette->commands()[1], CapTriangleEnd);
     EXPECT_EQ(attributes().StartCapKind, 1) << "after Circle the Triangle family again";
 }
+
+// Font while a text is being typed: the box shows the chosen font at once, the box stays open with
+// its text, and the text, new or existing, gets the font and colour when the entry ends.
+TEST_F(LineTextFrame, FontWhileTypingGoesToTheText)
+{
+    const struct {
+        const char *name;
+        bool existing;
+    } cases[] = {{"new text", false}, {"existing text", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        drawingState().modified = false;
+        ASSERT_TRUE(frame->NewDocument());
+        doc().store()->enabledFlags.fill(1);
+        if (c.existing) {
+            addText({40, 40}, {240, 140}, QStringLiteral("Attic"), false);
+            frame->OnCommand(ToolText);
+            clickView({50, 50});
+        } else {
+            frame->OnCommand(ToolText);
+            dragView({40, 40}, {240, 140});
+        }
+        ASSERT_NE(box(), nullptr);
+        typeText(box(), QStringLiteral("!"));
+        runWithDialog(TextFont, [](QDialog &d) {
+            d.findChild<QCheckBox *>(QStringLiteral("Italic"))->setChecked(true);
+            static_cast<CTextFontDialog &>(d).setColor(0xFF008000);
+            clickControl(d, "1");
+        });
+        ASSERT_NE(box(), nullptr);
+        EXPECT_TRUE(box()->font().italic());
+        const QByteArray before = saved();
+        frame->OnCommand(ToolPointer);
+        ASSERT_EQ(objects().size(), 1u);
+        CDrawObject *text = objects()[0];
+        EXPECT_TRUE(text->GetFont()->IsItalic());
+        EXPECT_EQ(text->GetBrush()->GetColor(), 0xFF008000u);
+        ASSERT_TRUE(doc().history().Undo());
+        EXPECT_EQ(saved(), before) << "the typing with its font is one step";
+    }
+}
