@@ -3,6 +3,7 @@
 #include "document/DrawingState.h"
 #include "document/Layers.h"
 #include "measure/UnitUtils.h"
+#include "objects/AbstractText.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
 
@@ -56,6 +57,20 @@ template <typename Fn> void forEachObject(const CLinkList &list, Fn fn)
             fn(*node->object);
 }
 
+// The outline: colour as #AARRGGBB, width in drawing units, the dash style's number and the cap
+// kinds of the two ends.
+QJsonObject penJson(const CDrawObject &object)
+{
+    const platform::Pen &pen = *object.GetPen();
+    return QJsonObject{
+        {QStringLiteral("color"), QStringLiteral("#%1").arg(pen.GetColor(), 8, 16, QLatin1Char('0')).toUpper()},
+        {QStringLiteral("width"), double(pen.GetWidth())},
+        {QStringLiteral("dash"), int(pen.GetDashStyle())},
+        {QStringLiteral("startCap"), object.GetStartCap()},
+        {QStringLiteral("endCap"), object.GetEndCap()},
+    };
+}
+
 QJsonObject objectJson(const CDrawObject &object)
 {
     const platform::RectF &b = object.GetBounds();
@@ -68,6 +83,10 @@ QJsonObject objectJson(const CDrawObject &object)
         {QStringLiteral("angle"), double(object.GetAngle())},
         {QStringLiteral("bounds"), QJsonArray{double(b.X), double(b.Y), double(b.Width), double(b.Height)}},
     };
+    if (const auto *text = dynamic_cast<const CAbstractText *>(&object))
+        json.insert(QStringLiteral("text"), text->GetText());
+    if (object.GetPen())
+        json.insert(QStringLiteral("pen"), penJson(object));
     // Groups list their members, nested groups included, with the same fields.
     if (const auto *group = dynamic_cast<const CGroup *>(&object)) {
         QJsonArray members;

@@ -19,6 +19,7 @@ void DrawingAttributes::Reset()
     TextBrush = platform::Brush(OpaqueBlack);
     TextFont =
         platform::Font(QStringLiteral("Arial"), DefaultTextPixels, platform::FontStyleRegular, platform::UnitPixel);
+    TextVertical = false;
     StartCapKind = 0;
     EndCapKind = 0;
     DimensionCaps = false;

@@ -13,6 +13,7 @@ struct DrawingAttributes {
     platform::Brush TextBrush;
     platform::Font TextFont;
     int TextAlignment = 0; // 0 left, 1 centre, 2 right
+    bool TextVertical = false; // new text is written top to bottom
     int StartCapKind = 0;  // cap kinds of new lines, freehand strokes and arcs
     int EndCapKind = 0;
     bool DimensionCaps = false; // the line tools make dimension lines

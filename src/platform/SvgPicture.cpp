@@ -5,9 +5,10 @@
 
 #include <cmath>
 
-QImage platform::RenderSvg(const QString &path, QSize size, qreal ratio)
+namespace
 {
-    QSvgRenderer renderer(path);
+QImage Render(QSvgRenderer &renderer, QSize size, qreal ratio)
+{
     if (!renderer.isValid() || size.isEmpty() || !(ratio > 0))
         return QImage();
     const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
@@ -23,6 +24,19 @@ QImage platform::RenderSvg(const QString &path, QSize size, qreal ratio)
     painter.end();
     image.setDevicePixelRatio(ratio);
     return image;
+}
+} // namespace
+
+QImage platform::RenderSvg(const QString &path, QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(path);
+    return Render(renderer, size, ratio);
+}
+
+QImage platform::RenderSvgData(const QByteArray &svg, QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(svg);
+    return Render(renderer, size, ratio);
 }
 
 QSize platform::SvgDefaultSize(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,8 @@ namespace platform
 // so it shows at `size` logical pixels and stays sharp on high-density screens. The picture keeps
 // its proportions, centred, on a transparent ground. A null image when the SVG cannot be read.
 QImage RenderSvg(const QString &path, QSize size, qreal ratio);
+// The same for an SVG document held in memory.
+QImage RenderSvgData(const QByteArray &svg, QSize size, qreal ratio);
 
 // The size the SVG file gives itself; empty when it cannot be read.
 QSize SvgDefaultSize(const QString &path);

@@ -19,6 +19,8 @@
 #include "tools/SelectionCommands.h"
 #include "tools/ShapeTool.h"
 #include "tools/StampTool.h"
+#include "tools/TextEntry.h"
+#include "tools/TextTool.h"
 #include "tools/ToolActions.h"
 #include "tools/WallTool.h"
 #include "view/GestureState.h"
@@ -44,9 +46,6 @@ public:
     CursorRole Cursor(const ToolContext &context, bool) const override
     {
         switch (context.attributes.CurrentTool) {
-        case ToolCode::Text:
-        case ToolCode::VectorText:
-            return CursorRole::IBeam;
         case ToolCode::Door:
             return CursorRole::Door;
         default:
@@ -57,9 +56,13 @@ public:
 } // namespace
 
 CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gesture)
-    : m_doc(doc), m_context{doc, gesture, drawingAttributes(), viewport}, m_idle(std::make_unique<IdleTool>())
+    : m_doc(doc), m_context{doc, gesture, drawingAttributes(), viewport}, m_idle(std::make_unique<IdleTool>()),
+      m_textEntry(std::make_unique<CTextEntry>(m_context))
 {
     using namespace ToolCode;
+    SetTool(Text, std::make_unique<CTextTool>(Text, *m_textEntry));
+    SetTool(VectorText, std::make_unique<CTextTool>(VectorText, *m_textEntry));
+    m_textEntry->onEnded = [this] { Ended(); };
     for (int code : {Line, AngleLine, Freehand, Rectangle, RoundRectangle, Ellipse, Arc, ArcTangent, ArcPie,
                      RegularPolygon, HollowLine, LibraryImage})
         SetTool(code, std::make_unique<CShapeTool>(code));
@@ -95,6 +98,13 @@ CToolManager::CToolManager(CTarnDoc &doc, Viewport &viewport, GestureState &gest
 CToolManager::~CToolManager()
 {
     m_doc.RemoveStoreListener(m_storeListener);
+    // The tools refer to the editor: it goes after them.
+    m_tools.clear();
+}
+
+bool CToolManager::CloseTextEntry()
+{
+    return m_textEntry->Close();
 }
 
 void CToolManager::SetTool(int code, std::unique_ptr<CTool> tool)
@@ -127,8 +137,7 @@ CTool &CToolManager::Current() const
 
 void CToolManager::SelectTool(int code)
 {
-    if (closeTextEntry)
-        closeTextEntry();
+    CloseTextEntry();
     Current().Deactivate(m_context);
     CancelGesture();
     ToolActions::DeselectAll(m_context);
@@ -169,7 +178,7 @@ ToolEvent CToolManager::Convert(const ViewPointerEvent &event, Phase phase) cons
 void CToolManager::Press(const ViewPointerEvent &event)
 {
     GestureState &g = m_context.gesture;
-    if (closeTextEntry && closeTextEntry())
+    if (CloseTextEntry())
         return;
     if (g.PlacingObject)
         DropPlacing();

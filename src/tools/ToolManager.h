@@ -10,6 +10,7 @@
 
 class CDrawObject;
 class CTarnDoc;
+class CTextEntry;
 class CTarnView;
 struct DrawingAttributes;
 
@@ -46,8 +47,10 @@ public:
     // and its undo bracket closed with what the gesture did so far.
     void CancelGesture();
 
-    // Closes the text entry box when it is open; true when it was. Set by the text tools.
-    std::function<bool()> closeTextEntry;
+    // Closes the text entry box when it is open (its text goes to the drawing); true when it was.
+    bool CloseTextEntry();
+    // The in-place editor of the text tools.
+    CTextEntry &textEntry() { return *m_textEntry; }
     // Told when a gesture has ended, so that menus and the title can show what it did.
     std::function<void()> onGestureEnded;
 
@@ -83,5 +86,6 @@ private:
     std::map<int, std::unique_ptr<CTool>> m_tools;
     // The tools still to come: their gestures do nothing yet.
     std::unique_ptr<CTool> m_idle;
+    std::unique_ptr<CTextEntry> m_textEntry;
     int m_storeListener = 0;
 };

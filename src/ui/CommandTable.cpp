@@ -13,6 +13,7 @@
 #include "ui/FocusedTextEdit.h"
 #include "ui/dialogs/DuplicateDialog.h"
 #include "ui/MainFrame.h"
+#include "ui/TextLineCommands.h"
 #include "view/TarnView.h"
 
 #include <QGuiApplication>
@@ -324,7 +325,6 @@ std::vector<CommandRecord> CCommandTable::build()
          .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
     add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
     add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
-    add(laterCheck(LinesPalette, "Lines Palette", "Show or hide the line width and ending palette\nLines Palette"));
     add(laterCheck(LibraryPalette, "Library Palette", "Show or hide the library palette\nLibrary Palette"));
 
     // Layout
@@ -456,30 +456,7 @@ std::vector<CommandRecord> CCommandTable::build()
         add(toolCommand(tool.id, tool.text, tool.prompt));
     // The palette's last button is no tool: it opens the Duplicate dialog.
     add(duplicate(ToolDuplicate, "Duplicate", "Make copies of the selected objects at an offset\nDuplicate", true));
-    const struct {
-        int id;
-        const char *text;
-        const char *prompt;
-    } lines[] = {
-        {LineWidth0, "Width 0", "Draw the thinnest line the output can show\nWidth 0"},
-        {LineWidth01, "Width 0.1", "Line width 0.1\nWidth 0.1"},
-        {LineWidth1, "Width 1", "Line width 1\nWidth 1"},
-        {LineWidth15, "Width 1.5", "Line width 1.5\nWidth 1.5"},
-        {LineWidth2, "Width 2", "Line width 2\nWidth 2"},
-        {LineWidth3, "Width 3", "Line width 3\nWidth 3"},
-        {LineWidth4, "Width 4", "Line width 4\nWidth 4"},
-        {LineDashed, "Dashed", "Dashed lines\nDashed"},
-        {LineDotted, "Dotted", "Dotted lines\nDotted"},
-        {LineDashDot, "Dash Dot", "Dash-dot lines\nDash Dot"},
-        {LineDashDotDot, "Dash Dot Dot", "Dash-dot-dot lines\nDash Dot Dot"},
-        {SetLineWidth, "Set Line Width", "Enter a line width\nSet Line Width"},
-    };
-    for (const auto &line : lines)
-        add(later(line.id, line.text, line.prompt));
-    add(later(TextFont, "&Font...", "Choose the font of the selected text"));
-    add(later(TextAlignLeft, "Align &Left", "Align the selected text on the left"));
-    add(later(TextAlignCenter, "Align &Center", "Centre the selected text"));
-    add(later(TextAlignRight, "Align &Right", "Align the selected text on the right"));
+    TextLineCommands::Add(t);
 
     // Library
     add(later(ManageLibrary, "Manage Library...", "Open, edit and save library files"));

@@ -16,8 +16,10 @@
 #include "objects/DrawObject.h"
 #include "tools/SelectionCommands.h"
 #include "tools/SheetCommands.h"
+#include "tools/LineStyleCommands.h"
 #include "tools/ToolManager.h"
 #include "ui/CommandTable.h"
+#include "ui/TextLineCommands.h"
 #include "ui/FileDialogLayout.h"
 #include "ui/MainBar.h"
 #include "ui/MainMenus.h"
@@ -30,6 +32,7 @@
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/dialogs/ScaleDialog.h"
 #include "ui/dialogs/UnitSystemDialog.h"
+#include "ui/palettes/CapToolBar.h"
 #include "ui/palettes/ToolPalette.h"
 #include "view/TarnView.h"
 
@@ -67,6 +70,7 @@ constexpr int LockKeyPollMs = 250;
 // Where palettes first appear: this far down the screen, a seventh of the frame's width across.
 constexpr int DefaultPaletteTop = 140;
 constexpr int DefaultPaletteLeftDivisor = 7;
+constexpr int DefaultPaletteGap = 50;
 
 QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &suggested)
 {
@@ -310,8 +314,24 @@ void CMainFrame::CreatePalettes()
     m_smallTools = new CToolPalette(1, this);
     m_sizedPalettes.push_back({m_largeTools, m_smallTools, &AppSettings::ToolBar1_X, &AppSettings::ToolBar1_Y,
                                &AppSettings::ToolBar2_X, &AppSettings::ToolBar2_Y});
-    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools})
+    m_largeLines = new CCapToolBar(2, this);
+    m_smallLines = new CCapToolBar(1, this);
+    m_sizedPalettes.push_back({m_largeLines, m_smallLines, &AppSettings::CapBar1_X, &AppSettings::CapBar1_Y,
+                               &AppSettings::CapBar2_X, &AppSettings::CapBar2_Y});
+    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools, static_cast<CFloatingToolBar *>(m_largeLines),
+                                      static_cast<CFloatingToolBar *>(m_smallLines)})
         palette->onCommand = [this](int command) { OnCommand(command); };
+    for (CCapToolBar *palette : {m_largeLines, m_smallLines})
+        palette->onFamilyChanged = [this](int kind) {
+            // Like a cap command: the typing ends and the selection's new caps are an undo step.
+            m_tools->CloseTextEntry();
+            if (!m_view->gesture().ButtonDown && m_doc.history().InEdit())
+                m_doc.EditFinished(true);
+            LineStyleCommands::SwitchCapFamily(m_tools->context(), kind);
+            m_doc.NoteDrawingChanged();
+            m_view->viewport()->update();
+            UpdateCommandUi();
+        };
 
     // A palette never placed starts at the default place, the small and the large one together;
     // each size then keeps a place of its own.
@@ -319,12 +339,15 @@ void CMainFrame::CreatePalettes()
     const QScreen *screen = this->screen();
     const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
     const QPoint defaultPlace = origin + QPoint(width() / DefaultPaletteLeftDivisor, DefaultPaletteTop);
-    const auto saved = [&](int AppSettings::*x, int AppSettings::*y) {
-        return s.*x == -1 ? defaultPlace : QPoint(s.*x, s.*y);
-    };
+    // Each kind's default place is 50 pixels right of the one before it, measured on the large one.
+    QPoint place = defaultPlace;
     for (const SizedPalettes &p : m_sizedPalettes) {
+        const auto saved = [&](int AppSettings::*x, int AppSettings::*y) {
+            return s.*x == -1 ? place : QPoint(s.*x, s.*y);
+        };
         p.large->setPlace(saved(p.largeX, p.largeY));
         p.small->setPlace(saved(p.smallX, p.smallY));
+        place.rx() += p.large->sizeHint().width() + DefaultPaletteGap;
         for (CFloatingPalette *palette : {p.large, p.small}) {
             palette->keepClear = [this] { return MenuArea(); };
             // Hidden, as every palette starts; the main bar's buttons show them.
@@ -351,6 +374,16 @@ void CMainFrame::StorePalettePositions()
         s.*p.smallX = p.small->place().x();
         s.*p.smallY = p.small->place().y();
     }
+}
+
+CCapToolBar *CMainFrame::linesPalette() const
+{
+    return linesPalette(settings().PaletteZoom);
+}
+
+CCapToolBar *CMainFrame::linesPalette(int paletteSize) const
+{
+    return paletteSize == 1 ? m_smallLines : m_largeLines;
 }
 
 CFloatingToolBar *CMainFrame::toolPalette() const
@@ -521,7 +554,8 @@ void CMainFrame::UpdateCommandUi()
     }
     const auto enabled = [this](int command) { return IsEnabled(command); };
     const auto checked = [this](int command) { return IsChecked(command); };
-    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools})
+    for (CFloatingToolBar *palette : {m_largeTools, m_smallTools, static_cast<CFloatingToolBar *>(m_largeLines),
+                                      static_cast<CFloatingToolBar *>(m_smallLines)})
         if (palette)
             palette->updateButtons(enabled, checked);
 }
@@ -531,6 +565,10 @@ bool CMainFrame::OnCommand(int command)
     if (!IsEnabled(command))
         return false;
     const CommandRecord &record = *CCommandTable::find(command);
+    // Every command but the few that work on the text being typed ends the typing first, so that
+    // it is in the drawing (and an undo step of its own) before the command looks at it.
+    if (!TextLineCommands::KeepsTextEntryOpen(command))
+        m_tools->CloseTextEntry();
     // A series of arrow-key nudges stays open until the next press in the view; a command that
     // changes the drawing closes it first, so that the command is an undo step of its own.
     if (record.changesObjects && !m_view->gesture().ButtonDown && m_doc.history().InEdit())
@@ -549,6 +587,7 @@ bool CMainFrame::RunLayerCommand(int command)
     if (!layers)
         return false;
     CLayerCommands::Hooks hooks = LayerCommandDialogs(this);
+    hooks.closeTextEntry = [this] { m_tools->CloseTextEntry(); };
     hooks.invalidate = [this](bool) { m_view->viewport()->update(); };
     hooks.beginEdit = [this] { return std::make_unique<EditTransaction>(m_doc, true); };
     CLayerCommands commands(*layers, m_doc.selection(), hooks);
@@ -849,6 +888,8 @@ void CMainFrame::OnPaletteSizeChange(int oldSize, int newSize)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
+    // What is being typed belongs to the drawing the save prompt asks about.
+    m_tools->CloseTextEntry();
     if (!m_doc.CanCloseFrame()) {
         event->ignore();
         return;

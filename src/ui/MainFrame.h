@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CCapToolBar;
 class ClipboardPort;
 class CFloatingPalette;
 class CFloatingToolBar;
@@ -62,6 +63,9 @@ public:
     CFloatingToolBar *largeToolPalette() const { return m_largeTools; }
     CFloatingToolBar *smallToolPalette() const { return m_smallTools; }
     CFloatingToolBar *toolPalette() const;
+    // The lines palette of the current size, and of size 1 (small) or 2 (large).
+    CCapToolBar *linesPalette() const;
+    CCapToolBar *linesPalette(int paletteSize) const;
     FileDialogs &fileDialogs() { return m_dialogs; }
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
@@ -159,6 +163,8 @@ private:
     CSMainBar *m_smallBar = nullptr;
     CFloatingToolBar *m_largeTools = nullptr;
     CFloatingToolBar *m_smallTools = nullptr;
+    CCapToolBar *m_largeLines = nullptr;
+    CCapToolBar *m_smallLines = nullptr;
     // A palette that exists in both sizes, with the settings that keep each size's place.
     struct SizedPalettes {
         CFloatingPalette *large;

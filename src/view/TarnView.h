@@ -86,6 +86,7 @@ public:
     float Zoom() const override;
     bool ZoomOnPoint(float zoom, QPoint window) override;
     void ShowContextMenu(QPoint global) override;
+    QWidget *EditorParent() override { return viewport(); }
     // The cursor the input handler asks for, given the keys held now.
     void UpdateCursor(Qt::KeyboardModifiers modifiers);
 

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+class QWidget;
+
 // What a tool may ask of the window it works in. The drawing view implements it; tests use a fake
 // with a fixed geometry.
 class Viewport
@@ -36,4 +38,8 @@ public:
 
     // The Edit menu at a screen position (a right click with no gesture in progress).
     virtual void ShowContextMenu(QPoint global) = 0;
+
+    // The widget that in-place editors are laid over, in the coordinates of ToDrawingPoint's
+    // window points; null where there is none.
+    virtual QWidget *EditorParent() { return nullptr; }
 };

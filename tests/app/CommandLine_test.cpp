@@ -5,8 +5,10 @@
 #include "document/DrawingFileFixture.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"
+#include "objects/Line.h"
 #include "objects/ObjectFactory.h"
 #include "objects/Rectangle.h"
+#include "objects/Text.h"
 
 #include <QFile>
 #include <QImage>
@@ -216,6 +218,61 @@ TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
     EXPECT_FALSE(three[QStringLiteral("display")].toBool());
     EXPECT_TRUE(three[QStringLiteral("inUse")].toBool());
     EXPECT_FALSE(layers[5].toObject()[QStringLiteral("inUse")].toBool());
+}
+
+// Each object reports its outline, and a text its text.
+TEST_F(CommandLine, InfoJsonReportsTextAndPen)
+{
+    const platform::Pen textPen(0xFFFFFFFF, 1.0f);
+    const platform::Brush ink(0xFF000000);
+    const platform::Font font(QStringLiteral("Arial"), 16.0f);
+    auto text = std::make_unique<CText>(&textPen, &ink, &font, 0, false);
+    text->AddPoint({10, 10});
+    text->TrackPoint({210, 60});
+    ASSERT_TRUE(text->FinishCreate(true));
+    ASSERT_TRUE(text->FinishCreateText(QStringLiteral("Hall\nStairs")));
+    store().lists[0]->Append(text.release());
+    platform::Pen dashed(0xFF2040C0, 2.0f);
+    dashed.SetDashStyle(platform::DashStyleDashDot);
+    auto line = std::make_unique<CLine>(&dashed, nullptr);
+    line->AddPoint({20, 200});
+    line->TrackPoint({220, 200});
+    ASSERT_TRUE(line->FinishCreate(true));
+    line->SetLineCaps(3, 9);
+    store().lists[0]->Append(line.release());
+    const QString file = put("styled.vdw", writeDrawing());
+
+    const RunResult run = runVellumet({QStringLiteral("info"), file, QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(run.out.toUtf8())
+                                   .object()[QStringLiteral("layers")]
+                                   .toArray()[0]
+                                   .toObject()[QStringLiteral("objects")]
+                                   .toArray();
+    ASSERT_EQ(objects.size(), 3);
+    const struct {
+        const char *text; // null: no text reported
+        const char *color;
+        double width;
+        int dash, startCap, endCap;
+    } expected[] = {
+        {nullptr, "#FF000000", 1.5, 0, 0, 0},
+        {"Hall\nStairs", "#FFFFFFFF", 1.0, 0, 0, 0},
+        {nullptr, "#FF2040C0", 2.0, 3, 3, 9},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject object = objects[i].toObject();
+        EXPECT_EQ(object.contains(QStringLiteral("text")), expected[i].text != nullptr);
+        if (expected[i].text)
+            EXPECT_EQ(object[QStringLiteral("text")].toString(), QString::fromUtf8(expected[i].text));
+        const QJsonObject pen = object[QStringLiteral("pen")].toObject();
+        EXPECT_EQ(pen[QStringLiteral("color")].toString(), QString::fromLatin1(expected[i].color));
+        EXPECT_EQ(pen[QStringLiteral("width")].toDouble(), expected[i].width);
+        EXPECT_EQ(pen[QStringLiteral("dash")].toInt(), expected[i].dash);
+        EXPECT_EQ(pen[QStringLiteral("startCap")].toInt(), expected[i].startCap);
+        EXPECT_EQ(pen[QStringLiteral("endCap")].toInt(), expected[i].endCap);
+    }
 }
 
 TEST_F(CommandLine, InfoTextIsAReport)

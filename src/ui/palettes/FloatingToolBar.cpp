@@ -24,28 +24,39 @@ CFloatingToolBar::CFloatingToolBar(const QString &title, const std::vector<Butto
     const int columns = std::max(1, metrics.columns);
     for (const Button &b : buttons) {
         auto *button = new QToolButton(this);
-        const int command = b.command;
-        button->setObjectName(QString::number(command));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         button->setCheckable(true);
         button->setFixedSize(metrics.buttonSide, metrics.buttonSide);
         button->setIconSize(QSize(metrics.iconSide, metrics.iconSide));
-        button->setIcon(SvgIcon(b.picture, button->iconSize()));
-        if (const CommandRecord *record = CCommandTable::find(command)) {
-            button->setToolTip(record->toolTip().isEmpty() ? record->statusText() : record->toolTip());
-            button->setStatusTip(record->statusText());
-        }
+        ShowButton(button, b);
         // The check mark shows the state the command leaves behind, not the click itself.
-        connect(button, &QToolButton::clicked, this, [this, button, command] {
+        connect(button, &QToolButton::clicked, this, [this, button] {
             button->setChecked(!button->isChecked());
             if (onCommand)
-                onCommand(command);
+                onCommand(button->objectName().toInt());
         });
         const int index = int(m_buttons.size());
         grid->addWidget(button, index / columns, index % columns);
         m_buttons.push_back(button);
     }
+}
+
+void CFloatingToolBar::ShowButton(QAbstractButton *button, const Button &b)
+{
+    button->setObjectName(QString::number(b.command));
+    button->setIcon(b.svg.isEmpty() ? SvgIcon(b.picture, button->iconSize())
+                                    : SvgIconFromData(b.svg, button->iconSize()));
+    if (const CommandRecord *record = CCommandTable::find(b.command)) {
+        button->setToolTip(record->toolTip().isEmpty() ? record->statusText() : record->toolTip());
+        button->setStatusTip(record->statusText());
+    }
+}
+
+void CFloatingToolBar::setButton(int index, const Button &button)
+{
+    if (index >= 0 && index < int(m_buttons.size()))
+        ShowButton(m_buttons[size_t(index)], button);
 }
 
 QAbstractButton *CFloatingToolBar::button(int command) const
@@ -70,7 +81,7 @@ void CFloatingToolBar::updateButtons(const std::function<bool(int)> &enabled, co
     for (QAbstractButton *b : m_buttons) {
         const int command = b->objectName().toInt();
         b->setEnabled(enabled(command));
-        const bool on = !pressed && checked(command);
+        const bool on = (!m_exclusive || !pressed) && checked(command);
         b->setChecked(on);
         pressed = pressed || on;
     }

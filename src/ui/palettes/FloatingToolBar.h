@@ -2,6 +2,7 @@
 
 #include "ui/palettes/FloatingPalette.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,7 @@ public:
     struct Button {
         int command;
         QString picture; // an SVG file or resource
+        QByteArray svg;  // or an SVG document the program drew itself
     };
     struct Metrics {
         int columns;
@@ -35,9 +37,16 @@ public:
     QAbstractButton *button(int command) const;
     // The command numbers of the buttons, in order.
     std::vector<int> commands() const;
-    // Enables each button by its command and presses the first whose command is checked.
+    // Enables each button by its command and presses the first whose command is checked (every
+    // one whose command is checked when the buttons are not one group).
     void updateButtons(const std::function<bool(int)> &enabled, const std::function<bool(int)> &checked);
+    void setExclusive(bool exclusive) { m_exclusive = exclusive; }
+    // Gives the button at `index` another command and picture.
+    void setButton(int index, const Button &button);
 
 private:
+    void ShowButton(QAbstractButton *button, const Button &b);
+
     std::vector<QAbstractButton *> m_buttons;
+    bool m_exclusive = true;
 };
