@@ -17,6 +17,7 @@
 class ClipboardPort;
 class CFloatingPalette;
 class CFloatingToolBar;
+class CLibraryCommands;
 class CMainBar;
 class CSMainBar;
 class CTarnView;
@@ -61,6 +62,9 @@ public:
     CFloatingToolBar *largeToolPalette() const { return m_largeTools; }
     CFloatingToolBar *smallToolPalette() const { return m_smallTools; }
     CFloatingToolBar *toolPalette() const;
+    // The library palette of the current size, and the library commands.
+    CFloatingToolBar *libraryPalette() const;
+    CLibraryCommands &library() const { return *m_library; }
     FileDialogs &fileDialogs() { return m_dialogs; }
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
@@ -108,6 +112,8 @@ public:
     bool OnFilePrint(bool ask);
     bool ToggleToolPalette();
     bool IsToolPaletteVisible() const;
+    bool ToggleLibraryPalette();
+    bool IsLibraryPaletteVisible() const;
 
     // The texts of the status bar's panes: the message pane and the three key indicators.
     QStringList statusPaneTexts() const;
@@ -149,6 +155,9 @@ private:
     CSMainBar *m_smallBar = nullptr;
     CFloatingToolBar *m_largeTools = nullptr;
     CFloatingToolBar *m_smallTools = nullptr;
+    CFloatingToolBar *m_largeLibraries = nullptr;
+    CFloatingToolBar *m_smallLibraries = nullptr;
+    std::unique_ptr<CLibraryCommands> m_library;
     // A palette that exists in both sizes, with the settings that keep each size's place.
     struct SizedPalettes {
         CFloatingPalette *large;
