@@ -226,7 +226,8 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {LinesPalette, false},
         {32826, false},
         {32784, false},
-        {40001, false},
+        {40001, true},
+        {LibraryPalette, true},
         {ObjectProperties, false},
     };
     frame->UpdateCommandUi();
@@ -578,9 +579,10 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_FALSE(frame->smallBar()->isVisibleTo(frame.get()));
     EXPECT_NE(frame->largeBar()->button(ShiftKey), nullptr) << "key assist on the large bar only";
     EXPECT_EQ(frame->smallBar()->button(ShiftKey), nullptr);
-    for (const int palette : {ColorPalette, PatternPalette, LinesPalette, LibraryPalette})
+    for (const int palette : {ColorPalette, PatternPalette, LinesPalette})
         EXPECT_FALSE(frame->largeBar()->button(palette)->isEnabled()) << palette;
-    EXPECT_TRUE(frame->largeBar()->button(ToolPalette)->isEnabled());
+    for (const int palette : {ToolPalette, LibraryPalette})
+        EXPECT_TRUE(frame->largeBar()->button(palette)->isEnabled()) << palette;
 
     frame->OnPaletteSizeChange(2, 1);
     EXPECT_FALSE(frame->largeBar()->isVisibleTo(frame.get()));
