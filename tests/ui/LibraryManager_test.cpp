@@ -259,12 +259,17 @@ TEST_F(LibraryFrame, ADragFromTheManagerPlacesTheObjectAtTheDropPoint)
     EXPECT_TRUE(frame->OnCommand(Undo));
     EXPECT_EQ(SavedBytes(frame->document()), before);
 
-    // Released over the manager itself: nothing is placed.
-    mousePress(grid, grid->CellCentre(0));
-    mouseMoveHeld(grid, grid->CellCentre(1));
-    mouseRelease(grid, grid->CellCentre(1));
-    EXPECT_FALSE(frame->view()->gesture().PlacingObject);
-    EXPECT_TRUE(objectsOn(4).empty());
+    // Released over the manager itself, even where the manager lies over the drawing (the first
+    // click of a double click): nothing is placed.
+    for (const QPoint place : {m->pos(), frame->view()->viewport()->mapToGlobal(QPoint(20, 20))}) {
+        m->move(place);
+        QTest::qWait(20);
+        mousePress(grid, grid->CellCentre(0));
+        mouseMoveHeld(grid, grid->CellCentre(1));
+        mouseRelease(grid, grid->CellCentre(1));
+        EXPECT_FALSE(frame->view()->gesture().PlacingObject);
+        EXPECT_TRUE(objectsOn(4).empty());
+    }
 }
 
 TEST_F(LibraryFrame, RenameDeleteSaveAndDone)

@@ -187,7 +187,10 @@ void CLibraryManageDialog::OnGridDrag(QPoint global, bool release)
 {
     if (!m_placing)
         return;
-    const bool overDrawing = m_host.dragTo && m_host.dragTo(global, release);
+    // The manager may lie over the drawing: a pointer over the manager is never over the drawing,
+    // so that the first click of a double click places nothing.
+    const bool overManager = frameGeometry().contains(global);
+    const bool overDrawing = !overManager && m_host.dragTo && m_host.dragTo(global, release);
     if (release) {
         m_placing = false;
         // Released over the manager (or anywhere but the drawing): the copy is dropped.
