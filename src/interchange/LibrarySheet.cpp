@@ -34,8 +34,18 @@ void DrawCell(platform::Graphics &g, const CGroup &object, const RectF &square, 
     format.SetAlignment(platform::StringAlignmentCenter);
     format.SetFormatFlags(platform::StringFormatFlagsNoWrap);
     format.SetTrimming(platform::StringTrimmingEllipsisCharacter);
-    g.DrawString(object.GetName(), platform::Font(QStringLiteral("Arial"), fontSize), label, &format,
-                 platform::Brush(0xFF000000));
+    // A name wider than its cell is cut short with an ellipsis rather than at both edges.
+    const platform::Font font(QStringLiteral("Arial"), fontSize);
+    QString name = object.GetName();
+    const auto width = [&](const QString &text) {
+        return g.MeasureString(text, font, platform::PointF(0, 0), &format).Width;
+    };
+    if (width(name) > label.Width) {
+        while (name.size() > 1 && width(name + QChar(0x2026)) > label.Width)
+            name.chop(1);
+        name = name.trimmed() + QChar(0x2026);
+    }
+    g.DrawString(name, font, label, &format, platform::Brush(0xFF000000));
 }
 } // namespace
 
@@ -53,7 +63,7 @@ QImage Thumbnails(const std::vector<const CGroup *> &objects, qreal pixelRatio)
             const float x = float(int(i % Columns) * CellWidth);
             const float y = float(int(i / Columns) * CellHeight);
             DrawCell(g, *objects[i], RectF(x, y, Square, Square), margin,
-                     RectF(x - 2, y + Square + 2, CellWidth, CellHeight - Square - 2), 11.0f, 0);
+                     RectF(x - 2, y + Square + 2, Square + 4, CellHeight - Square - 2), 10.0f, 0);
         }
     });
     image.setDevicePixelRatio(pixelRatio);
