@@ -15,6 +15,19 @@ foreach(sample house shapes)
     list(APPEND manual_pictures ${manual_drawn}/${sample}.png)
 endforeach()
 
+# The contact sheets of the shipped libraries, drawn from the library files.
+foreach(library "Doors Plan View" "Windows Plan View" Kitchen Bathroom Bedroom "Lounge room" Stairs Cars
+        "Trees Plan View")
+    string(REPLACE " " "-" picture "${library}")
+    string(TOLOWER "library-${picture}.png" picture)
+    add_custom_command(OUTPUT ${manual_drawn}/${picture}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${manual_drawn}
+        COMMAND vellumet convert "${CMAKE_SOURCE_DIR}/resources/Library/${library}.vlb" ${manual_drawn}/${picture}
+        DEPENDS vellumet "${CMAKE_SOURCE_DIR}/resources/Library/${library}.vlb"
+        COMMENT "Drawing the contact sheet of ${library} for the manual" VERBATIM)
+    list(APPEND manual_pictures ${manual_drawn}/${picture})
+endforeach()
+
 file(GLOB manual_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/*.md
      ${CMAKE_SOURCE_DIR}/docs/manual/pictures/*.png ${CMAKE_SOURCE_DIR}/resources/tools/*.svg)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manual.pdf

@@ -1,11 +1,13 @@
 // Writes drawings for benchmarks and the shipped samples:
 //   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
 //   make-drawing samples DIR                     the sample drawings of samples/
+//   make-drawing libraries DIR                   the shipped libraries of resources/Library/
 //   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
 
 #include "GenerateDrawing.h"
 #include "GenerateDxf.h"
 #include "SampleDrawings.h"
+#include "ShippedLibraries.h"
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
@@ -68,8 +70,11 @@ int main(int argc, char **argv)
                    ? 0
                    : 1;
     }
+    if (command == QLatin1String("libraries") && args.size() == 1)
+        return WriteShippedLibraries(args[0]) ? 0 : 1;
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
                          "       make-drawing samples DIR\n"
+                         "       make-drawing libraries DIR\n"
                          "       make-drawing dxf OUT.dxf COUNT [SEED]\n");
     return 2;
 }

@@ -3,6 +3,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/DxfCommandLine.h"
 #include "app/EditorServices.h"
+#include "app/LibraryCommandLine.h"
 #include "app/ShellCommand.h"
 #include "app/TarnApp.h"
 #include "core/RecordingUi.h"
@@ -184,6 +185,9 @@ int convert(CTarnDoc &doc, const QStringList &args)
         return ShellCommand::usageError(QStringLiteral("--size is for pictures (png, bmp, jpg, tif, gif, pdf)"));
     if (options.pages)
         return printPages(doc, options.files[0], options.files[1]);
+    if (LibraryCommandLine::IsLibraryFile(options.files[0]))
+        return options.size > 0 ? ShellCommand::usageError(QStringLiteral("--size is not for library contact sheets"))
+                                : LibraryCommandLine::ContactSheet(options.files[0], options.files[1]);
     const Reader read = readerFor(options.files[0]);
     if (!read)
         return unsupported("reading", options.files[0]);
@@ -206,6 +210,8 @@ int info(CTarnDoc &doc, const QStringList &args)
     if (options.files.size() != 1)
         return ShellCommand::usageError(QStringLiteral("info takes one file"));
     const QString &file = options.files[0];
+    if (LibraryCommandLine::IsLibraryFile(file))
+        return LibraryCommandLine::Info(file, options.json);
     const bool dxf = DxfCommandLine::IsDxfFile(file);
     const Reader read = readerFor(file);
     if (!read)

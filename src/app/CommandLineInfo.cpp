@@ -182,3 +182,28 @@ QString CommandLineInfo::Text(const QString &path, const CLayers *store, int ver
     }
     return text;
 }
+
+QByteArray CommandLineInfo::LibraryJson(const std::vector<std::unique_ptr<CGroup>> &objects, int version)
+{
+    QJsonArray entries;
+    for (const std::unique_ptr<CGroup> &object : objects)
+        entries.append(objectJson(*object));
+    const QJsonObject root{
+        {QStringLiteral("format"), QStringLiteral("vlb")},
+        {QStringLiteral("version"), version},
+        {QStringLiteral("entries"), entries},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString CommandLineInfo::LibraryText(const QString &path, const std::vector<std::unique_ptr<CGroup>> &objects,
+                                     int version)
+{
+    QString text;
+    QTextStream out(&text);
+    out << path << ": library file, version " << version << ", " << objects.size()
+        << (objects.size() == 1 ? " object" : " objects") << '\n';
+    for (const std::unique_ptr<CGroup> &object : objects)
+        describe(out, *object, 1);
+    return text;
+}

@@ -105,6 +105,9 @@ constexpr Entry table[] = {
     {50004, u"The file could not be written."},
     {50005, u"The file name has none of the extensions the drawing can be exported to:"},
     {50010, u"The drawing could not be printed."},
+    {50040, u"This library already holds 1024 objects, as many as a library file can hold. The object was not "
+            u"added; please add it to another library."},
+    {50041, u"The library was not saved."},
     {57344, u"Vellumet"},
 };
 

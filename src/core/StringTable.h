@@ -64,6 +64,9 @@ constexpr int IDS_OLD_FILE_KEPT = 50003;
 constexpr int IDS_FILE_NOT_WRITTEN = 50004;
 constexpr int IDS_EXPORT_UNKNOWN_FORMAT = 50005;
 constexpr int IDS_NOT_PRINTED = 50010;
+// Our own: a library whose offset table is full, and library files that could not be written.
+constexpr int IDS_LIBRARY_FULL = 50040;
+constexpr int IDS_LIBRARY_NOT_SAVED = 50041;
 constexpr int IDS_LIBRARY_EMPTY = 202;
 constexpr int IDS_SAVE_DEFAULT_PATTERNS = 40023;
 

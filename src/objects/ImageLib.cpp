@@ -168,7 +168,7 @@ bool CImageLib::FinishCreate(bool interactive)
     if (isOneOf(suffix, {"vlb", "awl", "iwl", "lwl"})) {
         // The library manager places the library's objects itself; this box is dropped.
         if (libraryOpener())
-            libraryOpener()(path);
+            libraryOpener()(path, m_bounds);
         SetFlag(ObjectFlags::Complete, false);
         return false;
     }

@@ -16,8 +16,9 @@ public:
     using Image = platform::Image;
     // Asks for the file to place; an empty answer means the user cancelled.
     using FileChooser = std::function<QString()>;
-    // Hands a library file to the library manager, which places its objects itself.
-    using LibraryOpener = std::function<void(const QString &path)>;
+    // Hands a library file and the dragged box to the library manager, which places its objects
+    // itself.
+    using LibraryOpener = std::function<void(const QString &path, const RectF &box)>;
 
     CImageLib();
     // The placing tool passes the current pen and brush; a picture keeps neither.

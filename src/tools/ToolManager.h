@@ -42,6 +42,8 @@ public:
     // joins the current layer when the button is released over the view. A move with the button
     // up, a press in the view or Escape discards it.
     void BeginPlacing(std::unique_ptr<CDrawObject> object);
+    // Discards the object being placed (released outside the view).
+    void CancelPlacing() { DropPlacing(); }
 
     // Ends whatever gesture is in progress without finishing it: an unfinished shape is deleted
     // and its undo bracket closed with what the gesture did so far.

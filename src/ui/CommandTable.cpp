@@ -12,6 +12,7 @@
 #include "tools/WallCommands.h"
 #include "ui/FocusedTextEdit.h"
 #include "ui/dialogs/DuplicateDialog.h"
+#include "ui/LibraryCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/TextLineCommands.h"
 #include "view/TarnView.h"
@@ -325,7 +326,13 @@ std::vector<CommandRecord> CCommandTable::build()
          .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
     add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
     add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
-    add(laterCheck(LibraryPalette, "Library Palette", "Show or hide the library palette\nLibrary Palette"));
+    add({.id = LibraryPalette,
+         .text = "Library Palette",
+         .prompt = "Show or hide the library palette\nLibrary Palette",
+         .checkable = true,
+         .changesObjects = false,
+         .checked = [](const CMainFrame &f) { return f.IsLibraryPaletteVisible(); },
+         .run = [](CMainFrame &f) { return f.ToggleLibraryPalette(); }});
 
     // Layout
     add({.id = DrawingScale,
@@ -459,18 +466,29 @@ std::vector<CommandRecord> CCommandTable::build()
     TextLineCommands::Add(t);
 
     // Library
-    add(later(ManageLibrary, "Manage Library...", "Open, edit and save library files"));
-    add(later(CreateLibrary, "Create New Library...", "Create an empty library file"));
-    add(later(AddToLibrary, "Add Object to Library...", "Add the selected objects to a library"));
-    add(later(LibraryPreview, "Preview", "Preview the objects of a library"));
+    const auto library = [&add](int id, const QString &text, const QString &prompt, bool changes,
+                                std::function<bool(CLibraryCommands &)> run) {
+        add({.id = id, .text = text, .prompt = prompt, .changesObjects = changes,
+             .enabled = [](const CMainFrame &f) { return f.document().store() != nullptr; },
+             .run = [run = std::move(run)](CMainFrame &f) { return run(f.library()); }});
+    };
+    library(ManageLibrary, "Manage Library...", "Open, edit and save library files", true,
+            &CLibraryCommands::ManageLibrary);
+    library(CreateLibrary, "Create New Library...", "Create an empty library file", false,
+            &CLibraryCommands::CreateLibrary);
+    library(AddToLibrary, "Add Object to Library...", "Add the selected objects to a library", false,
+            &CLibraryCommands::AddToLibrary);
+    library(LibraryPreview, "Preview", "Open a drawing, looking at each file first", false,
+            &CLibraryCommands::Preview);
     const char *libraries[] = {"Doors",     "Windows", "Kitchen", "Bathroom", "Bedroom",
                                "Furniture", "Stairs",  "Cars",    "Trees",    "Other Libraries"};
     for (int i = 0; i <= LibraryOther - LibraryDoors; ++i) {
         const QString name = QString::fromLatin1(libraries[i]);
-        add(later(LibraryDoors + i, name,
-                  (i == LibraryOther - LibraryDoors ? QStringLiteral("Choose one of your own libraries")
-                                                    : QStringLiteral("Place objects from the %1 library").arg(name)) +
-                      QLatin1Char('\n') + name));
+        library(LibraryDoors + i, name,
+                (i == LibraryOther - LibraryDoors ? QStringLiteral("Choose one of your own libraries")
+                                                  : QStringLiteral("Place objects from the %1 library").arg(name)) +
+                    QLatin1Char('\n') + name,
+                true, [id = LibraryDoors + i](CLibraryCommands &c) { return c.OpenPaletteLibrary(id); });
     }
 
     // Options

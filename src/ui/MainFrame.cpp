@@ -34,6 +34,8 @@
 #include "ui/dialogs/UnitSystemDialog.h"
 #include "ui/palettes/CapToolBar.h"
 #include "ui/palettes/ToolPalette.h"
+#include "ui/palettes/LibraryPalette.h"
+#include "ui/LibraryCommands.h"
 #include "view/TarnView.h"
 
 #include <QAbstractButton>
@@ -170,6 +172,7 @@ CMainFrame::CMainFrame(CRecentFileList *recentFiles, QWidget *parent) : QMainWin
         UpdateTitle();
     };
     hooks.saveDocument = [this] { return OnFileSave(); };
+    m_library = std::make_unique<CLibraryCommands>(*this);
 
     PlaceInWorkArea();
     CreateStatusBar();
@@ -189,6 +192,7 @@ CMainFrame::~CMainFrame()
         p.large->onVisibilityChanged = p.small->onVisibilityChanged = nullptr;
     // The view listens to the document, which goes with the members; the view must go first, and
     // the tools that work in it before it.
+    m_library.reset();
     m_view->SetInput(nullptr);
     m_tools.reset();
     delete m_view;
@@ -318,8 +322,12 @@ void CMainFrame::CreatePalettes()
     m_smallLines = new CCapToolBar(1, this);
     m_sizedPalettes.push_back({m_largeLines, m_smallLines, &AppSettings::CapBar1_X, &AppSettings::CapBar1_Y,
                                &AppSettings::CapBar2_X, &AppSettings::CapBar2_Y});
+    m_largeLibraries = new CLibraryPalette(2, this);
+    m_smallLibraries = new CLibraryPalette(1, this);
+    m_sizedPalettes.push_back({m_largeLibraries, m_smallLibraries, &AppSettings::LibraryBar1_X,
+                               &AppSettings::LibraryBar1_Y, &AppSettings::LibraryBar2_X, &AppSettings::LibraryBar2_Y});
     for (CFloatingToolBar *palette : {m_largeTools, m_smallTools, static_cast<CFloatingToolBar *>(m_largeLines),
-                                      static_cast<CFloatingToolBar *>(m_smallLines)})
+                                      static_cast<CFloatingToolBar *>(m_smallLines), m_largeLibraries, m_smallLibraries})
         palette->onCommand = [this](int command) { OnCommand(command); };
     for (CCapToolBar *palette : {m_largeLines, m_smallLines})
         palette->onFamilyChanged = [this](int kind) {
@@ -401,6 +409,23 @@ bool CMainFrame::ToggleToolPalette()
 bool CMainFrame::IsToolPaletteVisible() const
 {
     return toolPalette()->isVisible();
+}
+
+CFloatingToolBar *CMainFrame::libraryPalette() const
+{
+    return settings().PaletteZoom == 1 ? m_smallLibraries : m_largeLibraries;
+}
+
+bool CMainFrame::ToggleLibraryPalette()
+{
+    CFloatingToolBar *palette = libraryPalette();
+    palette->setVisible(!palette->isVisible());
+    return true;
+}
+
+bool CMainFrame::IsLibraryPaletteVisible() const
+{
+    return libraryPalette()->isVisible();
 }
 
 CMainBar *CMainFrame::largeBar() const
@@ -555,7 +580,7 @@ void CMainFrame::UpdateCommandUi()
     const auto enabled = [this](int command) { return IsEnabled(command); };
     const auto checked = [this](int command) { return IsChecked(command); };
     for (CFloatingToolBar *palette : {m_largeTools, m_smallTools, static_cast<CFloatingToolBar *>(m_largeLines),
-                                      static_cast<CFloatingToolBar *>(m_smallLines)})
+                                      static_cast<CFloatingToolBar *>(m_smallLines), m_largeLibraries, m_smallLibraries})
         if (palette)
             palette->updateButtons(enabled, checked);
 }

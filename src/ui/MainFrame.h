@@ -19,6 +19,7 @@ class CCapToolBar;
 class ClipboardPort;
 class CFloatingPalette;
 class CFloatingToolBar;
+class CLibraryCommands;
 class CMainBar;
 class CSMainBar;
 class CTarnView;
@@ -66,6 +67,9 @@ public:
     // The lines palette of the current size, and of size 1 (small) or 2 (large).
     CCapToolBar *linesPalette() const;
     CCapToolBar *linesPalette(int paletteSize) const;
+    // The library palette of the current size, and the library commands.
+    CFloatingToolBar *libraryPalette() const;
+    CLibraryCommands &library() const { return *m_library; }
     FileDialogs &fileDialogs() { return m_dialogs; }
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
@@ -121,6 +125,8 @@ public:
     bool OnFilePrint(bool ask);
     bool ToggleToolPalette();
     bool IsToolPaletteVisible() const;
+    bool ToggleLibraryPalette();
+    bool IsLibraryPaletteVisible() const;
 
     // The texts of the status bar's panes: the message pane and the three key indicators.
     QStringList statusPaneTexts() const;
@@ -165,6 +171,9 @@ private:
     CFloatingToolBar *m_smallTools = nullptr;
     CCapToolBar *m_largeLines = nullptr;
     CCapToolBar *m_smallLines = nullptr;
+    CFloatingToolBar *m_largeLibraries = nullptr;
+    CFloatingToolBar *m_smallLibraries = nullptr;
+    std::unique_ptr<CLibraryCommands> m_library;
     // A palette that exists in both sizes, with the settings that keep each size's place.
     struct SizedPalettes {
         CFloatingPalette *large;

@@ -27,7 +27,7 @@ protected:
     ImageLibTest()
     {
         CImageLib::SetFileChooser([this] { return m_chosen; });
-        CImageLib::SetLibraryOpener([this](const QString &path) { m_openedLibrary = path; });
+        CImageLib::SetLibraryOpener([this](const QString &path, const platform::RectF &) { m_openedLibrary = path; });
     }
     ~ImageLibTest() override
     {

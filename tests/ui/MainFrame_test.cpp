@@ -231,7 +231,8 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {LinesPalette, true},
         {32826, true},
         {32784, false},
-        {40001, false},
+        {40001, true},
+        {LibraryPalette, true},
         {ObjectProperties, false},
     };
     frame->UpdateCommandUi();
@@ -583,9 +584,9 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_FALSE(frame->smallBar()->isVisibleTo(frame.get()));
     EXPECT_NE(frame->largeBar()->button(ShiftKey), nullptr) << "key assist on the large bar only";
     EXPECT_EQ(frame->smallBar()->button(ShiftKey), nullptr);
-    for (const int palette : {ColorPalette, PatternPalette, LibraryPalette})
+    for (const int palette : {ColorPalette, PatternPalette})
         EXPECT_FALSE(frame->largeBar()->button(palette)->isEnabled()) << palette;
-    for (const int palette : {ToolPalette, LinesPalette})
+    for (const int palette : {ToolPalette, LinesPalette, LibraryPalette})
         EXPECT_TRUE(frame->largeBar()->button(palette)->isEnabled()) << palette;
 
     frame->OnPaletteSizeChange(2, 1);
