@@ -2,9 +2,11 @@
 //   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
 //   make-drawing samples DIR                     the sample drawings of samples/
 //   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
+//   make-drawing legacy DIR                      drawings and a library of the older program
 
 #include "GenerateDrawing.h"
 #include "GenerateDxf.h"
+#include "GenerateLegacy.h"
 #include "SampleDrawings.h"
 
 #include "core/RecordingUi.h"
@@ -68,8 +70,18 @@ int main(int argc, char **argv)
                    ? 0
                    : 1;
     }
+    if (command == QLatin1String("legacy") && args.size() == 1) {
+        const QDir dir(args[0]);
+        for (const auto &[name, bytes] : LegacyBuild::SampleFiles()) {
+            QFile out(dir.filePath(QString::fromStdString(name)));
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
                          "       make-drawing samples DIR\n"
-                         "       make-drawing dxf OUT.dxf COUNT [SEED]\n");
+                         "       make-drawing dxf OUT.dxf COUNT [SEED]\n"
+                         "       make-drawing legacy DIR\n");
     return 2;
 }

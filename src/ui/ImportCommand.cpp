@@ -2,6 +2,7 @@
 
 #include "interchange/FileImport.h"
 #include "ui/FileDialogLayout.h"
+#include "ui/dialogs/ImportDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -53,7 +54,8 @@ bool Run(CTarnDoc &doc, QWidget *parent, const ImportChoice &choice)
     };
     DxfImportOptions options;
     options.trueScale = choice.trueScale;
-    const bool changed = ImportFile(doc, choice.path, options, report);
+    const CLegacyReader::ShowLog showLog = [parent](const QString &log) { CImportDialog(log, parent).exec(); };
+    const bool changed = ImportFile(doc, choice.path, options, report, showLog);
     progress.close();
     return changed;
 }
