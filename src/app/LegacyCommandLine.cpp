@@ -1,5 +1,7 @@
 #include "app/LegacyCommandLine.h"
 
+#include "core/StringTable.h"
+#include "core/Ui.h"
 #include "document/LinkList.h"
 #include "document/TarnDoc.h"
 #include "interchange/LegacyImport.h"
@@ -43,8 +45,10 @@ bool Read(CTarnDoc &doc, const QString &path)
     bool ok = false;
     auto objects = LegacyImport::ReadLibrary(path, {}, &log, &ok);
     lastLog() = log;
-    if (!ok)
+    if (!ok) {
+        ui().message(IDS_IMPORT_NOT_ARCHITECTURE_FILE, UiIcon::Warning);
         return false;
+    }
     CLayers &store = *doc.store();
     for (auto &object : objects) {
         const int slot = object->layer();

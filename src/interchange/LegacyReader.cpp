@@ -32,7 +32,13 @@ void CLegacyReader::Stop()
     if (m_stopped)
         return;
     m_stopped = true;
-    Log("\r\n%x: The file ends inside this record; reading stopped.", unsigned(m_in.pos()));
+    m_stoppedAt = m_in.pos();
+}
+
+void CLegacyReader::LogStop()
+{
+    if (m_stoppedAt >= 0)
+        Log("\r\n%x: The file ends inside this record; reading stopped.", unsigned(m_stoppedAt));
 }
 
 void CLegacyReader::ShowResult()
@@ -119,6 +125,13 @@ void CLegacyReader::UseLibraryPalette()
 
 bool CLegacyReader::ReadDrawing(Drawing &drawing)
 {
+    const bool read = ReadDrawingParts(drawing);
+    LogStop();
+    return read;
+}
+
+bool CLegacyReader::ReadDrawingParts(Drawing &drawing)
+{
     qint16 horizontal = 0, vertical = 0;
     quint16 width = 0, height = 0, flags = 0;
     if (!m_in.Skip(IdentificationBytes) || !m_in.I16(horizontal) || !m_in.I16(vertical) || !m_in.U16(width) ||
@@ -160,6 +173,13 @@ bool CLegacyReader::ReadDrawing(Drawing &drawing)
 }
 
 std::vector<std::unique_ptr<CDrawObject>> CLegacyReader::ReadLibrary()
+{
+    std::vector<std::unique_ptr<CDrawObject>> objects = ReadLibraryEntries();
+    LogStop();
+    return objects;
+}
+
+std::vector<std::unique_ptr<CDrawObject>> CLegacyReader::ReadLibraryEntries()
 {
     std::vector<std::unique_ptr<CDrawObject>> objects;
     quint16 count = 0;

@@ -74,8 +74,11 @@ private:
             m_log += QString::asprintf(format, args...);
     }
     void LogNumber(int n) { Log("-%d-", n); }
-    // Ends the reading where the file ended.
+    // Ends the reading where the file ended; the log says so in its last line.
     void Stop();
+    void LogStop();
+    bool ReadDrawingParts(Drawing &drawing);
+    std::vector<std::unique_ptr<CDrawObject>> ReadLibraryEntries();
 
     bool ReadPalette();
     bool ReadPatterns();
@@ -117,6 +120,7 @@ private:
     bool m_error = false;
     bool m_hadErrors = false;
     bool m_stopped = false;
+    qint64 m_stoppedAt = -1;
     int m_resolution = 96;
     std::vector<platform::ARGB> m_palette;
     QStringList m_fonts;

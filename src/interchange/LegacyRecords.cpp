@@ -22,6 +22,8 @@
 #include "objects/Text.h"
 #include "objects/Wall.h"
 
+#include <algorithm>
+
 using platform::ARGB;
 using platform::PointF;
 

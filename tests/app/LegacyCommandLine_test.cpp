@@ -67,7 +67,7 @@ TEST(LegacyCommandLine, ConvertAndInfoOfADrawingAndALibrary)
 
     const Run info = vellumet({QStringLiteral("info"), plan});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
-    EXPECT_TRUE(info.out.contains(QStringLiteral("Import log:\nFonts-11-\n641: Group-2\n6cd: Line(10,20)-(30,40)\n")))
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Import log:\nPallete-4-\nFonts-11-\n613: Group-2\n69f: Line(10,20)-(30,40)\n")))
         << info.out.toStdString();
 
     const Run library = vellumet({QStringLiteral("info"), put(dir, "three.awl", SampleFiles().back().second),

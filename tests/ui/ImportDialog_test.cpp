@@ -58,19 +58,18 @@ TEST(ImportDialog, AppearsForEveryUnsupportedRecordOfAnImport)
     }
     // The picture's record shows the log before it is read, the horizon line after it.
     QStringList shown;
-    std::function<void()> answer = [&] {
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QStringLiteral("218")) {
-            QTimer::singleShot(10, answer);
+        if (!dialog || dialog->objectName() != QStringLiteral("218"))
             return;
-        }
         shown.append(dialog->findChild<QPlainTextEdit *>(QStringLiteral("1125"))->toPlainText());
         dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
-        if (shown.size() < 2)
-            QTimer::singleShot(0, answer);
-    };
-    QTimer::singleShot(0, answer);
+    });
+    answer.start();
     EXPECT_TRUE(ImportCommand::Run(doc, nullptr, ImportChoice{path}));
+    answer.stop();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Image"))) << shown[0].toStdString();
     EXPECT_TRUE(shown[1].endsWith(QStringLiteral("Horizon Line"))) << shown[1].toStdString();
