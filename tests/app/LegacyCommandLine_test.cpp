@@ -14,12 +14,12 @@
 
 namespace
 {
-struct Run {
+struct Outcome {
     int exitCode = -1;
     QString out, err;
 };
 
-Run vellumet(const QStringList &args)
+Outcome vellumet(const QStringList &args)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -27,7 +27,7 @@ Run vellumet(const QStringList &args)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELLUMET_EXE), args);
-    Run run;
+    Outcome run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
@@ -54,9 +54,9 @@ TEST(LegacyCommandLine, ConvertAndInfoOfADrawingAndALibrary)
     d.top = Group({Line(2, 10, 20, 30, 40, {}, 2), Box(4, 0, 0, 50, 50)});
     const QString plan = put(dir, "plan.aig", DrawingFile(d));
 
-    const Run convert = vellumet({QStringLiteral("convert"), plan, dir.filePath(QStringLiteral("plan.vdw"))});
+    const Outcome convert = vellumet({QStringLiteral("convert"), plan, dir.filePath(QStringLiteral("plan.vdw"))});
     ASSERT_EQ(convert.exitCode, 0) << convert.err.toStdString();
-    const Run json = vellumet({QStringLiteral("info"), dir.filePath(QStringLiteral("plan.vdw")), QStringLiteral("--json")});
+    const Outcome json = vellumet({QStringLiteral("info"), dir.filePath(QStringLiteral("plan.vdw")), QStringLiteral("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
     EXPECT_EQ(root[QStringLiteral("doc")].toObject()[QStringLiteral("width")].toInt(), 1920);
@@ -65,12 +65,12 @@ TEST(LegacyCommandLine, ConvertAndInfoOfADrawingAndALibrary)
     EXPECT_EQ(layers[2].toObject()[QStringLiteral("objects")].toArray().size(), 1);
     EXPECT_EQ(layers[0].toObject()[QStringLiteral("objects")].toArray().size(), 1);
 
-    const Run info = vellumet({QStringLiteral("info"), plan});
+    const Outcome info = vellumet({QStringLiteral("info"), plan});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
     EXPECT_TRUE(info.out.contains(QStringLiteral("Import log:\nPallete-4-\nFonts-11-\n613: Group-2\n69f: Line(10,20)-(30,40)\n")))
         << info.out.toStdString();
 
-    const Run library = vellumet({QStringLiteral("info"), put(dir, "three.awl", SampleFiles().back().second),
+    const Outcome library = vellumet({QStringLiteral("info"), put(dir, "three.awl", SampleFiles().back().second),
                                   QStringLiteral("--json")});
     ASSERT_EQ(library.exitCode, 0) << library.err.toStdString();
     const QJsonObject lib = QJsonDocument::fromJson(library.out.toUtf8()).object();
@@ -82,7 +82,7 @@ TEST(LegacyCommandLine, ConvertAndInfoOfADrawingAndALibrary)
     EXPECT_EQ(names, QStringList({QStringLiteral("Door"), QStringLiteral("Table"), QStringLiteral("Chair")}));
 
     // Not a drawing of the older program: refused with its message, nothing written.
-    const Run refused = vellumet({QStringLiteral("convert"), put(dir, "bad.aig", "short"),
+    const Outcome refused = vellumet({QStringLiteral("convert"), put(dir, "bad.aig", "short"),
                                   dir.filePath(QStringLiteral("bad.vdw"))});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("This is not an Architecture File"))) << refused.err.toStdString();
