@@ -54,7 +54,9 @@ bool Run(CTarnDoc &doc, QWidget *parent, const ImportChoice &choice)
     };
     DxfImportOptions options;
     options.trueScale = choice.trueScale;
-    const CLegacyReader::ShowLog showLog = [parent](const QString &log) { CImportDialog(log, parent).exec(); };
+    // The progress window, once shown, is modal over the frame: the log goes above it, where the
+    // user can reach it.
+    const CLegacyReader::ShowLog showLog = [&progress](const QString &log) { CImportDialog(log, &progress).exec(); };
     const bool changed = ImportFile(doc, choice.path, options, report, showLog);
     progress.close();
     return changed;

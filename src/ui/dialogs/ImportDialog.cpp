@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CImportDialog::CImportDialog(const QString &log, QWidget *parent) : QDialog(parent)
@@ -22,5 +23,9 @@ CImportDialog::CImportDialog(const QString &log, QWidget *parent) : QDialog(pare
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(edit);
-    layout->addWidget(MakeOkCancelButtons(this));
+    QDialogButtonBox *buttons = MakeOkCancelButtons(this);
+    layout->addWidget(buttons);
+    // Return closes the window, as the log has nothing to type into.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
