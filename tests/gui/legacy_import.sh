@@ -4,8 +4,9 @@
 # before the picture's record is read, OK (Return) lets the import go on, and the drawing saved with
 # Ctrl+S holds the picture's stand-in (`vellumet info --json`). A picture of the screen with the
 # Import Result window is left where SCREENSHOT (when set) says.
-# Usage: legacy_import.sh PATH_TO_VELLUMET PATH_TO_MAKE_DRAWING. Exits 77 (skipped) when Xvfb,
-# xdotool or xwd is missing.
+# Usage: legacy_import.sh PATH_TO_VELLUMET PATH_TO_MAKE_DRAWING (absolute paths). Exits 77
+# (skipped) when Xvfb, xdotool or xwd is missing. Run by hand for now: ctest does not run it yet,
+# since it failed once when it ran beside the other Xvfb runs of a parallel ctest.
 set -euo pipefail
 
 exe="$1"
@@ -15,7 +16,7 @@ source "$here/xsession.sh"
 require_tools Xvfb xdotool xwd python3
 start_session
 
-QT_QPA_PLATFORM=offscreen "$make_drawing" legacy "$work" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$make_drawing" legacy "$work" || { echo "FAILED: make-drawing legacy"; exit 1; }
 cp "$work/image.aig" "$work/plan.aig"
 cd "$work"
 start_editor "$exe"
