@@ -3,9 +3,11 @@
 //   make-drawing samples DIR                     the sample drawings of samples/
 //   make-drawing libraries DIR                   the shipped libraries of resources/Library/
 //   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
+//   make-drawing legacy DIR                      drawings and a library of the older program
 
 #include "GenerateDrawing.h"
 #include "GenerateDxf.h"
+#include "GenerateLegacy.h"
 #include "SampleDrawings.h"
 #include "ShippedLibraries.h"
 
@@ -72,9 +74,19 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("libraries") && args.size() == 1)
         return WriteShippedLibraries(args[0]) ? 0 : 1;
+    if (command == QLatin1String("legacy") && args.size() == 1) {
+        const QDir dir(args[0]);
+        for (const auto &[name, bytes] : LegacyBuild::SampleFiles()) {
+            QFile out(dir.filePath(QString::fromStdString(name)));
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                return 1;
+        }
+        return 0;
+    }
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
                          "       make-drawing samples DIR\n"
                          "       make-drawing libraries DIR\n"
-                         "       make-drawing dxf OUT.dxf COUNT [SEED]\n");
+                         "       make-drawing dxf OUT.dxf COUNT [SEED]\n"
+                         "       make-drawing legacy DIR\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLineInfo.h"
 #include "app/DxfCommandLine.h"
+#include "app/LegacyCommandLine.h"
 #include "app/EditorServices.h"
 #include "app/LibraryCommandLine.h"
 #include "app/ShellCommand.h"
@@ -145,6 +146,8 @@ Reader readerFor(const QString &path)
         return [](CTarnDoc &doc, const QString &in, const ConvertOptions &options) {
             return DxfCommandLine::Read(doc, in, options.trueScale);
         };
+    if (LegacyCommandLine::IsLegacyFile(path))
+        return [](CTarnDoc &doc, const QString &in, const ConvertOptions &) { return LegacyCommandLine::Read(doc, in); };
     return {};
 }
 
@@ -222,11 +225,15 @@ int info(CTarnDoc &doc, const QStringList &args)
         QByteArray text = CommandLineInfo::Json(doc.store(), doc.fileVersion());
         if (dxf)
             text = DxfCommandLine::AddToJson(text, doc);
+        if (LegacyCommandLine::IsLegacyFile(file))
+            text = LegacyCommandLine::AddToJson(text);
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     } else {
         QString text = CommandLineInfo::Text(file, doc.store(), doc.fileVersion());
         if (dxf)
             text += DxfCommandLine::Summary(doc);
+        if (LegacyCommandLine::IsLegacyFile(file))
+            text += LegacyCommandLine::Summary();
         std::fputs(text.toLocal8Bit().constData(), stdout);
     }
     return ExitOk;

@@ -5,6 +5,7 @@
 #include "document/DrawingState.h"
 #include "document/EditTransaction.h"
 #include "document/TarnDoc.h"
+#include "interchange/LegacyImport.h"
 #include "objects/ImageLib.h"
 
 ImportKind ImportKindFor(const QString &path)
@@ -14,6 +15,8 @@ ImportKind ImportKindFor(const QString &path)
     const QString ending = path.right(3).toLower();
     if (ending == QLatin1String("dxf"))
         return ImportKind::Dxf;
+    if (ending == QLatin1String("aig"))
+        return ImportKind::Legacy;
     for (const char *picture : {"bmp", "gif", "jpg", "tif", "png"})
         if (ending == QLatin1String(picture))
             return ImportKind::Picture;
@@ -43,11 +46,14 @@ bool importPicture(CTarnDoc &doc, const QString &path)
 }
 } // namespace
 
-bool ImportFile(CTarnDoc &doc, const QString &path, const DxfImportOptions &options, const DxfImportProgress &progress)
+bool ImportFile(CTarnDoc &doc, const QString &path, const DxfImportOptions &options, const DxfImportProgress &progress,
+                const CLegacyReader::ShowLog &showLog)
 {
     switch (ImportKindFor(path)) {
     case ImportKind::Dxf:
         return ImportDxf(doc, path, options, progress) == DxfImportResult::Added;
+    case ImportKind::Legacy:
+        return LegacyImport::ImportDrawing(doc, path, showLog);
     case ImportKind::Picture:
         return importPicture(doc, path);
     case ImportKind::Refused:

@@ -2,6 +2,7 @@
 
 #include "interchange/FileImport.h"
 #include "ui/FileDialogLayout.h"
+#include "ui/dialogs/ImportDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -53,7 +54,10 @@ bool Run(CTarnDoc &doc, QWidget *parent, const ImportChoice &choice)
     };
     DxfImportOptions options;
     options.trueScale = choice.trueScale;
-    const bool changed = ImportFile(doc, choice.path, options, report);
+    // The progress window, once shown, is modal over the frame: the log goes above it, where the
+    // user can reach it.
+    const CLegacyReader::ShowLog showLog = [&progress](const QString &log) { CImportDialog(log, &progress).exec(); };
+    const bool changed = ImportFile(doc, choice.path, options, report, showLog);
     progress.close();
     return changed;
 }

@@ -801,7 +801,8 @@ bool CMainFrame::OnFileImport()
     const ImportChoice choice = m_dialogs.importName ? m_dialogs.importName(this) : ImportChoice();
     if (!ImportCommand::Run(m_doc, this, choice))
         return false;
-    m_view->viewport()->update();
+    // An imported drawing of the older program brings its sheet size.
+    SheetChanged();
     return true;
 }
 
