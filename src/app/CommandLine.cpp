@@ -3,6 +3,7 @@
 #include "app/CommandLineInfo.h"
 #include "app/DxfCommandLine.h"
 #include "app/EditorServices.h"
+#include "app/PaletteInfo.h"
 #include "app/ShellCommand.h"
 #include "app/TarnApp.h"
 #include "core/RecordingUi.h"
@@ -206,6 +207,8 @@ int info(CTarnDoc &doc, const QStringList &args)
     if (options.files.size() != 1)
         return ShellCommand::usageError(QStringLiteral("info takes one file"));
     const QString &file = options.files[0];
+    if (PaletteInfo::IsPaletteFile(file))
+        return PaletteInfo::Print(file, options.json);
     const bool dxf = DxfCommandLine::IsDxfFile(file);
     const Reader read = readerFor(file);
     if (!read)
