@@ -2,7 +2,8 @@
 
 #include "platform/Image.h"
 
-#include <QPainter>
+#include <functional>
+
 
 namespace styling
 {
@@ -56,24 +57,36 @@ platform::Brush PatternBrush(const Pattern &pattern, ARGB foreground, ARGB backg
     return platform::Brush(*platform::Image::FromQImage(PatternImage(mapped)));
 }
 
-void PaintNoPatternSign(QImage &image, const QRect &area)
+QRect NoPatternBar(const QRect &area)
 {
-    QPainter painter(&image);
-    painter.fillRect(area, Qt::white);
     const int w = area.width();
     const int h = area.height();
-    painter.fillRect(QRect(area.x() + 3 * w / 15, area.y() + 7 * h / 15, 9 * w / 15, 2 * h / 15), Qt::black);
+    return QRect(area.x() + 3 * w / 15, area.y() + 7 * h / 15, 9 * w / 15, 2 * h / 15);
 }
+
+namespace
+{
+void fill(QImage &image, const QRect &area, const std::function<ARGB(int x, int y)> &colourAt)
+{
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            image.setPixel(x, y, colourAt(x, y));
+}
+} // namespace
 
 QImage PatternStrip(const std::vector<Pattern> &patterns)
 {
     const int cells = int(patterns.size()) + 1;
     QImage strip(cells * 16, 15, QImage::Format_ARGB32);
     strip.fill(QColor(0, 0, 0));
-    PaintNoPatternSign(strip, QRect(0, 0, 15, 15));
-    QPainter painter(&strip);
-    for (int m = 1; m < cells; ++m)
-        painter.fillRect(QRect(16 * m, 0, 15, 15), QBrush(PatternImage(patterns[size_t(m - 1)])));
+    fill(strip, QRect(0, 0, 15, 15), [](int, int) { return 0xFFFFFFFF; });
+    fill(strip, NoPatternBar(QRect(0, 0, 15, 15)), [](int, int) { return 0xFF000000; });
+    // Each cell tiled from the strip's origin, as a texture brush would fill it.
+    for (int m = 1; m < cells; ++m) {
+        const Pattern &p = patterns[size_t(m - 1)];
+        fill(strip, QRect(16 * m, 0, 15, 15), [&](int x, int y) { return p[size_t((y % 8) * 8 + x % 8)]; });
+    }
     return strip;
 }
 } // namespace styling

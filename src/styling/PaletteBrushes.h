@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <vector>
@@ -35,6 +36,6 @@ platform::Brush PatternBrush(const Pattern &pattern, platform::ARGB foreground =
 // The strip of the pattern bar and the editor: a 15 by 15 cell per item on opaque black, 16 pixels
 // apart; the first cell is the no-pattern sign, then each pattern tiled over its cell.
 QImage PatternStrip(const std::vector<Pattern> &patterns);
-// The no-pattern sign over a `w` by `h` area: white with a black bar across the middle.
-void PaintNoPatternSign(QImage &image, const QRect &area);
+// The no-pattern sign is a white area with this black bar across its middle.
+QRect NoPatternBar(const QRect &area);
 } // namespace styling

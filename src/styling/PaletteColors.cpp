@@ -1,6 +1,5 @@
 #include "styling/PaletteColors.h"
 
-#include <QPainter>
 
 namespace styling
 {
@@ -52,9 +51,10 @@ QImage ColorStrip(const std::vector<ARGB> &colors, int cellWidth, int cellHeight
     const int count = int(colors.size());
     QImage strip(std::max(1, count * cellWidth), std::max(1, cellHeight - 1), QImage::Format_ARGB32);
     strip.fill(QColor(0, 0, 0));
-    QPainter painter(&strip);
     for (int i = 0; i < count; ++i)
-        painter.fillRect(QRect(i * cellWidth, 0, cellWidth - 1, cellHeight - 1), QColor::fromRgba(colors[size_t(i)]));
+        for (int y = 0; y < cellHeight - 1; ++y)
+            for (int x = 0; x < cellWidth - 1; ++x)
+                strip.setPixel(i * cellWidth + x, y, colors[size_t(i)]);
     return strip;
 }
 } // namespace styling

@@ -10,6 +10,7 @@
 #include "tools/ToolManager.h"
 #include "ui/FocusedTextEdit.h"
 #include "ui/MainFrame.h"
+#include "ui/StylePalettes.h"
 #include "view/TarnView.h"
 
 #include <QStatusBar>
@@ -49,6 +50,16 @@ CommandRecord viewCommand(int id, const QString &text, const QString &shortcut, 
     if (checkable)
         r.checked = [id](const CMainFrame &f) { return f.view()->IsChecked(id); };
     r.run = [id](CMainFrame &f) { return f.view()->OnCommand(id); };
+    return r;
+}
+
+// A command of the colour and pattern palettes.
+CommandRecord styleCommand(int id, const QString &text, const QString &prompt, bool checkable = false)
+{
+    CommandRecord r{.id = id, .text = text, .prompt = prompt, .checkable = checkable, .changesObjects = false};
+    if (checkable)
+        r.checked = [id](const CMainFrame &f) { return f.stylePalettes().IsChecked(id); };
+    r.run = [id](CMainFrame &f) { return f.stylePalettes().OnCommand(id); };
     return r;
 }
 
@@ -298,8 +309,8 @@ std::vector<CommandRecord> CCommandTable::build()
          .changesObjects = false,
          .checked = [](const CMainFrame &f) { return f.IsToolPaletteVisible(); },
          .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
-    add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
-    add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
+    add(styleCommand(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette", true));
+    add(styleCommand(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette", true));
     add(laterCheck(LinesPalette, "Lines Palette", "Show or hide the line width and ending palette\nLines Palette"));
     add(laterCheck(LibraryPalette, "Library Palette", "Show or hide the library palette\nLibrary Palette"));
 
@@ -490,12 +501,13 @@ std::vector<CommandRecord> CCommandTable::build()
                  return s.ActiveObject || s.SelectionList.size() == 1;
              },
          .run = [](CMainFrame &f) { return f.EditObjectProperties(); }});
-    add(later(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
-    add(later(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
+    add(styleCommand(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
+    add(styleCommand(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
     add(later(EditColor, "Edit Color...", "Change the current colour of the palette"));
-    add(later(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
-    add(later(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
-    add(later(SetDefaultPalette, "Set current palette as default", "Start new drawings with the current palettes"));
+    add(styleCommand(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
+    add(styleCommand(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
+    add(styleCommand(SetDefaultPalette, "Set current palette as default",
+                     "Start the program with the current pattern palette"));
     add(later(EditPattern, "Edit Pattern...", "Change the current pattern of the palette"));
 
     // Key assist

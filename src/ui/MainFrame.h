@@ -20,6 +20,7 @@ class CFloatingPalette;
 class CFloatingToolBar;
 class CMainBar;
 class CSMainBar;
+class CStylePalettes;
 class CTarnView;
 class CToolManager;
 class QAction;
@@ -62,6 +63,8 @@ public:
     CFloatingToolBar *largeToolPalette() const { return m_largeTools; }
     CFloatingToolBar *smallToolPalette() const { return m_smallTools; }
     CFloatingToolBar *toolPalette() const;
+    // The colour and pattern bars with their commands.
+    CStylePalettes &stylePalettes() const { return *m_style; }
     FileDialogs &fileDialogs() { return m_dialogs; }
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
@@ -159,6 +162,7 @@ private:
     CSMainBar *m_smallBar = nullptr;
     CFloatingToolBar *m_largeTools = nullptr;
     CFloatingToolBar *m_smallTools = nullptr;
+    std::unique_ptr<CStylePalettes> m_style;
     // A palette that exists in both sizes, with the settings that keep each size's place.
     struct SizedPalettes {
         CFloatingPalette *large;
