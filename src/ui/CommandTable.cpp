@@ -503,7 +503,7 @@ std::vector<CommandRecord> CCommandTable::build()
          .run = [](CMainFrame &f) { return f.EditObjectProperties(); }});
     add(styleCommand(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
     add(styleCommand(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
-    add(later(EditColor, "Edit Color...", "Change the current colour of the palette"));
+    add(styleCommand(EditColor, "Edit Color...", "Change the colours of the colour palette"));
     add(styleCommand(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
     add(styleCommand(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
     add(styleCommand(SetDefaultPalette, "Set current palette as default",

@@ -12,6 +12,7 @@
 #include "tools/PaletteCommands.h"
 #include "tools/ToolManager.h"
 #include "ui/MainFrame.h"
+#include "ui/dialogs/ColorEditor.h"
 #include "ui/palettes/SwatchBar.h"
 #include "ui/widgets/ColorShow.h"
 
@@ -96,11 +97,13 @@ CStylePalettes::CStylePalettes(CMainFrame &frame)
       m_colors(new CSwatchBar(QStringLiteral("Colors"), FirstColorCommand, LoadString(IDS_COLOR_BAR_TIP), &frame)),
       m_patterns(
           new CSwatchBar(QStringLiteral("Patterns"), FirstPatternCommand, LoadString(IDS_PATTERN_BAR_TIP), &frame)),
-      m_size(settings().PaletteZoom == 1 ? 1 : 2), m_fileDialog(standardFileDialog)
+      m_size(settings().PaletteZoom == 1 ? 1 : 2), m_fileDialog(standardFileDialog),
+      m_runColorEditor([](CColorEditor &editor) { return editor.exec() == QDialog::Accepted; })
 {
     m_colors->setObjectName(QStringLiteral("ColorNBar"));
     m_patterns->setObjectName(QStringLiteral("PatternNBar"));
     m_colors->onClick = [this](int index, Qt::MouseButton button) { OnColorClick(index, button); };
+    m_colors->onDoubleClick = [this](int index) { EditColors(index); };
     m_patterns->onClick = [this](int item, Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             OnPatternClick(item);
@@ -216,6 +219,9 @@ bool CStylePalettes::OnCommand(int command)
         return LoadPatterns();
     case SetDefaultPalette:
         return SetDefaultPatterns();
+    case EditColor:
+        EditColors(-1);
+        return true;
     default:
         return false;
     }
@@ -228,6 +234,17 @@ bool CStylePalettes::IsChecked(int command) const
     if (command == PatternPalette)
         return m_patterns->isVisible();
     return false;
+}
+
+bool CStylePalettes::EditColors(int preselected)
+{
+    CColorEditor editor(styling::paletteColors(), preselected, &m_frame);
+    const bool accepted = m_runColorEditor(editor);
+    if (accepted)
+        styling::paletteColors() = editor.colors();
+    if (accepted || preselected < 0)
+        RebuildColorBar();
+    return accepted;
 }
 
 bool CStylePalettes::SaveColors()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CMainFrame;
+class CColorEditor;
 class CSwatchBar;
 class QWidget;
 
@@ -20,12 +21,20 @@ public:
     // overwriting. Replaceable, so the commands can run without a person.
     using FileDialog = std::function<QString(QWidget *parent, const QString &filter, const QString &suffix, bool save)>;
 
+    // Runs the colour editor; true when it closed with OK. Replaceable, so tests can drive it.
+    using EditorRun = std::function<bool(CColorEditor &editor)>;
+
     explicit CStylePalettes(CMainFrame &frame);
     ~CStylePalettes();
 
     CSwatchBar *colorBar() const { return m_colors; }
     CSwatchBar *patternBar() const { return m_patterns; }
     FileDialog &fileDialog() { return m_fileDialog; }
+    EditorRun &colorEditorRun() { return m_runColorEditor; }
+
+    // "Edit Color...": the palette editor; `preselected` is the colour double-clicked, or -1.
+    // The bar is rebuilt after the command whatever the answer, after a double click only on OK.
+    bool EditColors(int preselected);
 
     // Lays both bars out for the palette size (1 small, 2 large).
     void Relayout(int paletteSize);
@@ -58,4 +67,5 @@ private:
     CSwatchBar *m_patterns;
     int m_size;
     FileDialog m_fileDialog;
+    EditorRun m_runColorEditor;
 };

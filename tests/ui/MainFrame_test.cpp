@@ -226,7 +226,7 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {57635, false},
         {FileExport, true},
         {FileImport, true},
-        {ColorPalette, false},
+        {ColorPalette, true},
         {ToolPalette, true},
         {LinesPalette, false},
         {32826, false},
@@ -583,9 +583,10 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_FALSE(frame->smallBar()->isVisibleTo(frame.get()));
     EXPECT_NE(frame->largeBar()->button(ShiftKey), nullptr) << "key assist on the large bar only";
     EXPECT_EQ(frame->smallBar()->button(ShiftKey), nullptr);
-    for (const int palette : {ColorPalette, PatternPalette, LinesPalette, LibraryPalette})
+    for (const int palette : {LinesPalette, LibraryPalette})
         EXPECT_FALSE(frame->largeBar()->button(palette)->isEnabled()) << palette;
-    EXPECT_TRUE(frame->largeBar()->button(ToolPalette)->isEnabled());
+    for (const int palette : {ToolPalette, ColorPalette, PatternPalette})
+        EXPECT_TRUE(frame->largeBar()->button(palette)->isEnabled()) << palette;
 
     frame->OnPaletteSizeChange(2, 1);
     EXPECT_FALSE(frame->largeBar()->isVisibleTo(frame.get()));

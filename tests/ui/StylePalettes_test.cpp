@@ -16,12 +16,15 @@
 #include "ui/MainBar.h"
 #include "ui/MainFrame.h"
 #include "ui/StylePalettes.h"
+#include "ui/dialogs/ColorEditor.h"
 #include "ui/palettes/SwatchBar.h"
 #include "ui/widgets/ColorShow.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -392,3 +395,44 @@ TEST_F(StylePalettesFixture, PaletteSizeChangeRelaysTheBarsAndKeepsThemShown)
     EXPECT_EQ(palettes().colorBar()->swatches()[0]->size(), QSize(20, 20));
 }
 
+
+TEST_F(StylePalettesFixture, ColorEditorChangesThePaletteOnlyWithOk)
+{
+    // A double click opens the editor on the clicked colour; typing and Save replace it.
+    palettes().colorEditorRun() = [](CColorEditor &editor) {
+        EXPECT_EQ(editor.editing().selected(), 2);
+        auto *red = editor.findChild<QLineEdit *>(QStringLiteral("1056"));
+        auto *green = editor.findChild<QLineEdit *>(QStringLiteral("1057"));
+        red->selectAll();
+        QTest::keyClicks(red, QStringLiteral("300"));
+        QTest::keyClick(red, Qt::Key_Return);
+        EXPECT_EQ(red->text(), QStringLiteral("255"));
+        green->selectAll();
+        QTest::keyClicks(green, QStringLiteral("64"));
+        QTest::keyClick(green, Qt::Key_Return);
+        editor.findChild<QPushButton *>(QStringLiteral("1048"))->click();
+        return true;
+    };
+    QWidget *swatch = palettes().colorBar()->swatches()[2];
+    QTest::mouseDClick(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    EXPECT_EQ(styling::paletteColors()[2], 0xFFFF4000u);
+    EXPECT_EQ(styling::paletteColors().size(), 256u);
+
+    // Cancel leaves the palette; a click in the editor's strip selects, Delete removes.
+    palettes().colorEditorRun() = [](CColorEditor &editor) {
+        QTest::mouseClick(editor.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(12 + 16 * 5 + 8, 285));
+        EXPECT_EQ(editor.editing().selected(), 5);
+        editor.findChild<QPushButton *>(QStringLiteral("1051"))->click();
+        EXPECT_EQ(editor.colors().size(), 255u);
+        return false;
+    };
+    EXPECT_TRUE(frame->OnCommand(EditColor));
+    EXPECT_EQ(styling::paletteColors().size(), 256u);
+    palettes().colorEditorRun() = [](CColorEditor &editor) {
+        editor.findChild<QPushButton *>(QStringLiteral("1049"))->click();
+        return true;
+    };
+    EXPECT_TRUE(frame->OnCommand(EditColor));
+    EXPECT_EQ(styling::paletteColors().size(), 257u);
+    EXPECT_EQ(palettes().colorBar()->swatches().size(), 256u) << "the bar shows at most 256";
+}
