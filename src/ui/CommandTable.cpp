@@ -511,12 +511,21 @@ std::vector<CommandRecord> CCommandTable::build()
     add(later(EditPattern, "Edit Pattern...", "Change the current pattern of the palette"));
 
     // Key assist
-    add(laterCheck(ShiftAssist, "Shift", "Pen and touch input acts as if Shift were held"));
-    add(laterCheck(CtrlAssist, "Ctrl", "Pen and touch input acts as if Ctrl were held"));
-    add(later(DeleteAssist, "Delete", "Delete the selected objects"));
-    add(laterCheck(ShiftKey, {}, "Pen and touch input acts as if Shift were held\nShift Key"));
-    add(laterCheck(CtrlKey, {}, "Pen and touch input acts as if Ctrl were held\nCtrl Key"));
-    add(later(DeleteKey, {}, "Delete the selected objects\nDelete Key"));
+    // The menu items and the large bar's buttons toggle the same two assists.
+    add(viewCommand(ShiftAssist, "Shift", {}, "Pen and touch input acts as if Shift were held", {}, true));
+    add(viewCommand(CtrlAssist, "Ctrl", {}, "Pen and touch input acts as if Ctrl were held", {}, true));
+    add(viewCommand(ShiftKey, {}, {}, "Pen and touch input acts as if Shift were held\nShift Key", {}, true));
+    add(viewCommand(CtrlKey, {}, {}, "Pen and touch input acts as if Ctrl were held\nCtrl Key", {}, true));
+    for (const auto &[id, prompt] : {std::pair{DeleteAssist, "Delete the selected objects"},
+                                     std::pair{DeleteKey, "Delete the selected objects\nDelete Key"}}) {
+        CommandRecord r = *std::find_if(t.begin(), t.end(), [](const CommandRecord &c) { return c.id == Delete; });
+        r.id = id;
+        r.text = id == DeleteAssist ? QStringLiteral("Delete") : QString();
+        r.shortcut.clear();
+        r.keys.clear();
+        r.prompt = QString::fromLatin1(prompt);
+        add(r);
+    }
 
     // Help
     add({.id = Manual,

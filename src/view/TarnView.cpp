@@ -94,6 +94,14 @@ bool CTarnView::OnCommand(int command)
     case CommandId::SnapToGrid:
         ToggleSetting(m_snapToGrid);
         return true;
+    case CommandId::ShiftAssist:
+    case ShiftKey:
+        m_shiftAssist = !m_shiftAssist;
+        return true;
+    case CommandId::CtrlAssist:
+    case CtrlKey:
+        m_ctrlAssist = !m_ctrlAssist;
+        return true;
     case ShowRulerLines:
         ToggleSetting(s.ShowScaleLines);
         return true;
@@ -131,6 +139,12 @@ bool CTarnView::IsChecked(int command) const
         return s.ShowGrid;
     case CommandId::SnapToGrid:
         return m_snapToGrid;
+    case CommandId::ShiftAssist:
+    case ShiftKey:
+        return m_shiftAssist;
+    case CommandId::CtrlAssist:
+    case CtrlKey:
+        return m_ctrlAssist;
     case ShowRulerLines:
         return s.ShowScaleLines;
     case ShowPageBreaks:

@@ -65,6 +65,9 @@ public:
     void DiscardBuffers();
 
     bool IsSnapToGrid() const { return m_snapToGrid; }
+    // The key assists: pen and touch input acts as if Shift, or Ctrl, were held.
+    bool ShiftAssist() const { return m_shiftAssist; }
+    bool CtrlAssist() const { return m_ctrlAssist; }
 
     GestureState &gesture() { return m_gesture; }
     const GestureState &gesture() const { return m_gesture; }
@@ -127,6 +130,8 @@ private:
     int ScrollY() const;
 
     bool m_snapToGrid = false;
+    bool m_shiftAssist = false;
+    bool m_ctrlAssist = false;
     QImage m_gridImage;
     RulerImages m_rulers;
     QImage m_backBuffer;

@@ -5,6 +5,7 @@
 #include "core/StringTable.h"
 #include "core/UiScope.h"
 #include "document/DrawingAttributes.h"
+#include "document/LinkList.h"
 #include "document/UndoHistory.h"
 #include "objects/FillDescriptor.h"
 #include "objects/Rectangle.h"
@@ -19,8 +20,10 @@
 #include "ui/dialogs/ColorEditor.h"
 #include "ui/palettes/SwatchBar.h"
 #include "ui/widgets/ColorShow.h"
+#include "view/TarnView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -435,4 +438,33 @@ TEST_F(StylePalettesFixture, ColorEditorChangesThePaletteOnlyWithOk)
     EXPECT_TRUE(frame->OnCommand(EditColor));
     EXPECT_EQ(styling::paletteColors().size(), 257u);
     EXPECT_EQ(palettes().colorBar()->swatches().size(), 256u) << "the bar shows at most 256";
+}
+
+TEST_F(StylePalettesFixture, KeyAssistTogglesFromMenuAndBarAndDeleteRemovesTheSelection)
+{
+    const struct {
+        int menu;
+        int button;
+        bool (CTarnView::*on)() const;
+    } assists[] = {{ShiftAssist, ShiftKey, &CTarnView::ShiftAssist}, {CtrlAssist, CtrlKey, &CTarnView::CtrlAssist}};
+    for (const auto &a : assists) {
+        EXPECT_FALSE((frame->view()->*a.on)());
+        ASSERT_TRUE(frame->OnCommand(a.menu));
+        EXPECT_TRUE((frame->view()->*a.on)());
+        frame->UpdateCommandUi();
+        // The menu item and the large bar's button show the same state.
+        EXPECT_TRUE(frame->action(a.menu)->isChecked()) << a.menu;
+        EXPECT_TRUE(frame->largeBar()->button(a.button)->isChecked()) << a.button;
+        frame->largeBar()->button(a.button)->click();
+        EXPECT_FALSE((frame->view()->*a.on)());
+        EXPECT_FALSE(frame->action(a.menu)->isChecked());
+    }
+    for (const int command : {DeleteAssist, DeleteKey}) {
+        addSelectedObjects();
+        const int steps = doc().history().UndoCount();
+        ASSERT_TRUE(frame->OnCommand(command));
+        EXPECT_EQ(doc().history().UndoCount(), steps + 1);
+        EXPECT_EQ(doc().store()->lists[0]->head(), nullptr) << command;
+        EXPECT_TRUE(doc().selection().SelectionList.empty());
+    }
 }
