@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/TouchInput.h"
+
 #include "core/CommandId.h"
 #include "platform/Geometry.h"
 #include "view/GestureState.h"
@@ -112,6 +114,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // One finger on the viewport; two or more are left to the platform.
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -130,6 +134,7 @@ private:
     int ScrollY() const;
 
     bool m_snapToGrid = false;
+    std::unique_ptr<CTouchInput> m_touch;
     bool m_shiftAssist = false;
     bool m_ctrlAssist = false;
     QImage m_gridImage;

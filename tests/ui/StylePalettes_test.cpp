@@ -5,6 +5,7 @@
 #include "core/StringTable.h"
 #include "core/UiScope.h"
 #include "document/DrawingAttributes.h"
+#include "document/LLNode.h"
 #include "document/LinkList.h"
 #include "document/UndoHistory.h"
 #include "objects/FillDescriptor.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPointingDevice>
 #include <QTest>
 
 using namespace CommandId;
@@ -467,4 +469,25 @@ TEST_F(StylePalettesFixture, KeyAssistTogglesFromMenuAndBarAndDeleteRemovesTheSe
         EXPECT_EQ(doc().store()->lists[0]->head(), nullptr) << command;
         EXPECT_TRUE(doc().selection().SelectionList.empty());
     }
+}
+
+TEST_F(StylePalettesFixture, ATouchDragWithTheShiftAssistDrawsASquare)
+{
+    frame->resize(1000, 700);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    ASSERT_TRUE(frame->OnCommand(ToolRectangle));
+    ASSERT_TRUE(frame->OnCommand(ShiftAssist));
+    QPointingDevice *screen = QTest::createTouchDevice();
+    QWidget *viewport = frame->view()->viewport();
+    const QPoint from = viewport->rect().center() - QPoint(100, 100);
+    QTest::touchEvent(viewport, screen).press(0, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::touchEvent(viewport, screen).move(0, from + QPoint(40 * step, 15 * step));
+    QTest::touchEvent(viewport, screen).release(0, from + QPoint(160, 60));
+    const CLLNode *node = doc().store()->lists[0]->head();
+    ASSERT_NE(node, nullptr) << "the drag drew a rectangle";
+    const platform::RectF bounds = node->object->GetBounds();
+    EXPECT_GT(bounds.Width, 10.0f);
+    EXPECT_FLOAT_EQ(bounds.Width, bounds.Height);
 }
