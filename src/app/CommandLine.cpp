@@ -5,6 +5,7 @@
 #include "app/LegacyCommandLine.h"
 #include "app/EditorServices.h"
 #include "app/LibraryCommandLine.h"
+#include "app/PaletteInfo.h"
 #include "app/ShellCommand.h"
 #include "app/TarnApp.h"
 #include "core/RecordingUi.h"
@@ -215,6 +216,8 @@ int info(CTarnDoc &doc, const QStringList &args)
     const QString &file = options.files[0];
     if (LibraryCommandLine::IsLibraryFile(file))
         return LibraryCommandLine::Info(file, options.json);
+    if (PaletteInfo::IsPaletteFile(file))
+        return PaletteInfo::Print(file, options.json);
     const bool dxf = DxfCommandLine::IsDxfFile(file);
     const Reader read = readerFor(file);
     if (!read)

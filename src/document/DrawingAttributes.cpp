@@ -16,6 +16,7 @@ void DrawingAttributes::Reset()
     CurrentPen = platform::Pen(OpaqueBlack, 1.0f);
     CurrentFill = platform::Brush(OpaqueWhite);
     TextPen = platform::Pen(OpaqueWhite, 1.0f);
+    HasTextPen = true;
     TextBrush = platform::Brush(OpaqueBlack);
     TextFont =
         platform::Font(QStringLiteral("Arial"), DefaultTextPixels, platform::FontStyleRegular, platform::UnitPixel);

@@ -10,6 +10,7 @@ struct DrawingAttributes {
     platform::Pen CurrentPen;
     platform::Brush CurrentFill;
     platform::Pen TextPen;
+    bool HasTextPen = true; // the no-pattern item takes the text background away
     platform::Brush TextBrush;
     platform::Font TextFont;
     int TextAlignment = 0; // 0 left, 1 centre, 2 right
@@ -25,6 +26,9 @@ struct DrawingAttributes {
     static constexpr float DefaultTextPixels = 12.0f * 96.0f / 72.0f;
 
     DrawingAttributes();
+
+    // The pen new text gets its background from, or null for no background.
+    const platform::Pen *TextBackground() const { return HasTextPen ? &TextPen : nullptr; }
 
     // Back to the defaults of a new drawing. The text alignment is the user's choice and stays.
     void Reset();

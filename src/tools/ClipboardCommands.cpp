@@ -103,7 +103,7 @@ std::unique_ptr<CDrawObject> foreignObject(ToolContext &context, ClipboardPort &
             return nullptr;
         const DrawingAttributes &a = context.attributes;
         // Left-aligned whatever the current alignment: the box is a fixed size, not fitted to the text.
-        auto text = std::make_unique<CText>(&a.TextPen, &a.TextBrush, &a.TextFont, 0, false);
+        auto text = std::make_unique<CText>(a.TextBackground(), &a.TextBrush, &a.TextFont, 0, false);
         text->AddPoint(PointF(ForeignCorner, ForeignCorner));
         text->TrackPoint(PointF(ForeignTextFarCorner, ForeignTextFarCorner));
         if (!text->FinishCreateText(incoming.text))

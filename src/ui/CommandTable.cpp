@@ -15,6 +15,7 @@
 #include "ui/LibraryCommands.h"
 #include "ui/MainFrame.h"
 #include "ui/TextLineCommands.h"
+#include "ui/StylePalettes.h"
 #include "view/TarnView.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,16 @@ CommandRecord viewCommand(int id, const QString &text, const QString &shortcut, 
     if (checkable)
         r.checked = [id](const CMainFrame &f) { return f.view()->IsChecked(id); };
     r.run = [id](CMainFrame &f) { return f.view()->OnCommand(id); };
+    return r;
+}
+
+// A command of the colour and pattern palettes.
+CommandRecord styleCommand(int id, const QString &text, const QString &prompt, bool checkable = false)
+{
+    CommandRecord r{.id = id, .text = text, .prompt = prompt, .checkable = checkable, .changesObjects = false};
+    if (checkable)
+        r.checked = [id](const CMainFrame &f) { return f.stylePalettes().IsChecked(id); };
+    r.run = [id](CMainFrame &f) { return f.stylePalettes().OnCommand(id); };
     return r;
 }
 
@@ -324,8 +335,8 @@ std::vector<CommandRecord> CCommandTable::build()
          .changesObjects = false,
          .checked = [](const CMainFrame &f) { return f.IsToolPaletteVisible(); },
          .run = [](CMainFrame &f) { return f.ToggleToolPalette(); }});
-    add(laterCheck(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette"));
-    add(laterCheck(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette"));
+    add(styleCommand(ColorPalette, "Color Palette", "Show or hide the colour palette\nColor Palette", true));
+    add(styleCommand(PatternPalette, "Pattern Palette", "Show or hide the pattern palette\nPattern Palette", true));
     add({.id = LibraryPalette,
          .text = "Library Palette",
          .prompt = "Show or hide the library palette\nLibrary Palette",
@@ -510,21 +521,31 @@ std::vector<CommandRecord> CCommandTable::build()
                  return s.ActiveObject || s.SelectionList.size() == 1;
              },
          .run = [](CMainFrame &f) { return f.EditObjectProperties(); }});
-    add(later(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
-    add(later(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
-    add(later(EditColor, "Edit Color...", "Change the current colour of the palette"));
-    add(later(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
-    add(later(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
-    add(later(SetDefaultPalette, "Set current palette as default", "Start new drawings with the current palettes"));
+    add(styleCommand(SaveColorPalette, "S&ave Color Palette", "Save the colour palette to a file"));
+    add(styleCommand(LoadColorPalette, "&Load Color Palette", "Load a colour palette from a file"));
+    add(styleCommand(EditColor, "Edit Color...", "Change the colours of the colour palette"));
+    add(styleCommand(SavePatternPalette, "Save Pattern Palette", "Save the pattern palette to a file"));
+    add(styleCommand(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
+    add(styleCommand(SetDefaultPalette, "Set current palette as default",
+                     "Start the program with the current pattern palette"));
     add(later(EditPattern, "Edit Pattern...", "Change the current pattern of the palette"));
 
     // Key assist
-    add(laterCheck(ShiftAssist, "Shift", "Pen and touch input acts as if Shift were held"));
-    add(laterCheck(CtrlAssist, "Ctrl", "Pen and touch input acts as if Ctrl were held"));
-    add(later(DeleteAssist, "Delete", "Delete the selected objects"));
-    add(laterCheck(ShiftKey, {}, "Pen and touch input acts as if Shift were held\nShift Key"));
-    add(laterCheck(CtrlKey, {}, "Pen and touch input acts as if Ctrl were held\nCtrl Key"));
-    add(later(DeleteKey, {}, "Delete the selected objects\nDelete Key"));
+    // The menu items and the large bar's buttons toggle the same two assists.
+    add(viewCommand(ShiftAssist, "Shift", {}, "Pen and touch input acts as if Shift were held", {}, true));
+    add(viewCommand(CtrlAssist, "Ctrl", {}, "Pen and touch input acts as if Ctrl were held", {}, true));
+    add(viewCommand(ShiftKey, {}, {}, "Pen and touch input acts as if Shift were held\nShift Key", {}, true));
+    add(viewCommand(CtrlKey, {}, {}, "Pen and touch input acts as if Ctrl were held\nCtrl Key", {}, true));
+    for (const auto &[id, prompt] : {std::pair{DeleteAssist, "Delete the selected objects"},
+                                     std::pair{DeleteKey, "Delete the selected objects\nDelete Key"}}) {
+        CommandRecord r = *std::find_if(t.begin(), t.end(), [](const CommandRecord &c) { return c.id == Delete; });
+        r.id = id;
+        r.text = id == DeleteAssist ? QStringLiteral("Delete") : QString();
+        r.shortcut.clear();
+        r.keys.clear();
+        r.prompt = QString::fromLatin1(prompt);
+        add(r);
+    }
 
     // Help
     add({.id = Manual,

@@ -2,6 +2,7 @@
 
 #include "core/CommandId.h"
 #include "ui/CommandTable.h"
+#include "ui/widgets/ColorShow.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -75,10 +76,9 @@ CMainBar::CMainBar(bool large, QWidget *parent) : QToolBar(parent), m_large(larg
     m_row->setContentsMargins(PreviewInset, PreviewInset, PreviewInset, PreviewInset);
     m_row->setSpacing(large ? LargeSpacing : SmallSpacing);
     m_row->setSizeConstraint(QLayout::SetNoConstraint);
-    // The colour preview is only placed here; the colour palette paints it.
-    auto *preview = new QFrame(m_controls);
+    // The current fill and outline, as the colour and pattern palettes set them.
+    auto *preview = new CColorShow(m_controls);
     preview->setObjectName(QStringLiteral("ColorPreview"));
-    preview->setFrameShape(QFrame::Box);
     preview->setFixedSize(large ? LargePreviewWidth : SmallPreviewWidth, std::max(1, height - 2 * PreviewInset));
     addSlot(preview);
 

@@ -25,6 +25,7 @@
 #include "ui/MainMenus.h"
 #include "ui/QtClipboardPort.h"
 #include "ui/SMainBar.h"
+#include "ui/StylePalettes.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/GridSpacingDialog.h"
 #include "ui/dialogs/LayerCommandDialogs.h"
@@ -33,6 +34,7 @@
 #include "ui/dialogs/ScaleDialog.h"
 #include "ui/dialogs/UnitSystemDialog.h"
 #include "ui/palettes/CapToolBar.h"
+#include "ui/palettes/SwatchBar.h"
 #include "ui/palettes/ToolPalette.h"
 #include "ui/palettes/LibraryPalette.h"
 #include "ui/LibraryCommands.h"
@@ -340,6 +342,12 @@ void CMainFrame::CreatePalettes()
             m_view->viewport()->update();
             UpdateCommandUi();
         };
+    // The colour and pattern bars serve both sizes, laid out anew when the size changes.
+    m_style = std::make_unique<CStylePalettes>(*this);
+    m_sizedPalettes.push_back({m_style->colorBar(), m_style->colorBar(), &AppSettings::ColorNBar_X,
+                               &AppSettings::ColorNBar_Y, &AppSettings::ColorNBar_X, &AppSettings::ColorNBar_Y});
+    m_sizedPalettes.push_back({m_style->patternBar(), m_style->patternBar(), &AppSettings::PatternNBar_X,
+                               &AppSettings::PatternNBar_Y, &AppSettings::PatternNBar_X, &AppSettings::PatternNBar_Y});
 
     // A palette never placed starts at the default place, the small and the large one together;
     // each size then keeps a place of its own.
@@ -901,6 +909,7 @@ void CMainFrame::OnPaletteSizeChange(int oldSize, int newSize)
     CMainBar *hidden = newSize == 1 ? m_largeBar : static_cast<CMainBar *>(m_smallBar);
     hidden->hide();
     shown->show();
+    m_style->Relayout(newSize);
     // The palettes of the old size make way for those of the new one; what was shown stays shown.
     for (const SizedPalettes &p : m_sizedPalettes) {
         CFloatingPalette *from = newSize == 1 ? p.large : p.small;

@@ -22,6 +22,7 @@ class CFloatingToolBar;
 class CLibraryCommands;
 class CMainBar;
 class CSMainBar;
+class CStylePalettes;
 class CTarnView;
 class CToolManager;
 class QAction;
@@ -70,6 +71,8 @@ public:
     // The library palette of the current size, and the library commands.
     CFloatingToolBar *libraryPalette() const;
     CLibraryCommands &library() const { return *m_library; }
+    // The colour and pattern bars with their commands.
+    CStylePalettes &stylePalettes() const { return *m_style; }
     FileDialogs &fileDialogs() { return m_dialogs; }
     // The page setup and print dialogs, replaceable like the file dialogs.
     PrintDialogs &printDialogs() { return m_printDialogs; }
@@ -174,6 +177,7 @@ private:
     CFloatingToolBar *m_largeLibraries = nullptr;
     CFloatingToolBar *m_smallLibraries = nullptr;
     std::unique_ptr<CLibraryCommands> m_library;
+    std::unique_ptr<CStylePalettes> m_style;
     // A palette that exists in both sizes, with the settings that keep each size's place.
     struct SizedPalettes {
         CFloatingPalette *large;

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/ViewState.h"
+#include "document/DrawingAttributes.h"
 #include "document/DrawingState.h"
 #include "document/LayerPainter.h"
 #include "document/TarnDoc.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -55,6 +57,18 @@ ViewPointerEvent pointerEvent(const QMouseEvent &event)
 
 CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent) : QAbstractScrollArea(parent), m_doc(doc)
 {
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    m_touch = std::make_unique<CTouchInput>(CTouchInput::Hooks{
+        .input = [this] { return m_input; },
+        .shiftAssist = [this] { return m_shiftAssist; },
+        .ctrlAssist = [this] { return m_ctrlAssist; },
+        .captured = [this] { return m_gesture.ButtonDown; },
+        .endButtonGesture =
+            [this] {
+                if (drawingAttributes().CurrentTool == 0)
+                    m_gesture.ButtonDown = false;
+            },
+    });
     // The index points into the store; a replaced store must never be painted from it.
     m_storeListener = m_doc.AddStoreListener([this] {
         m_paintIndex.Discard();
@@ -94,6 +108,14 @@ bool CTarnView::OnCommand(int command)
     case CommandId::SnapToGrid:
         ToggleSetting(m_snapToGrid);
         return true;
+    case CommandId::ShiftAssist:
+    case ShiftKey:
+        m_shiftAssist = !m_shiftAssist;
+        return true;
+    case CommandId::CtrlAssist:
+    case CtrlKey:
+        m_ctrlAssist = !m_ctrlAssist;
+        return true;
     case ShowRulerLines:
         ToggleSetting(s.ShowScaleLines);
         return true;
@@ -131,6 +153,12 @@ bool CTarnView::IsChecked(int command) const
         return s.ShowGrid;
     case CommandId::SnapToGrid:
         return m_snapToGrid;
+    case CommandId::ShiftAssist:
+    case ShiftKey:
+        return m_shiftAssist;
+    case CommandId::CtrlAssist:
+    case CtrlKey:
+        return m_ctrlAssist;
     case ShowRulerLines:
         return s.ShowScaleLines;
     case ShowPageBreaks:
@@ -550,6 +578,33 @@ void CTarnView::mouseReleaseEvent(QMouseEvent *event)
     }
     UpdateCursor(event->modifiers());
     event->accept();
+}
+
+bool CTarnView::viewportEvent(QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd)
+        return QAbstractScrollArea::viewportEvent(event);
+    auto *touch = static_cast<QTouchEvent *>(event);
+    if (touch->points().size() != 1)
+        return QAbstractScrollArea::viewportEvent(event);
+    const QEventPoint &p = touch->points().front();
+    const QPoint window = p.position().toPoint();
+    const QPoint global = p.globalPosition().toPoint();
+    // The rulers' marks follow the finger as they follow the mouse.
+    m_lastMousePoint = window;
+    if (type == QEvent::TouchBegin) {
+        setFocus(Qt::OtherFocusReason);
+        m_touch->Down(window, global);
+    } else if (type == QEvent::TouchUpdate) {
+        m_touch->Update(window, global);
+    } else {
+        m_touch->Up(window, global);
+    }
+    if (settings().ShowScale)
+        viewport()->update();
+    event->accept();
+    return true;
 }
 
 void CTarnView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/TouchInput.h"
+
 #include "core/CommandId.h"
 #include "platform/Geometry.h"
 #include "view/GestureState.h"
@@ -65,6 +67,9 @@ public:
     void DiscardBuffers();
 
     bool IsSnapToGrid() const { return m_snapToGrid; }
+    // The key assists: pen and touch input acts as if Shift, or Ctrl, were held.
+    bool ShiftAssist() const { return m_shiftAssist; }
+    bool CtrlAssist() const { return m_ctrlAssist; }
 
     GestureState &gesture() { return m_gesture; }
     const GestureState &gesture() const { return m_gesture; }
@@ -110,6 +115,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // One finger on the viewport; two or more are left to the platform.
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -128,6 +135,9 @@ private:
     int ScrollY() const;
 
     bool m_snapToGrid = false;
+    std::unique_ptr<CTouchInput> m_touch;
+    bool m_shiftAssist = false;
+    bool m_ctrlAssist = false;
     QImage m_gridImage;
     RulerImages m_rulers;
     QImage m_backBuffer;

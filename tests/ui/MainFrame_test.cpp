@@ -226,7 +226,7 @@ TEST_F(FrameFixture, EveryMenuCommandHasOneItemAndUnbuiltSubsystemsAreDisabled)
         {57635, false},
         {FileExport, true},
         {FileImport, true},
-        {ColorPalette, false},
+        {ColorPalette, true},
         {ToolPalette, true},
         {LinesPalette, true},
         {32826, true},
@@ -584,9 +584,7 @@ TEST_F(FrameFixture, BarsAndPanes)
     EXPECT_FALSE(frame->smallBar()->isVisibleTo(frame.get()));
     EXPECT_NE(frame->largeBar()->button(ShiftKey), nullptr) << "key assist on the large bar only";
     EXPECT_EQ(frame->smallBar()->button(ShiftKey), nullptr);
-    for (const int palette : {ColorPalette, PatternPalette})
-        EXPECT_FALSE(frame->largeBar()->button(palette)->isEnabled()) << palette;
-    for (const int palette : {ToolPalette, LinesPalette, LibraryPalette})
+    for (const int palette : {ToolPalette, ColorPalette, PatternPalette, LinesPalette, LibraryPalette})
         EXPECT_TRUE(frame->largeBar()->button(palette)->isEnabled()) << palette;
 
     frame->OnPaletteSizeChange(2, 1);
