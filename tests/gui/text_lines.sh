@@ -46,8 +46,8 @@ sleep 0.5
 xdotool mousemove 800 650 click 1
 sleep 0.5
 
-# The lines palette: View menu, last item that can be chosen.
-menu alt+v Up Return
+# The lines palette: View menu, the item above Library Palette (the last one).
+menu alt+v Up Up Return
 palette=$(wait_window "^Lines$")
 eval "$(xdotool getwindowgeometry --shell "$palette")"
 # Small palette: 24-pixel buttons one under the other, 2 pixels in from the edge, 1 apart.

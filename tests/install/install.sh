@@ -103,7 +103,7 @@ PY
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1) ||
     { echo "FAILED: cpack"; cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/package/*.deb)
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./usr/##' | sort >"$work/packaged"
+dpkg-deb -c "$deb" | grep -v '^d' | sed -E 's#^([^ ]+ +){5}##; s#^\./usr/##' | sort >"$work/packaged"
 (cd "$prefix" && find . -type f -o -type l) | sed 's#^\./##' | sort >"$work/installed"
 check "the package holds every installed file ($(wc -l <"$work/installed") files)" \
     'diff "$work/installed" "$work/packaged"'
