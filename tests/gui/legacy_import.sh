@@ -5,8 +5,8 @@
 # Ctrl+S holds the picture's stand-in (`vellumet info --json`). A picture of the screen with the
 # Import Result window is left where SCREENSHOT (when set) says.
 # Usage: legacy_import.sh PATH_TO_VELLUMET PATH_TO_MAKE_DRAWING (absolute paths). Exits 77
-# (skipped) when Xvfb, xdotool or xwd is missing. Run by hand for now: ctest does not run it yet,
-# since it failed once when it ran beside the other Xvfb runs of a parallel ctest.
+# (skipped) when Xvfb, xdotool or xwd is missing. Like every GUI run it holds ctest's gui_display
+# lock, so it never runs beside another.
 set -euo pipefail
 
 exe="$1"
