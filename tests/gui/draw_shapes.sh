@@ -35,14 +35,7 @@ sleep 0.3
 xdotool key --window "$window" --clearmodifiers ctrl+shift+z
 sleep 0.3
 
-# Keys the server itself presses (not events sent to the window, after which the server may drop
-# the next press of the same key, the first "s" of a typed name).
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-type_into_dialog "Save" "$work/drawn.vdw"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$work/drawn.vdw" ] && break; sleep 0.1; done
-[ -s "$work/drawn.vdw" ] || { echo "FAILED: nothing was saved"; cat "$work/editor.log"; exit 1; }
+save_drawing "$work/drawn.vdw"
 sleep 0.5
 
 "$exe" info --json "$work/drawn.vdw" >"$work/info.json"

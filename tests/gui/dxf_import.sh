@@ -55,20 +55,9 @@ if [ -n "${SCREENSHOT:-}" ]; then
 fi
 
 # Ctrl+S on an unnamed drawing asks for the name.
-# Keys the server itself presses (not events sent to the window, after which the server may drop
-# the next press of the same key, the first "s" of a typed name).
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-# The name starts with a letter no file in the folder starts with, so no completer pops up.
-type_into_dialog "Save" "result.vdw"
-xdotool key --clearmodifiers Return
-for _ in $(seq 50); do [ -s "$work/result.vdw" ] && break; sleep 0.2; done
-if [ ! -s "$work/result.vdw" ]; then
-    echo "FAILED: the drawing was not saved; windows:"
-    xdotool search --onlyvisible --name "." getwindowname %@ || true
-    cat "$work/editor.log"
-    exit 1
-fi
+# The name starts with a letter no file in the folder starts with, so no completer
+# pops up.
+save_drawing "$work/result.vdw" "result.vdw"
 
 "$exe" info "$work/result.vdw" --json >"$work/info.json"
 python3 - "$work/info.json" "${expected:-}" <<'PY'

@@ -44,17 +44,7 @@ xdotool key --clearmodifiers Return
 wait_gone "^Import Result$"
 sleep 0.5
 
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-type_into_dialog "Save" "result.vdw"
-xdotool key --clearmodifiers Return
-for _ in $(seq 50); do [ -s "$work/result.vdw" ] && break; sleep 0.2; done
-if [ ! -s "$work/result.vdw" ]; then
-    echo "FAILED: the drawing was not saved; windows:"
-    xdotool search --onlyvisible --name "." getwindowname %@ || true
-    cat "$work/editor.log"
-    exit 1
-fi
+save_drawing "$work/result.vdw" "result.vdw"
 
 "$exe" info "$work/result.vdw" --json >"$work/info.json"
 python3 - "$work/info.json" <<'PY'

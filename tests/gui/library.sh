@@ -36,12 +36,7 @@ if [ -n "${SCREENSHOT:-}" ] && command -v xwd >/dev/null; then
 fi
 
 saved="$work/kitchen.vdw"
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-type_into_dialog "Save" "$saved"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$saved" ] && break; sleep 0.1; done
-[ -s "$saved" ] || { echo "FAILED: the drawing was not saved"; cat "$work/editor.log"; exit 1; }
+save_drawing "$saved"
 sleep 0.5
 "$exe" info --json "$saved" >"$work/info.json"
 "$exe" info --json "$(dirname "$exe")/Library/Kitchen.vlb" \

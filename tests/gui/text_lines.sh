@@ -67,12 +67,7 @@ if [ -n "${SCREENSHOT:-}" ] && command -v xwd >/dev/null; then
     "$python" "$(dirname "$0")/../../tools/xwd2png.py" "$work/screen.xwd" "$SCREENSHOT"
 fi
 
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-type_into_dialog "Save" "$work/plan.vdw"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/plan.vdw" ] && break; sleep 0.1; done
-[ -s "$work/plan.vdw" ] || { echo "FAILED: the drawing was not saved"; cat "$work/editor.log"; exit 1; }
+save_drawing "$work/plan.vdw"
 sleep 0.5
 "$exe" info --json "$work/plan.vdw" >"$work/plan.json"
 

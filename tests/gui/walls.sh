@@ -43,12 +43,7 @@ if [ -n "${SCREENSHOT:-}" ] && command -v xwd >/dev/null; then
     "$python" "$(dirname "$0")/../../tools/xwd2png.py" "$work/screen.xwd" "$SCREENSHOT"
 fi
 
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+s
-type_into_dialog "Save" "$work/room.vdw"
-xdotool key Return
-for _ in $(seq 50); do [ -s "$work/room.vdw" ] && break; sleep 0.1; done
-[ -s "$work/room.vdw" ] || { echo "FAILED: nothing was saved"; cat "$work/editor.log"; exit 1; }
+save_drawing "$work/room.vdw"
 sleep 0.5
 
 "$exe" info --json "$work/room.vdw" >"$work/info.json"

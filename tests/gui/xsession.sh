@@ -97,3 +97,23 @@ type_into_dialog() {
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 80 "$2"
 }
+
+# save_drawing PATH [TYPED]: Ctrl+S on an unnamed drawing, TYPED (PATH unless given) typed into the
+# save dialog, and a wait until
+# the file is there; fails the run (with the open windows and the editor's log) when it is not.
+# The server presses the keys itself: after events sent to the window it may drop the next press
+# of the same key, the first "s" of a typed name.
+save_drawing() {
+    local path="$1" typed="${2:-$1}"
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers ctrl+s
+    type_into_dialog "Save" "$typed"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 50); do [ -s "$path" ] && break; sleep 0.2; done
+    if [ ! -s "$path" ]; then
+        echo "FAILED: the drawing was not saved; windows:"
+        xdotool search --onlyvisible --name "." getwindowname %@ || true
+        cat "$work/editor.log"
+        exit 1
+    fi
+}
