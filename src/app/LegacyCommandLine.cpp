@@ -38,8 +38,13 @@ bool Read(CTarnDoc &doc, const QString &path)
         return false;
     QString log;
     if (IsDrawing(path)) {
-        const bool read = LegacyImport::ImportDrawing(doc, path, {}, &log);
+        bool read = false;
+        const bool added = LegacyImport::ImportDrawing(doc, path, {}, &log, &read);
         lastLog() = log;
+        // A drawing that holds nothing to bring in is still a drawing: it reads as an empty one,
+        // and the user is told why there is nothing in it.
+        if (read && !added)
+            ui().message(QStringLiteral("The drawing holds no objects that can be imported."));
         return read;
     }
     bool ok = false;

@@ -53,8 +53,11 @@ bool IsLibraryPath(const QString &path)
     return hasSuffix(path, {"awl", "iwl", "lwl"});
 }
 
-bool ImportDrawing(CTarnDoc &doc, const QString &path, const CLegacyReader::ShowLog &showLog, QString *log)
+bool ImportDrawing(CTarnDoc &doc, const QString &path, const CLegacyReader::ShowLog &showLog, QString *log,
+                   bool *read)
 {
+    if (read)
+        *read = false;
     CLayers *store = doc.store();
     if (!store)
         return false;
@@ -69,6 +72,8 @@ bool ImportDrawing(CTarnDoc &doc, const QString &path, const CLegacyReader::Show
     CLegacyReader::Drawing drawing;
     if (!reader.ReadDrawing(drawing))
         return refuse();
+    if (read)
+        *read = true;
     if (log)
         *log = reader.log();
     if (reader.hadErrors())
@@ -118,5 +123,25 @@ std::vector<std::unique_ptr<CDrawObject>> ReadLibrary(const QString &path, const
     if (reader.hadErrors())
         ui().message(ErrorText());
     return objects;
+}
+
+std::vector<std::unique_ptr<CGroup>> ReadLibraryGroups(const QString &path, const CLegacyReader::ShowLog &showLog,
+                                                       QString *log, bool *ok)
+{
+    std::vector<std::unique_ptr<CGroup>> groups;
+    for (std::unique_ptr<CDrawObject> &object : ReadLibrary(path, showLog, log, ok)) {
+        if (object->GetType() == 25) {
+            groups.emplace_back(static_cast<CGroup *>(object.release()));
+            continue;
+        }
+        const QString name = object->GetName();
+        CGroup::MemberList members;
+        members.push_back(std::move(object));
+        auto group = std::make_unique<CGroup>();
+        group->SetMembers(members);
+        group->SetName(name);
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }
 } // namespace LegacyImport

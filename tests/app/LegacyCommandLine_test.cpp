@@ -88,3 +88,22 @@ TEST(LegacyCommandLine, ConvertAndInfoOfADrawingAndALibrary)
     EXPECT_TRUE(refused.err.contains(QStringLiteral("This is not an Architecture File"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bad.vdw"))));
 }
+
+// A drawing whose top group is empty is read as an empty drawing, with a word on why it is empty
+// rather than a silent failure.
+TEST(LegacyCommandLine, ADrawingThatAddsNothingIsReportedNotRefused)
+{
+    using namespace LegacyBuild;
+    QTemporaryDir dir;
+    Drawing d;
+    d.width = d.height = 0; // no size of its own either
+    d.top = Group({});
+    const QString empty = put(dir, "empty.aig", DrawingFile(d));
+    const Outcome info = vellumet({QStringLiteral("info"), empty, QStringLiteral("--json")});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.err.contains(QStringLiteral("holds no objects"))) << info.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(info.out.toUtf8()).object();
+    EXPECT_EQ(root[QStringLiteral("format")].toString(), QStringLiteral("legacy"));
+    for (const QJsonValue layer : root[QStringLiteral("layers")].toArray())
+        EXPECT_TRUE(layer.toObject()[QStringLiteral("objects")].toArray().isEmpty());
+}

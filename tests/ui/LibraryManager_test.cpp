@@ -1,4 +1,5 @@
 #include "app/SettingsFixture.h"
+#include "GenerateLegacy.h"
 
 #include "core/AppFolders.h"
 #include "core/RecordingUi.h"
@@ -367,6 +368,75 @@ TEST_F(LibraryFrame, OpenRefusalsAndSaveAs)
     clickControl(m, "1147");
     EXPECT_EQ(ReadWhole(copy), libraryBytes);
     EXPECT_EQ(m.path(), copy);
+}
+
+// A library of the older program opens through Open as named groups; Save then asks for a new
+// .vlb name and the old file stays as it was.
+TEST_F(LibraryFrame, OpenReadsALegacyLibraryAndSavesItAsANewLibrary)
+{
+    namespace L = LegacyBuild;
+    const auto write = [this](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray legacyBytes =
+        L::LibraryFile({{"Door", L::Group({L::Line(2, 0, 0, 40, 0), L::Arc(7, 80, 40, 40, 0, 40, 40)})},
+                        {"Table", L::Box(4, 0, 0, 60, 40)},
+                        {"View", L::Record(16, L::Group({}) + QByteArray(56, '\0'))},
+                        {"Chair", L::Box(6, 0, 0, 20, 20)}});
+    const QString legacy = write("Furniture.AWL", legacyBytes);
+    QStringList shownLogs;
+    CLibraryManageDialog::fileDialogs().showImportLog = [&](const QString &log, QWidget *) { shownLogs << log; };
+
+    CLibraryManageDialog m(Mode::Manage, {});
+    answer = legacy;
+    clickControl(m, "1012");
+    ASSERT_EQ(m.objects().size(), 3u);
+    struct Expected {
+        const char *name;
+        size_t members;
+        int firstMemberType;
+    };
+    const Expected expected[] = {{"Door", 2, -1}, {"Table", 1, CRectangle(nullptr, nullptr).GetType()},
+                                 {"Chair", 1, CEllipse(nullptr, nullptr).GetType()}};
+    for (size_t i = 0; i < 3; ++i) {
+        const CGroup &group = *m.objects()[i];
+        EXPECT_EQ(group.GetName(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(group.Members().size(), expected[i].members) << expected[i].name;
+        if (expected[i].firstMemberType >= 0)
+            EXPECT_EQ(group.Members().front()->GetType(), expected[i].firstMemberType) << expected[i].name;
+        EXPECT_TRUE(group.IsComplete());
+    }
+    // The MultiView entry is reported in the Import Result dialog and by the error message.
+    ASSERT_EQ(shownLogs.size(), 1);
+    EXPECT_TRUE(shownLogs[0].contains(QLatin1String("MultiView")));
+    EXPECT_TRUE(m.path().isEmpty());
+    EXPECT_TRUE(m.windowTitle().endsWith(QLatin1String("Furniture.AWL")));
+    for (const char *button : {"1143", "1144", "1145", "1147"})
+        EXPECT_TRUE(m.findChild<QAbstractButton *>(QString::fromLatin1(button))->isEnabled()) << button;
+
+    // Save has no path to write over: it asks, and writes a library of this program there.
+    const QString saved = dir.filePath(QStringLiteral("Furniture.vlb"));
+    answer = saved;
+    clickControl(m, "1145");
+    EXPECT_EQ(m.path(), saved);
+    EXPECT_EQ(ReadWhole(legacy), legacyBytes);
+    std::vector<std::unique_ptr<CGroup>> reread;
+    int version = 0;
+    ASSERT_EQ(LibraryStore::Read(saved, reread, version), LibraryFile::ReadStatus::Ok);
+    ASSERT_EQ(reread.size(), 3u);
+    EXPECT_EQ(reread[2]->GetName(), QStringLiteral("Chair"));
+
+    // A legacy library that cannot be read at all is refused like any other file.
+    recorder.clear();
+    answer = dir.filePath(QStringLiteral("missing.lwl"));
+    clickControl(m, "1012");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.messages()[0].textId, IDS_NOT_ARCHITECTURE_FILE);
+    EXPECT_EQ(m.objects().size(), 3u);
 }
 
 TEST_F(LibraryFrame, MissingShippedLibraryAsksInTheLibraryFolder)

@@ -5,7 +5,9 @@
 #include "core/Ui.h"
 #include "document/LibraryPlacement.h"
 #include "document/LibraryStore.h"
+#include "interchange/LegacyImport.h"
 #include "objects/Group.h"
+#include "ui/dialogs/ImportDialog.h"
 #include "ui/dialogs/LibraryObjectNameDialog.h"
 #include "ui/widgets/LibraryGrid.h"
 
@@ -27,7 +29,8 @@ namespace
 QString defaultOpenName(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Library"), LibraryFolder(),
-                                        QStringLiteral("Library(*.vlb)"));
+                                        QStringLiteral("Library(*.vlb);;"
+                                                       "Architecture Library Files (*.awl *.iwl *.lwl)"));
 }
 
 QString defaultSaveName(QWidget *parent)
@@ -38,11 +41,16 @@ QString defaultSaveName(QWidget *parent)
         name += QStringLiteral(".vlb");
     return name;
 }
+
+void defaultShowImportLog(const QString &log, QWidget *parent)
+{
+    CImportDialog(log, parent).exec();
+}
 } // namespace
 
 CLibraryManageDialog::FileDialogs &CLibraryManageDialog::fileDialogs()
 {
-    static FileDialogs dialogs{defaultOpenName, defaultSaveName, CLibraryObjectNameDialog::Ask};
+    static FileDialogs dialogs{defaultOpenName, defaultSaveName, CLibraryObjectNameDialog::Ask, defaultShowImportLog};
     return dialogs;
 }
 
@@ -137,6 +145,12 @@ void CLibraryManageDialog::ShowObjects()
 bool CLibraryManageDialog::Load(const QString &path)
 {
     std::vector<std::unique_ptr<CGroup>> objects;
+    if (LegacyImport::IsLibraryPath(path)) {
+        if (!ReadLegacy(path, objects))
+            return false;
+        Show(std::move(objects), {}, QFileInfo(path).fileName());
+        return true;
+    }
     int version = 0;
     QString reason;
     const ReadStatus status = LibraryStore::Read(path, objects, version, &reason);
@@ -146,14 +160,37 @@ bool CLibraryManageDialog::Load(const QString &path)
     }
     if (status == ReadStatus::Empty)
         ui().message(IDS_LIBRARY_EMPTY, UiIcon::Warning);
+    Show(std::move(objects), QFileInfo(path).absoluteFilePath(), QFileInfo(path).completeBaseName());
+    return true;
+}
+
+bool CLibraryManageDialog::ReadLegacy(const QString &path, std::vector<std::unique_ptr<CGroup>> &objects)
+{
+    bool ok = false;
+    const auto showLog = [this](const QString &log) {
+        if (fileDialogs().showImportLog)
+            fileDialogs().showImportLog(log, this);
+    };
+    objects = LegacyImport::ReadLibraryGroups(path, showLog, nullptr, &ok);
+    if (!ok) {
+        ui().message(IDS_NOT_ARCHITECTURE_FILE, UiIcon::Warning);
+        return false;
+    }
+    if (objects.empty())
+        ui().message(IDS_LIBRARY_EMPTY, UiIcon::Warning);
+    return true;
+}
+
+void CLibraryManageDialog::Show(std::vector<std::unique_ptr<CGroup>> objects, const QString &path,
+                                const QString &title)
+{
     m_objects = std::move(objects);
-    m_path = QFileInfo(path).absoluteFilePath();
+    m_path = path;
     m_dirty = false;
     ShowObjects();
     m_grid->SetSelected(m_objects.empty() ? -1 : 0);
     m_scroll->verticalScrollBar()->setValue(0);
-    setWindowTitle(QStringLiteral("Manage Library - ") + QFileInfo(path).completeBaseName());
-    return true;
+    setWindowTitle(QStringLiteral("Manage Library - ") + title);
 }
 
 void CLibraryManageDialog::OnOpen()
@@ -161,13 +198,10 @@ void CLibraryManageDialog::OnOpen()
     const QString name = fileDialogs().openName(this);
     if (name.isEmpty())
         return;
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    // Libraries of the older architecture program are read by the legacy import once it exists;
-    // anything else is not a library.
-    if (suffix == QLatin1String("vlb"))
+    // A library of this program or of the older architecture program; anything else is ignored.
+    if (QFileInfo(name).suffix().compare(QLatin1String("vlb"), Qt::CaseInsensitive) == 0 ||
+        LegacyImport::IsLibraryPath(name))
         Load(name);
-    else if (suffix == QLatin1String("awl") || suffix == QLatin1String("iwl") || suffix == QLatin1String("lwl"))
-        ui().message(IDS_NOT_ARCHITECTURE_FILE, UiIcon::Warning);
 }
 
 void CLibraryManageDialog::Select(int index)

@@ -46,6 +46,8 @@ public:
         std::function<QString(QWidget *parent)> openName;
         std::function<QString(QWidget *parent)> saveName;
         std::function<bool(QString &name, QWidget *parent)> askName;
+        // The Import Result dialog with the log of a legacy library that held unsupported records.
+        std::function<void(const QString &log, QWidget *parent)> showImportLog;
     };
     static FileDialogs &fileDialogs();
 
@@ -54,7 +56,9 @@ public:
     ~CLibraryManageDialog() override;
 
     // Loads a library as the Open button does after its dialog; false (and the user told) when
-    // the file is refused. An empty library leaves the manager empty.
+    // the file is refused. An empty library leaves the manager empty. A library of the older
+    // program (.awl, .iwl, .lwl) is read through the legacy import and keeps no path, so that Save
+    // asks for a new .vlb name instead of writing over the old file in another format.
     bool Load(const QString &path);
     void OnOpen();
     void OnRename();
@@ -80,6 +84,8 @@ private:
     void Select(int index);
     void OnGridDrag(QPoint global, bool release);
     bool WriteTo(const QString &path);
+    bool ReadLegacy(const QString &path, std::vector<std::unique_ptr<CGroup>> &objects);
+    void Show(std::vector<std::unique_ptr<CGroup>> objects, const QString &path, const QString &title);
 
     Mode m_mode;
     Host m_host;
