@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots: runs the editor (EXE, a build's vellumet) under Xvfb on the
-# sample house and writes docs/manual/pictures/window.png (the whole window) and palette.png (the
-# tool palette). Run it again after a change to what they show, and commit the pictures.
+# sample house and writes into docs/manual/pictures/ window.png (the whole window), palette.png
+# (the tool palette), colors.png, patterns.png, lines.png and libraries.png (the other palettes)
+# and library.png (the library manager on the bedroom furniture). Run it again after a change to
+# what they show, look at the pictures, and commit them.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
 
@@ -26,3 +28,31 @@ xdotool mousemove 291 54 click 1
 palette=$(wait_window "^Tools$")
 sleep 1
 shot palette "$palette"
+
+# The other palettes from the View menu, whose last items are Color, Pattern, Lines and Library
+# Palette: the menu opens on its first item and Up from there wraps round to the last.
+view_item() { # UPS: the item that many places up from the first
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers alt+v
+    sleep 1
+    for _ in $(seq "$1"); do xdotool key --clearmodifiers Up; done
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+}
+view_item 4
+shot colors "$(wait_window "^Colors$")"
+view_item 3
+shot patterns "$(wait_window "^Patterns$")"
+view_item 2
+shot lines "$(wait_window "^Lines$")"
+view_item 1
+libraries=$(wait_window "^Libraries$")
+sleep 1
+shot libraries "$libraries"
+
+# Two buttons to a row, five rows: Bedroom is the first of the third row.
+eval "$(xdotool getwindowgeometry --shell "$libraries")"
+xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT / 2)) click 1
+manager=$(wait_window "Manage Library - Bedroom")
+sleep 1
+shot library "$manager"
