@@ -2,8 +2,9 @@
 # Takes the manual's screenshots: runs the editor (EXE, a build's vellumet) under Xvfb on the
 # sample house and writes into docs/manual/pictures/ window.png (the whole window), palette.png
 # (the tool palette), colors.png, patterns.png, lines.png and libraries.png (the other palettes)
-# and library.png (the library manager on the bedroom furniture). Run it again after a change to
-# what they show, look at the pictures, and commit them.
+# library.png (the library manager on the bedroom furniture), and door-first.png and door-cut.png
+# (the door tool after its first click, and the door it cut). Run it again after a change to what
+# they show, look at the pictures, and commit them.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ out="$root/docs/manual/pictures"
 source "$root/tests/gui/xsession.sh"
 require_tools Xvfb xdotool xwd python3
 start_session
+editor_settings=$'DrawDoorInOpenings=true\n'
 start_editor "$exe" "$root/samples/house.vdw"
 sleep 2
 
@@ -56,3 +58,29 @@ xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT / 2)) click 1
 manager=$(wait_window "Manage Library - Bedroom")
 sleep 1
 shot library "$manager"
+
+# The door tool on the wall between the bedroom and the laundry (at x 460 of the sheet, which lies
+# 91 pixels down in the window at actual size): the first click, the pointer at the other side,
+# then the second click. The pictures show the rooms around it.
+# The manager's Done button, at its bottom right corner.
+eval "$(xdotool getwindowgeometry --shell "$manager")"
+xdotool mousemove $((X + WIDTH - 52)) $((Y + HEIGHT - 23)) click 1
+wait_gone "Manage Library"
+# The palettes float over the window (and show black in its dump): hidden again, the same way.
+for ups in 4 3 2 1; do view_item "$ups"; done
+xdotool mousemove 291 54 click 1
+wait_gone "^Tools$"
+tool d
+xdotool mousemove 460 436 click 1
+sleep 0.3
+xdotool mousemove 460 466
+sleep 0.5
+xwd -id "$window" -silent >"$work/window.xwd"
+python3 "$root/tools/xwd2png.py" "$work/window.xwd" "$out/door-first.png" 300 391 280 230
+xdotool click 1
+sleep 0.3
+xdotool mousemove 700 700
+sleep 0.5
+xwd -id "$window" -silent >"$work/window.xwd"
+python3 "$root/tools/xwd2png.py" "$work/window.xwd" "$out/door-cut.png" 300 391 280 230
+echo "wrote $out/door-first.png and door-cut.png"
