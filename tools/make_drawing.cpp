@@ -70,11 +70,13 @@ int main(int argc, char **argv)
         // that DIR (its samples/) belongs to, unless a folder is named.
         const QDir dir(args[0]);
         const QString libraries = args.value(1, dir.filePath(QStringLiteral("../resources/Library")));
-        return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
-                       SampleDrawings::WriteHouse(libraries, dir.filePath(QStringLiteral("house.vdw"))) &&
-                       SampleDrawings::WriteApartment(libraries, dir.filePath(QStringLiteral("apartment.vdw")))
-                   ? 0
-                   : 1;
+        if (SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
+            SampleDrawings::WriteHouse(libraries, dir.filePath(QStringLiteral("house.vdw"))) &&
+            SampleDrawings::WriteApartment(libraries, dir.filePath(QStringLiteral("apartment.vdw"))))
+            return 0;
+        std::fprintf(stderr, "make-drawing: the samples were not written into %s (libraries from %s)\n",
+                     qPrintable(dir.path()), qPrintable(libraries));
+        return 1;
     }
     if (command == QLatin1String("libraries") && args.size() == 1)
         return WriteShippedLibraries(args[0]) ? 0 : 1;
