@@ -131,7 +131,8 @@ bool SampleDrawings::WriteHouse(const QString &libraries, const QString &path)
 {
     // 40' by 30' outside: a living and dining room on the west, the kitchen, a bedroom, a laundry
     // and a bathroom on the east. Outside walls are 6" hollow walls (the windows of the library
-    // are made for them), inside walls 4" solid ones.
+    // are made for them), inside walls 4" solid ones. The north and south walls run on by half the
+    // thickness, so that the corners close.
     PlanSheet house;
     house.outside = {{{77, 160}, {563, 160}}, {{560, 160}, {560, 520}}, {{563, 520}, {77, 520}}, {{80, 520}, {80, 160}}};
     house.outsideThickness = 6;
@@ -204,7 +205,7 @@ bool SampleDrawings::WriteApartment(const QString &libraries, const QString &pat
 {
     // 56' by 34': the living and dining room on the west; the kitchen and the second bedroom north
     // of a hall that the front door opens into from the east; the bathroom and the main bedroom
-    // south of it.
+    // south of it. Walls as in the house.
     PlanSheet flat;
     flat.outside = {{{97, 130}, {775, 130}}, {{772, 130}, {772, 538}}, {{775, 538}, {97, 538}}, {{100, 538}, {100, 130}}};
     flat.outsideThickness = 6;
