@@ -6,7 +6,7 @@ target_link_libraries(vellumet_build_manual PRIVATE Qt6::Gui)
 
 set(manual_drawn ${CMAKE_BINARY_DIR}/manual-pictures)
 set(manual_pictures)
-foreach(sample house shapes)
+foreach(sample house apartment shapes)
     add_custom_command(OUTPUT ${manual_drawn}/${sample}.png
         COMMAND ${CMAKE_COMMAND} -E make_directory ${manual_drawn}
         COMMAND vellumet convert ${CMAKE_SOURCE_DIR}/samples/${sample}.vdw ${manual_drawn}/${sample}.png

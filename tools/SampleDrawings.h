@@ -8,8 +8,10 @@ namespace SampleDrawings
 {
 // One object of every stored kind, each in its own cell of a grid on an A4 sheet.
 bool WriteShapes(const QString &path);
-// A small floor plan: hollow outside walls joined at the corners with a door opening, solid inside
-// walls with a doorway, dimension lines, room labels, a furniture group, a stud deck and a placed
-// picture.
-bool WriteHouse(const QString &path);
+// A small house: hollow outside walls and solid inside walls with doors cut into them, windows
+// and furniture from the shipped library files in the folder `libraries` (furniture on a layer of
+// its own), dimension lines and room labels, on an A4 sheet at 1:96 in feet and inches.
+bool WriteHouse(const QString &libraries, const QString &path);
+// A larger plan in the same manner: an apartment of several rooms on a landscape A4 sheet.
+bool WriteApartment(const QString &libraries, const QString &path);
 } // namespace SampleDrawings

@@ -1,6 +1,6 @@
 // Writes drawings for benchmarks and the shipped samples:
 //   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
-//   make-drawing samples DIR                     the sample drawings of samples/
+//   make-drawing samples DIR [LIBRARIES]         the sample drawings of samples/
 //   make-drawing libraries DIR                   the shipped libraries of resources/Library/
 //   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
 //   make-drawing legacy DIR                      drawings and a library of the older program
@@ -65,12 +65,18 @@ int main(int argc, char **argv)
         return generate(args);
     if (command == QLatin1String("dxf"))
         return generateDxf(args);
-    if (command == QLatin1String("samples") && args.size() == 1) {
+    if (command == QLatin1String("samples") && (args.size() == 1 || args.size() == 2)) {
+        // The plans take their furniture from the shipped libraries: those of the source tree
+        // that DIR (its samples/) belongs to, unless a folder is named.
         const QDir dir(args[0]);
-        return SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
-                       SampleDrawings::WriteHouse(dir.filePath(QStringLiteral("house.vdw")))
-                   ? 0
-                   : 1;
+        const QString libraries = args.value(1, dir.filePath(QStringLiteral("../resources/Library")));
+        if (SampleDrawings::WriteShapes(dir.filePath(QStringLiteral("shapes.vdw"))) &&
+            SampleDrawings::WriteHouse(libraries, dir.filePath(QStringLiteral("house.vdw"))) &&
+            SampleDrawings::WriteApartment(libraries, dir.filePath(QStringLiteral("apartment.vdw"))))
+            return 0;
+        std::fprintf(stderr, "make-drawing: the samples were not written into %s (libraries from %s)\n",
+                     qPrintable(dir.path()), qPrintable(libraries));
+        return 1;
     }
     if (command == QLatin1String("libraries") && args.size() == 1)
         return WriteShippedLibraries(args[0]) ? 0 : 1;
@@ -84,7 +90,7 @@ int main(int argc, char **argv)
         return 0;
     }
     std::fprintf(stderr, "usage: make-drawing generate OUT.vdw COUNT [SEED]\n"
-                         "       make-drawing samples DIR\n"
+                         "       make-drawing samples DIR [LIBRARIES]\n"
                          "       make-drawing libraries DIR\n"
                          "       make-drawing dxf OUT.dxf COUNT [SEED]\n"
                          "       make-drawing legacy DIR\n");

@@ -3,6 +3,7 @@
 #include "core/BuildInfo.h"
 #include "core/StringTable.h"
 #include "document/DrawingFileFixture.h"
+#include "document/LibraryStore.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"
 #include "objects/Line.h"
@@ -10,6 +11,7 @@
 #include "objects/Rectangle.h"
 #include "objects/Text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -23,9 +25,11 @@
 #include "TestPaths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace
@@ -555,6 +559,157 @@ TEST(CommandLineKinds, InfoOfTheShapesSampleNamesEveryKind)
         text.out.contains(QRegularExpression(QStringLiteral("^ +\\(type"), QRegularExpression::MultilineOption)))
         << text.out.toStdString();
 }
+
+// What each shipped floor plan is said to hold, counted through the executable's report: walls with
+// doors cut in (a door is a group of the two wall pieces beside the opening, the leaf and its
+// swing), windows and furniture copied at their own size from the shipped libraries, dimension
+// lines and room labels, on the Base layer and a furniture layer, in feet and inches at 1:96.
+struct PlanClaim {
+    const char *file;
+    int walls; // as drawn, before the doors split them
+    int doors, windows, furniture, dimensions, texts;
+};
+
+class ShippedPlans : public ::testing::TestWithParam<PlanClaim>
+{
+protected:
+    // Every object of the report, group members after their group, with the layer it is on.
+    struct Found {
+        QJsonObject object;
+        int slot;
+        bool top;
+    };
+    static void collect(const QJsonArray &objects, int slot, bool top, std::vector<Found> &into)
+    {
+        for (const QJsonValue &value : objects) {
+            into.push_back({value.toObject(), slot, top});
+            collect(value.toObject()[QStringLiteral("members")].toArray(), slot, false, into);
+        }
+    }
+    static QSizeF size(const QJsonObject &object)
+    {
+        const QJsonArray b = object[QStringLiteral("bounds")].toArray();
+        return {b[2].toDouble(), b[3].toDouble()};
+    }
+    static QRectF box(const QJsonObject &object)
+    {
+        const QJsonArray b = object[QStringLiteral("bounds")].toArray();
+        return {b[0].toDouble(), b[1].toDouble(), b[2].toDouble(), b[3].toDouble()};
+    }
+};
+
+TEST_P(ShippedPlans, HoldWallsWithDoorsLibraryFurnitureDimensionsAndLabelsOnTwoLayers)
+{
+    const PlanClaim &claim = GetParam();
+    const QString file = QStringLiteral(VELLUMET_SAMPLES "/") + QString::fromLatin1(claim.file);
+    const RunResult run = runVellumet({QStringLiteral("info"), file, QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(report[QStringLiteral("doc")].toObject()[QStringLiteral("unit")].toInt(), 5);
+    EXPECT_EQ(report[QStringLiteral("doc")].toObject()[QStringLiteral("scale")].toInt(), 96);
+
+    std::vector<Found> found;
+    std::vector<int> inUse;
+    for (const QJsonValue &value : report[QStringLiteral("layers")].toArray()) {
+        const QJsonObject layer = value.toObject();
+        if (!layer[QStringLiteral("inUse")].toBool())
+            continue;
+        const int slot = layer[QStringLiteral("slot")].toInt();
+        inUse.push_back(slot);
+        EXPECT_TRUE(layer[QStringLiteral("display")].toBool()) << slot;
+        if (slot == 1)
+            EXPECT_EQ(layer[QStringLiteral("name")].toString(), QStringLiteral("Furniture"));
+        collect(layer[QStringLiteral("objects")].toArray(), slot, true, found);
+    }
+    EXPECT_EQ(inUse, (std::vector<int>{0, 1}));
+
+    // The library objects by name, to compare what was placed with what the library holds.
+    std::map<QString, QSizeF> shipped;
+    for (const QString &library : QDir(QStringLiteral(VELLUMET_LIBRARIES)).entryList({QStringLiteral("*.vlb")})) {
+        std::vector<std::unique_ptr<CGroup>> objects;
+        int version = 0;
+        ASSERT_EQ(LibraryStore::Read(QDir(QStringLiteral(VELLUMET_LIBRARIES)).filePath(library), objects, version),
+                  LibraryFile::ReadStatus::Ok);
+        for (const auto &object : objects)
+            shipped[object->GetName()] = QSizeF(object->GetBounds().Width, object->GetBounds().Height);
+    }
+
+    int doors = 0, windows = 0, furniture = 0, dimensions = 0, texts = 0, walls = 0;
+    QRectF outside;
+    for (const Found &f : found) {
+        const int type = f.object[QStringLiteral("type")].toInt();
+        const QString name = f.object[QStringLiteral("name")].toString();
+        walls += type == 18 || type == 27;
+        if (type == 27)
+            outside |= box(f.object);
+        if (f.top && f.slot == 0 && type == 6)
+            ++dimensions;
+        if (f.top && f.slot == 0 && type == 2)
+            ++texts;
+        if (type == 25 && name.isEmpty()) {
+            // A second door in the same wall splits one of the pieces: that piece became a door
+            // group of its own.
+            std::multiset<int> kinds;
+            for (const QJsonValue &member : f.object[QStringLiteral("members")].toArray())
+                kinds.insert(member.toObject()[QStringLiteral("type")].toInt());
+            const bool door = kinds.size() == 4 && kinds.count(4) == 1 && kinds.count(15) == 1 &&
+                              (kinds.count(18) + kinds.count(25) == 2 || kinds.count(27) + kinds.count(25) == 2);
+            EXPECT_TRUE(door) << "a group of " << kinds.size() << " objects that is no door";
+            doors += door;
+        }
+        if (type == 25 && !name.isEmpty() && f.top) {
+            // At the library's own size, turned or not.
+            ASSERT_TRUE(shipped.count(name)) << name.toStdString() << " is in no shipped library";
+            const QSizeF placed = size(f.object), own = shipped[name];
+            const bool same = std::abs(placed.width() - own.width()) < 0.5 && std::abs(placed.height() - own.height()) < 0.5;
+            const bool turned =
+                std::abs(placed.width() - own.height()) < 0.5 && std::abs(placed.height() - own.width()) < 0.5;
+            EXPECT_TRUE(same || turned) << name.toStdString();
+            (f.slot == 1 ? furniture : windows) += 1;
+        }
+    }
+    EXPECT_EQ(doors, claim.doors);
+    EXPECT_EQ(windows, claim.windows);
+    EXPECT_EQ(furniture, claim.furniture);
+    EXPECT_EQ(dimensions, claim.dimensions);
+    EXPECT_EQ(texts, claim.texts);
+    // Each door split one wall into the two pieces beside it.
+    EXPECT_EQ(walls, claim.walls + claim.doors);
+
+    // The picture is the whole sheet, with ink along every outside wall and nothing drawn off it.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("plan.png"));
+    const RunResult convert = runVellumet({QStringLiteral("convert"), file, picture});
+    ASSERT_EQ(convert.exitCode, 0) << convert.err.toStdString();
+    const QImage image(picture);
+    const QJsonObject doc = report[QStringLiteral("doc")].toObject();
+    EXPECT_EQ(image.size(), QSize(doc[QStringLiteral("width")].toInt(), doc[QStringLiteral("height")].toInt()));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != 0xFFFFFFFFu)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(outside.isEmpty());
+    EXPECT_TRUE(ink.contains(outside.toAlignedRect().adjusted(1, 1, -1, -1)))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+    // Every piece of hollow wall shows at its middle, those beside the doors too.
+    for (const Found &f : found) {
+        if (f.object[QStringLiteral("type")].toInt() != 27)
+            continue;
+        const QPoint middle = box(f.object).center().toPoint();
+        EXPECT_NE(image.pixel(middle), 0xFFFFFFFFu) << "no wall at " << middle.x() << "," << middle.y();
+    }
+}
+
+void PrintTo(const PlanClaim &claim, std::ostream *out)
+{
+    *out << claim.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ShippedPlans,
+                         ::testing::Values(PlanClaim{"house.vdw", 8, 5, 5, 25, 8, 7},
+                                           PlanClaim{"apartment.vdw", 9, 6, 6, 27, 8, 8}),
+                         [](const auto &info) { return QString::fromLatin1(info.param.file).section('.', 0, 0).toStdString(); });
 
 // The command line is answered before any window system starts, so with no display the usage,
 // the version and mistakes still reach the terminal, and what needs a window says so.

@@ -20,10 +20,13 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 exe="$prefix/bin/vellumet"
 share="$prefix/share"
+check "the program is installed" '[ -x "$exe" ]'
+for name in house apartment shapes; do
+    sample="$share/vellumet/samples/$name.vdw"
+    check "the installed program converts the sample $name" \
+        '[ -s "$sample" ] && "$exe" convert "$sample" "$work/$name.png" && [ -s "$work/$name.png" ]'
+done
 sample="$share/vellumet/samples/house.vdw"
-check "the program and the samples are installed" '[ -x "$exe" ] && [ -s "$sample" ]'
-check "the installed program converts a sample" \
-    '"$exe" convert "$sample" "$work/house.png" && [ -s "$work/house.png" ]'
 check "the program names no folder of the build machine" '! grep -q -F "$source_dir" "$exe"'
 
 check "the desktop entry is valid" 'desktop-file-validate "$share/applications/vellumet.desktop"'

@@ -59,6 +59,6 @@ TEST_P(SampleRender, MatchesTheReferencePixelForPixel)
     EXPECT_EQ(differing, 0) << "first difference at " << first.x() << "," << first.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, SampleRender, ::testing::Values("house", "shapes"));
+INSTANTIATE_TEST_SUITE_P(Shipped, SampleRender, ::testing::Values("house", "apartment", "shapes"));
 
 } // namespace

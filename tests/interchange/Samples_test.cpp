@@ -1,6 +1,7 @@
 // The drawings shipped in samples/ open, save back unchanged and render every object where its
 // record puts it, and nowhere outside what the object says it paints.
 
+#include "SampleDrawings.h"
 #include "TestPaths.h"
 
 #include "core/RecordingUi.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "support/ProcessState.h"
 
@@ -104,10 +106,31 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Samples, ::testing::ValuesIn(sampleFiles()), [
     return QString(info.param).remove(QStringLiteral(".vdw")).toStdString();
 });
 
-TEST(SampleFolder, HoldsTheShippedSamples)
+// The committed samples are what the generator writes now, from the committed libraries: a change
+// to either shows here.
+TEST(SampleFolder, HoldsTheShippedSamplesAsTheGeneratorWritesThem)
 {
-    EXPECT_TRUE(sampleFiles().contains(QStringLiteral("shapes.vdw")));
-    EXPECT_TRUE(sampleFiles().contains(QStringLiteral("house.vdw")));
+    ProcessState processState;
+    RecordingUi recorder;
+    UiScope scope{recorder};
+    QTemporaryDir dir;
+    const QString libraries = QStringLiteral(VELLUMET_LIBRARIES);
+    const struct {
+        const char *file;
+        std::function<bool(const QString &)> write;
+    } samples[] = {
+        {"shapes.vdw", [](const QString &path) { return SampleDrawings::WriteShapes(path); }},
+        {"house.vdw", [&](const QString &path) { return SampleDrawings::WriteHouse(libraries, path); }},
+        {"apartment.vdw", [&](const QString &path) { return SampleDrawings::WriteApartment(libraries, path); }},
+    };
+    for (const auto &sample : samples) {
+        const QString file = QString::fromLatin1(sample.file);
+        EXPECT_TRUE(sampleFiles().contains(file)) << sample.file;
+        ASSERT_TRUE(sample.write(dir.filePath(file))) << sample.file;
+        EXPECT_EQ(contents(dir.filePath(file)), contents(QStringLiteral(VELLUMET_SAMPLES "/") + file))
+            << sample.file << ": run make-drawing samples samples";
+    }
+    EXPECT_TRUE(recorder.messages().empty());
 }
 
 } // namespace

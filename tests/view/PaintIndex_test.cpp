@@ -113,7 +113,7 @@ TEST_P(PaintIndexSamples, EveryTileMatchesTheWholePaint)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, PaintIndexSamples, ::testing::Values("house.vdw", "shapes.vdw"));
+INSTANTIATE_TEST_SUITE_P(Shipped, PaintIndexSamples, ::testing::Values("house.vdw", "apartment.vdw", "shapes.vdw"));
 
 // A box that counts how often it is drawn and asked for its extent; an unbounded one answers
 // that it may paint anywhere.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots: runs the editor (EXE, a build's vellumet) under Xvfb on the
-# sample house and writes docs/manual/pictures/window.png (the whole window) and palette.png (the
-# tool palette). Run it again after a change to what they show, and commit the pictures.
+# sample house and writes into docs/manual/pictures/ window.png (the whole window), palette.png
+# (the tool palette), colors.png, patterns.png, lines.png and libraries.png (the other palettes)
+# library.png (the library manager on the bedroom furniture), and door-first.png and door-cut.png
+# (the door tool after its first click, and the door it cut). Run it again after a change to what
+# they show, look at the pictures, and commit them.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
 
@@ -11,6 +14,7 @@ out="$root/docs/manual/pictures"
 source "$root/tests/gui/xsession.sh"
 require_tools Xvfb xdotool xwd python3
 start_session
+editor_settings=$'DrawDoorInOpenings=true\n'
 start_editor "$exe" "$root/samples/house.vdw"
 sleep 2
 
@@ -26,3 +30,57 @@ xdotool mousemove 291 54 click 1
 palette=$(wait_window "^Tools$")
 sleep 1
 shot palette "$palette"
+
+# The other palettes from the View menu, whose last items are Color, Pattern, Lines and Library
+# Palette: the menu opens on its first item and Up from there wraps round to the last.
+view_item() { # UPS: the item that many places up from the first
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers alt+v
+    sleep 1
+    for _ in $(seq "$1"); do xdotool key --clearmodifiers Up; done
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+}
+view_item 4
+shot colors "$(wait_window "^Colors$")"
+view_item 3
+shot patterns "$(wait_window "^Patterns$")"
+view_item 2
+shot lines "$(wait_window "^Lines$")"
+view_item 1
+libraries=$(wait_window "^Libraries$")
+sleep 1
+shot libraries "$libraries"
+
+# Two buttons to a row, five rows: Bedroom is the first of the third row.
+eval "$(xdotool getwindowgeometry --shell "$libraries")"
+xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT / 2)) click 1
+manager=$(wait_window "Manage Library - Bedroom")
+sleep 1
+shot library "$manager"
+
+# The door tool on the wall between the bedroom and the laundry (at x 460 of the sheet, which lies
+# 91 pixels down in the window at actual size): the first click, the pointer at the other side,
+# then the second click. The pictures show the rooms around it.
+# The manager's Done button, at its bottom right corner.
+eval "$(xdotool getwindowgeometry --shell "$manager")"
+xdotool mousemove $((X + WIDTH - 52)) $((Y + HEIGHT - 23)) click 1
+wait_gone "Manage Library"
+# The palettes float over the window (and show black in its dump): hidden again, the same way.
+for ups in 4 3 2 1; do view_item "$ups"; done
+xdotool mousemove 291 54 click 1
+wait_gone "^Tools$"
+tool d
+xdotool mousemove 460 436 click 1
+sleep 0.3
+xdotool mousemove 460 466
+sleep 0.5
+xwd -id "$window" -silent >"$work/window.xwd"
+python3 "$root/tools/xwd2png.py" "$work/window.xwd" "$out/door-first.png" 300 391 280 230
+xdotool click 1
+sleep 0.3
+xdotool mousemove 700 700
+sleep 0.5
+xwd -id "$window" -silent >"$work/window.xwd"
+python3 "$root/tools/xwd2png.py" "$work/window.xwd" "$out/door-cut.png" 300 391 280 230
+echo "wrote $out/door-first.png and door-cut.png"
