@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots: runs the editor (EXE, a build's vellumet) under Xvfb on the
-# sample house and writes docs/manual/pictures/window.png (the whole window) and palette.png (the
-# tool palette). Run it again after a change to what they show, and commit the pictures.
+# sample house and writes docs/manual/pictures/window.png (the whole window), palette.png (the
+# tool palette) and pattern-editor.png (the Pattern Editor). Run it again after a change to what they show, and commit the pictures.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
 
@@ -26,3 +26,19 @@ xdotool mousemove 291 54 click 1
 palette=$(wait_window "^Tools$")
 sleep 1
 shot palette "$palette"
+
+# The Pattern Editor on a hatch, opened by a double click on the pattern bar (View menu, Pattern
+# Palette: three items above the last).
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers alt+v
+sleep 1
+xdotool key --clearmodifiers Up Up Up Return
+patterns=$(wait_window "^Patterns$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$patterns")"
+# Swatch 6 (the second row's third): 20-pixel swatches, four to a row, 2 apart, from (3, 5).
+xdotool mousemove $((X + 1 + 3 + 2 * 22 + 10)) $((Y + 1 + 5 + 22 + 10)) click --repeat 2 --delay 80 1
+editor=$(wait_window "^Pattern Editor$")
+sleep 1
+shot pattern-editor "$editor"
+xdotool key --clearmodifiers Escape
