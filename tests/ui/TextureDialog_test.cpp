@@ -170,6 +170,43 @@ TEST_F(TextureDialogTest, AssignTextureTakesAPictureAndRefusesWhatIsNone)
     EXPECT_NE(shown.pixel(CTextureDialog::PreviewArea.topLeft()), Red);
 }
 
+// The preview shows the texture at the dialog's scale and turn: stripes 4 pixels wide, magnified,
+// change colour fewer times along a row; turned a quarter, they run the other way.
+TEST_F(TextureDialogTest, PreviewFollowsTheScaleAndTheTurn)
+{
+    QImage stripes(8, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            stripes.setPixel(x, y, x < 4 ? Red : 0xFF0000FF);
+    chosenFile = dir.filePath(QStringLiteral("stripes.png"));
+    ASSERT_TRUE(stripes.save(chosenFile));
+    CTextureDialog dialog(nullptr);
+    dialog.resize(dialog.sizeHint());
+    clickControl(dialog, "1015");
+    // Changes between red and blue along the preview's middle row and column.
+    const auto changes = [&dialog](bool alongRow) {
+        const QImage shown = dialog.grab().toImage();
+        const QRect r = CTextureDialog::PreviewArea.adjusted(2, 2, -2, -2);
+        int count = 0;
+        for (int i = 1; i < (alongRow ? r.width() : r.height()); ++i) {
+            const QPoint a = alongRow ? QPoint(r.left() + i - 1, r.center().y()) : QPoint(r.center().x(), r.top() + i - 1);
+            const QPoint b = alongRow ? QPoint(r.left() + i, r.center().y()) : QPoint(r.center().x(), r.top() + i);
+            // Red or blue, whatever the smoothing between them.
+            count += (qRed(shown.pixel(a)) > qBlue(shown.pixel(a))) != (qRed(shown.pixel(b)) > qBlue(shown.pixel(b)));
+        }
+        return count;
+    };
+    const int plain = changes(true);
+    EXPECT_NEAR(plain, 236 / 4, 2);
+    EXPECT_EQ(changes(false), 0);
+    for (int i = 0; i < 8; ++i)
+        clickControl(dialog, "1016");
+    EXPECT_LT(changes(true), plain * 2 / 3) << "magnified 2.14 times";
+    retypeInto(rotationEdit(dialog), QStringLiteral("90"));
+    EXPECT_EQ(changes(true), 0);
+    EXPECT_GT(changes(false), 0);
+}
+
 // Object Properties' "Texture" button through this dialog: the object takes the texture as one
 // undo step that gives back the saved bytes exactly, and the step redoes.
 TEST_F(TextureDialogTest, ATextureFromObjectPropertiesIsOneUndoStep)

@@ -81,7 +81,7 @@ CTextureDialog::CTextureDialog(const platform::Brush *current, QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(PreviewArea.x(), PreviewArea.y(), 10, 10);
-    layout->setColumnMinimumWidth(0, PreviewArea.width());
+    layout->setColumnMinimumWidth(0, PreviewArea.width() + 6);
     layout->setRowMinimumHeight(0, PreviewArea.height());
     auto *controls = new QGridLayout;
     controls->addWidget(assign, 0, 0, 1, 3);
