@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots: runs the editor (EXE, a build's vellumet) under Xvfb on the
 # sample house and writes docs/manual/pictures/window.png (the whole window), palette.png (the
-# tool palette) and pattern-editor.png (the Pattern Editor). Run it again after a change to what they show, and commit the pictures.
+# tool palette), pattern-editor.png (the Pattern Editor) and texture.png (the Texture dialog). Run it again after a change to what they show, and commit the pictures.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
 
@@ -41,4 +41,38 @@ xdotool mousemove $((X + 1 + 3 + 2 * 22 + 10)) $((Y + 1 + 5 + 22 + 10)) click --
 editor=$(wait_window "^Pattern Editor$")
 sleep 1
 shot pattern-editor "$editor"
+xdotool key --clearmodifiers Escape
+
+# The Texture dialog on the shipped brick, magnified once: a new drawing, a rectangle drawn and
+# picked clear of the palettes, Options > Object Properties... (the third item) and its Texture button.
+wait_gone "^Pattern Editor$"
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers ctrl+n
+sleep 1
+tool r
+drag 500 450 660 570
+tool m
+xdotool mousemove 580 510 click 1
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers alt+o
+sleep 1
+xdotool key --clearmodifiers Down Down Return
+properties=$(wait_window "^Object Properties$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$properties")"
+# The Texture button, right of Change Dimensions below the sizes.
+xdotool mousemove $((X + 185)) $((Y + 216)) click 1
+texture=$(wait_window "^Texture$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$texture")"
+xdotool mousemove $((X + WIDTH - 90)) $((Y + 15)) click 1
+type_into_dialog "^Open$" "$root/resources/Textures/Brick.png"
+xdotool key --clearmodifiers Return
+wait_gone "^Open$"
+sleep 1
+xdotool mousemove $((X + WIDTH - 90)) $((Y + 43)) click 1
+sleep 1
+shot texture "$texture"
+xdotool windowfocus --sync "$texture"
 xdotool key --clearmodifiers Escape
