@@ -118,9 +118,9 @@ public:
                                     (y + 0.5 + (random.unit() - 0.5) * jitter) * size});
     }
     struct Nearest {
-        int cell;       // index of the nearest point
-        double first;   // distance to it
-        double second;  // distance to the next nearest
+        int cell;      // index of the nearest point
+        double first;  // distance to it
+        double second; // distance to the next nearest
     };
     Nearest at(double x, double y) const
     {
@@ -257,8 +257,8 @@ QImage gravel(QSize size)
         if (n.second - n.first < 1.8)
             return shade({60, 56, 50}, 0.8 + 0.3 * s);
         const double h = hashUnit(n.cell, 1, 6);
-        const std::array<double, 3> tint = h < 0.5 ? std::array<double, 3>{150, 146, 140}
-                                                   : std::array<double, 3>{158, 136, 110};
+        const std::array<double, 3> tint =
+            h < 0.5 ? std::array<double, 3>{150, 146, 140} : std::array<double, 3>{158, 136, 110};
         // Lighter towards a pebble's middle.
         const double round = std::clamp(1.1 - n.first / 7.0, 0.55, 1.1);
         return shade(tint, round * (0.8 + 0.25 * hashUnit(n.cell, 2, 7) + 0.15 * s));
@@ -313,8 +313,8 @@ QByteArray pngBytes(const QImage &image)
 std::vector<ShippedTexture> ShippedTextures(QSize size)
 {
     const std::pair<const char *, QImage (*)(QSize)> made[] = {
-        {"Brick.png", brick},   {"Tiles.png", tiles},   {"Wood Boards.png", woodBoards}, {"Stone.png", stone},
-        {"Grass.png", grass},   {"Gravel.png", gravel}, {"Carpet.png", carpet},          {"Concrete.png", concrete},
+        {"Brick.png", brick}, {"Tiles.png", tiles},   {"Wood Boards.png", woodBoards}, {"Stone.png", stone},
+        {"Grass.png", grass}, {"Gravel.png", gravel}, {"Carpet.png", carpet},          {"Concrete.png", concrete},
     };
     std::vector<ShippedTexture> textures;
     for (const auto &[name, draw] : made) {

@@ -302,7 +302,8 @@ TEST_F(CommandLine, InfoJsonReportsTextPenAndBrush)
     ASSERT_EQ(pixels.size(), 64);
     const styling::Pattern horizontal = styling::DefaultPatterns()[1];
     for (int i = 0; i < 64; ++i)
-        EXPECT_EQ(pixels[i].toString(), QStringLiteral("#%1").arg(horizontal[size_t(i)], 8, 16, QLatin1Char('0')).toUpper())
+        EXPECT_EQ(pixels[i].toString(),
+                  QStringLiteral("#%1").arg(horizontal[size_t(i)], 8, 16, QLatin1Char('0')).toUpper())
             << i;
 }
 

@@ -189,7 +189,8 @@ TEST_F(TextureDialogTest, PreviewFollowsTheScaleAndTheTurn)
         const QRect r = CTextureDialog::PreviewArea.adjusted(2, 2, -2, -2);
         int count = 0;
         for (int i = 1; i < (alongRow ? r.width() : r.height()); ++i) {
-            const QPoint a = alongRow ? QPoint(r.left() + i - 1, r.center().y()) : QPoint(r.center().x(), r.top() + i - 1);
+            const QPoint a =
+                alongRow ? QPoint(r.left() + i - 1, r.center().y()) : QPoint(r.center().x(), r.top() + i - 1);
             const QPoint b = alongRow ? QPoint(r.left() + i, r.center().y()) : QPoint(r.center().x(), r.top() + i);
             // Red or blue, whatever the smoothing between them.
             count += (qRed(shown.pixel(a)) > qBlue(shown.pixel(a))) != (qRed(shown.pixel(b)) > qBlue(shown.pixel(b)));

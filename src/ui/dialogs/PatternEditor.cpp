@@ -20,12 +20,13 @@ using styling::PatternEditing;
 constexpr int ReferenceWidth = 480;
 constexpr int ReferenceHeight = 309;
 constexpr int CellSide = 32;
+constexpr int GridSide = CellSide * styling::PatternSide;
 // The pattern tiled at its own size and the colour cells are painted in.
 const QRect SampleArea(300, 13, 128, 128);
 const QRect DrawColorArea(300, 160, 48, 48);
 } // namespace
 
-const QRect CPatternEditor::GridArea(13, 13, CellSide * styling::PatternSide, CellSide * styling::PatternSide);
+const QRect CPatternEditor::GridArea(13, 13, GridSide, GridSide);
 const QRect CPatternEditor::StripArea(12, 278, 16 * PatternEditing::StripCells, 16);
 
 namespace

@@ -120,9 +120,9 @@ void CTextureDialog::UpdatePreview()
     // While the edit holds no rotation in range the preview keeps the last one; OK says why.
     typedRotation(m_rotation->text(), m_texture.rotation);
     const bool texture = m_brush != nullptr;
-    for (QWidget *control : {static_cast<QWidget *>(m_magnify), static_cast<QWidget *>(m_reduce),
-                             static_cast<QWidget *>(m_rotationLabel), static_cast<QWidget *>(m_rotation),
-                             static_cast<QWidget *>(m_spin)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_magnify), static_cast<QWidget *>(m_reduce), static_cast<QWidget *>(m_rotationLabel),
+          static_cast<QWidget *>(m_rotation), static_cast<QWidget *>(m_spin)})
         control->setVisible(texture);
     if (texture)
         styling::ApplyTextureTransform(*m_brush, m_texture,
@@ -137,8 +137,8 @@ void CTextureDialog::paintEvent(QPaintEvent *)
         g.FillRectangle(*m_brush, platform::RectF(PreviewArea.x() + 1.0f, PreviewArea.y() + 1.0f,
                                                   PreviewArea.width() - 2.0f, PreviewArea.height() - 2.0f));
     else
-        g.FillRectangle(platform::Brush(NoTexture), platform::RectF(PreviewArea.x(), PreviewArea.y(),
-                                                                   PreviewArea.width(), PreviewArea.height()));
+        g.FillRectangle(platform::Brush(NoTexture),
+                        platform::RectF(PreviewArea.x(), PreviewArea.y(), PreviewArea.width(), PreviewArea.height()));
 }
 
 bool CTextureDialog::AssignTexture(const QString &path)
