@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package CPack builds from it.
 #   bin/vellumet
-#   share/vellumet/        manual.pdf, samples/, Library/ (the shipped libraries), and Textures/ where the tree has them
+#   share/vellumet/        manual.pdf, samples/, Library/ (the shipped libraries), Textures/
 #   share/applications/    the desktop entry; share/icons/hicolor/ the icon; share/mime/packages/
 #   share/thumbnailers/    the file managers' thumbnail command; share/man/man1/vellumet.1
 # The program finds its folders relative to its own location, so the prefix is chosen at install
@@ -14,19 +14,18 @@ install(TARGETS vellumet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(VELLUMET_SHARE ${CMAKE_INSTALL_DATADIR}/vellumet)
 install(DIRECTORY samples/ DESTINATION ${VELLUMET_SHARE}/samples FILES_MATCHING PATTERN "*.vdw")
-# The shipped libraries, installed and copied beside the program in the build tree, where
-# LibraryFolder() finds them either way.
-file(GLOB shipped_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/Library/*.vlb)
-foreach(library ${shipped_libraries})
-    get_filename_component(name "${library}" NAME)
-    configure_file("${library}" "${CMAKE_BINARY_DIR}/Library/${name}" COPYONLY)
-endforeach()
-install(DIRECTORY resources/Library/ DESTINATION ${VELLUMET_SHARE}/Library FILES_MATCHING PATTERN "*.vlb")
-# The textures join the install as the tree gains them.
-foreach(folder Textures)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder})
-        install(DIRECTORY ${folder}/ DESTINATION ${VELLUMET_SHARE}/${folder})
-    endif()
+# The shipped libraries and textures, installed and copied beside the program in the build tree,
+# where LibraryFolder() and TexturesFolder() find them either way.
+foreach(shipped Library:vlb Textures:png)
+    string(REPLACE ":" ";" shipped "${shipped}")
+    list(GET shipped 0 folder)
+    list(GET shipped 1 extension)
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${folder}/*.${extension})
+    foreach(file ${files})
+        get_filename_component(name "${file}" NAME)
+        configure_file("${file}" "${CMAKE_BINARY_DIR}/${folder}/${name}" COPYONLY)
+    endforeach()
+    install(DIRECTORY resources/${folder}/ DESTINATION ${VELLUMET_SHARE}/${folder} FILES_MATCHING PATTERN "*.${extension}")
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/manual.pdf DESTINATION ${VELLUMET_SHARE})
 

@@ -2,6 +2,7 @@
 //   make-drawing generate OUT.vdw COUNT [SEED]   COUNT objects of every kind on a grid
 //   make-drawing samples DIR [LIBRARIES]         the sample drawings of samples/
 //   make-drawing libraries DIR                   the shipped libraries of resources/Library/
+//   make-drawing textures DIR                    the shipped textures of resources/Textures/
 //   make-drawing dxf OUT.dxf COUNT [SEED]        COUNT lines, arcs, circles and polylines as DXF
 //   make-drawing legacy DIR                      drawings and a library of the older program
 
@@ -10,6 +11,7 @@
 #include "GenerateLegacy.h"
 #include "SampleDrawings.h"
 #include "ShippedLibraries.h"
+#include "ShippedTextures.h"
 
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
@@ -80,6 +82,8 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("libraries") && args.size() == 1)
         return WriteShippedLibraries(args[0]) ? 0 : 1;
+    if (command == QLatin1String("textures") && args.size() == 1)
+        return WriteShippedTextures(args[0]) ? 0 : 1;
     if (command == QLatin1String("legacy") && args.size() == 1) {
         const QDir dir(args[0]);
         for (const auto &[name, bytes] : LegacyBuild::SampleFiles()) {

@@ -6,7 +6,9 @@
 #include "objects/AbstractText.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
+#include "styling/TextureTransform.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,18 +59,49 @@ template <typename Fn> void forEachObject(const CLinkList &list, Fn fn)
             fn(*node->object);
 }
 
+QString argbText(platform::ARGB color)
+{
+    return QStringLiteral("#%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
+}
+
 // The outline: colour as #AARRGGBB, width in drawing units, the dash style's number and the cap
 // kinds of the two ends.
 QJsonObject penJson(const CDrawObject &object)
 {
     const platform::Pen &pen = *object.GetPen();
     return QJsonObject{
-        {QStringLiteral("color"), QStringLiteral("#%1").arg(pen.GetColor(), 8, 16, QLatin1Char('0')).toUpper()},
+        {QStringLiteral("color"), argbText(pen.GetColor())},
         {QStringLiteral("width"), double(pen.GetWidth())},
         {QStringLiteral("dash"), int(pen.GetDashStyle())},
         {QStringLiteral("startCap"), object.GetStartCap()},
         {QStringLiteral("endCap"), object.GetEndCap()},
     };
+}
+
+// The fill: its kind ("solid", "texture"), a solid colour, or a texture's size, scale and turn;
+// a texture of a palette pattern's size (8 by 8) lists its 64 pixels, row by row.
+QJsonObject brushJson(const platform::Brush &brush)
+{
+    if (brush.GetType() == platform::BrushTypeSolidColor)
+        return QJsonObject{{QStringLiteral("kind"), QStringLiteral("solid")},
+                           {QStringLiteral("color"), argbText(brush.GetColor())}};
+    QJsonObject json{{QStringLiteral("kind"), QStringLiteral("texture")}};
+    const platform::Image *image = brush.GetImage();
+    if (!image)
+        return json;
+    const styling::TextureTransform shown = styling::ReadTextureTransform(brush.GetTransform());
+    json.insert(QStringLiteral("size"), QJsonArray{image->GetWidth(), image->GetHeight()});
+    json.insert(QStringLiteral("scale"), double(shown.scale));
+    json.insert(QStringLiteral("rotation"), shown.rotation);
+    if (image->GetWidth() == 8 && image->GetHeight() == 8) {
+        const QImage pixels = image->ToQImage().convertToFormat(QImage::Format_ARGB32);
+        QJsonArray values;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                values.append(argbText(pixels.pixel(x, y)));
+        json.insert(QStringLiteral("pixels"), values);
+    }
+    return json;
 }
 
 QJsonObject objectJson(const CDrawObject &object)
@@ -87,6 +120,8 @@ QJsonObject objectJson(const CDrawObject &object)
         json.insert(QStringLiteral("text"), text->GetText());
     if (object.GetPen())
         json.insert(QStringLiteral("pen"), penJson(object));
+    if (const platform::Brush *brush = object.GetBrush(); brush && brush->GetType() != platform::BrushTypeNone)
+        json.insert(QStringLiteral("brush"), brushJson(*brush));
     // Groups list their members, nested groups included, with the same fields.
     if (const auto *group = dynamic_cast<const CGroup *>(&object)) {
         QJsonArray members;

@@ -16,7 +16,9 @@
 #include "platform/SvgPicture.h"
 #include "ui/QtUi.h"
 #include "ui/dialogs/ObjectDialogs.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "ui/dialogs/StartupSettingDialog.h"
+#include "ui/dialogs/TextureDialog.h"
 #include "ui/widgets/FileDropFilter.h"
 
 namespace
@@ -189,6 +191,8 @@ int CTarnApp::run(StartupServices services, QStringList arguments)
     const UiScope scope(boxes);
     ObjectDialogs dialogs;
     const ObjectPromptsScope prompts(dialogs);
+    // Object Properties' "Texture" button runs the texture dialog.
+    CObjectPropertiesDialog::setTextureChooser(&CTextureDialog::Choose);
     CTarnApp app(std::move(services), std::move(arguments));
     if (!app.InitInstance())
         return app.exitCode();

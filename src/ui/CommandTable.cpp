@@ -528,7 +528,7 @@ std::vector<CommandRecord> CCommandTable::build()
     add(styleCommand(LoadPatternPalette, "Load Pattern Palette", "Load a pattern palette from a file"));
     add(styleCommand(SetDefaultPalette, "Set current palette as default",
                      "Start the program with the current pattern palette"));
-    add(later(EditPattern, "Edit Pattern...", "Change the current pattern of the palette"));
+    add(styleCommand(EditPattern, "Edit Pattern...", "Change the patterns of the pattern palette"));
 
     // Key assist
     // The menu items and the large bar's buttons toggle the same two assists.

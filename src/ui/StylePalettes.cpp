@@ -13,6 +13,7 @@
 #include "tools/ToolManager.h"
 #include "ui/MainFrame.h"
 #include "ui/dialogs/ColorEditor.h"
+#include "ui/dialogs/PatternEditor.h"
 #include "ui/palettes/SwatchBar.h"
 #include "ui/widgets/ColorShow.h"
 
@@ -98,7 +99,8 @@ CStylePalettes::CStylePalettes(CMainFrame &frame)
       m_patterns(
           new CSwatchBar(QStringLiteral("Patterns"), FirstPatternCommand, LoadString(IDS_PATTERN_BAR_TIP), &frame)),
       m_size(settings().PaletteZoom == 1 ? 1 : 2), m_fileDialog(standardFileDialog),
-      m_runColorEditor([](CColorEditor &editor) { return editor.exec() == QDialog::Accepted; })
+      m_runColorEditor([](CColorEditor &editor) { return editor.exec() == QDialog::Accepted; }),
+      m_runPatternEditor([](CPatternEditor &editor) { return editor.exec() == QDialog::Accepted; })
 {
     m_colors->setObjectName(QStringLiteral("ColorNBar"));
     m_patterns->setObjectName(QStringLiteral("PatternNBar"));
@@ -107,6 +109,11 @@ CStylePalettes::CStylePalettes(CMainFrame &frame)
     m_patterns->onClick = [this](int item, Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             OnPatternClick(item);
+    };
+    // The no-pattern item has nothing to edit.
+    m_patterns->onDoubleClick = [this](int item) {
+        if (item > 0)
+            EditPatterns(item - 1);
     };
     loadDefaultPatterns();
     RebuildColorBar();
@@ -222,6 +229,9 @@ bool CStylePalettes::OnCommand(int command)
     case EditColor:
         EditColors(-1);
         return true;
+    case EditPattern:
+        EditPatterns(-1);
+        return true;
     default:
         return false;
     }
@@ -244,6 +254,17 @@ bool CStylePalettes::EditColors(int preselected)
         styling::paletteColors() = editor.colors();
     if (accepted || preselected < 0)
         RebuildColorBar();
+    return accepted;
+}
+
+bool CStylePalettes::EditPatterns(int preselected)
+{
+    CPatternEditor editor(styling::palettePatterns(), preselected, &m_frame);
+    const bool accepted = m_runPatternEditor(editor);
+    if (accepted)
+        styling::palettePatterns() = editor.patterns();
+    if (accepted || preselected < 0)
+        RebuildPatternBar();
     return accepted;
 }
 

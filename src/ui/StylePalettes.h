@@ -8,6 +8,7 @@
 
 class CMainFrame;
 class CColorEditor;
+class CPatternEditor;
 class CSwatchBar;
 class QWidget;
 
@@ -23,6 +24,7 @@ public:
 
     // Runs the colour editor; true when it closed with OK. Replaceable, so tests can drive it.
     using EditorRun = std::function<bool(CColorEditor &editor)>;
+    using PatternEditorRun = std::function<bool(CPatternEditor &editor)>;
 
     explicit CStylePalettes(CMainFrame &frame);
     ~CStylePalettes();
@@ -31,10 +33,13 @@ public:
     CSwatchBar *patternBar() const { return m_patterns; }
     FileDialog &fileDialog() { return m_fileDialog; }
     EditorRun &colorEditorRun() { return m_runColorEditor; }
+    PatternEditorRun &patternEditorRun() { return m_runPatternEditor; }
 
     // "Edit Color...": the palette editor; `preselected` is the colour double-clicked, or -1.
     // The bar is rebuilt after the command whatever the answer, after a double click only on OK.
     bool EditColors(int preselected);
+    // "Edit Pattern...": the same for the pattern palette; `preselected` is a pattern index.
+    bool EditPatterns(int preselected);
 
     // Lays both bars out for the palette size (1 small, 2 large).
     void Relayout(int paletteSize);
@@ -68,4 +73,5 @@ private:
     int m_size;
     FileDialog m_fileDialog;
     EditorRun m_runColorEditor;
+    PatternEditorRun m_runPatternEditor;
 };

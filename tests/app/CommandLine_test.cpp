@@ -10,6 +10,7 @@
 #include "objects/ObjectFactory.h"
 #include "objects/Rectangle.h"
 #include "objects/Text.h"
+#include "styling/PaletteBrushes.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,8 +225,8 @@ TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
     EXPECT_FALSE(layers[5].toObject()[QStringLiteral("inUse")].toBool());
 }
 
-// Each object reports its outline, and a text its text.
-TEST_F(CommandLine, InfoJsonReportsTextAndPen)
+// Each object reports its outline and its fill, and a text its text.
+TEST_F(CommandLine, InfoJsonReportsTextPenAndBrush)
 {
     const platform::Pen textPen(0xFFFFFFFF, 1.0f);
     const platform::Brush ink(0xFF000000);
@@ -244,6 +245,16 @@ TEST_F(CommandLine, InfoJsonReportsTextAndPen)
     ASSERT_TRUE(line->FinishCreate(true));
     line->SetLineCaps(3, 9);
     store().lists[0]->Append(line.release());
+    // A palette pattern, magnified and turned as the texture dialog does.
+    const platform::Pen outline(0xFF000000, 1.0f);
+    platform::Brush hatch = styling::PatternBrush(styling::DefaultPatterns()[1]);
+    hatch.ScaleTransform(2, 2);
+    hatch.RotateTransform(30);
+    auto box = std::make_unique<CRectangle>(&outline, &hatch);
+    box->AddPoint({300, 10});
+    box->TrackPoint({400, 90});
+    ASSERT_TRUE(box->FinishCreate(true));
+    store().lists[0]->Append(box.release());
     const QString file = put("styled.vdw", writeDrawing());
 
     const RunResult run = runVellumet({QStringLiteral("info"), file, QStringLiteral("--json")});
@@ -253,18 +264,21 @@ TEST_F(CommandLine, InfoJsonReportsTextAndPen)
                                    .toArray()[0]
                                    .toObject()[QStringLiteral("objects")]
                                    .toArray();
-    ASSERT_EQ(objects.size(), 3);
+    ASSERT_EQ(objects.size(), 4);
     const struct {
         const char *text; // null: no text reported
         const char *color;
         double width;
         int dash, startCap, endCap;
+        const char *brush; // the fill's kind; null: no fill reported
+        const char *brushColor;
     } expected[] = {
-        {nullptr, "#FF000000", 1.5, 0, 0, 0},
-        {"Hall\nStairs", "#FFFFFFFF", 1.0, 0, 0, 0},
-        {nullptr, "#FF2040C0", 2.0, 3, 3, 9},
+        {nullptr, "#FF000000", 1.5, 0, 0, 0, "solid", "#FF80A0C0"},
+        {"Hall\nStairs", "#FFFFFFFF", 1.0, 0, 0, 0, "solid", "#FF000000"},
+        {nullptr, "#FF2040C0", 2.0, 3, 3, 9, nullptr, nullptr},
+        {nullptr, "#FF000000", 1.0, 0, 0, 0, "texture", nullptr},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const QJsonObject object = objects[i].toObject();
         EXPECT_EQ(object.contains(QStringLiteral("text")), expected[i].text != nullptr);
@@ -276,7 +290,25 @@ TEST_F(CommandLine, InfoJsonReportsTextAndPen)
         EXPECT_EQ(pen[QStringLiteral("dash")].toInt(), expected[i].dash);
         EXPECT_EQ(pen[QStringLiteral("startCap")].toInt(), expected[i].startCap);
         EXPECT_EQ(pen[QStringLiteral("endCap")].toInt(), expected[i].endCap);
+        const QJsonObject brush = object[QStringLiteral("brush")].toObject();
+        EXPECT_EQ(object.contains(QStringLiteral("brush")), expected[i].brush != nullptr);
+        if (expected[i].brush)
+            EXPECT_EQ(brush[QStringLiteral("kind")].toString(), QString::fromLatin1(expected[i].brush));
+        if (expected[i].brushColor)
+            EXPECT_EQ(brush[QStringLiteral("color")].toString(), QString::fromLatin1(expected[i].brushColor));
     }
+    // The pattern: its size, scale, turn and its 64 pixels, the horizontal hatch's line on top.
+    const QJsonObject texture = objects[3].toObject()[QStringLiteral("brush")].toObject();
+    EXPECT_EQ(texture[QStringLiteral("size")].toArray(), (QJsonArray{8, 8}));
+    EXPECT_NEAR(texture[QStringLiteral("scale")].toDouble(), 2.0, 1e-5);
+    EXPECT_EQ(texture[QStringLiteral("rotation")].toInt(), 30);
+    const QJsonArray pixels = texture[QStringLiteral("pixels")].toArray();
+    ASSERT_EQ(pixels.size(), 64);
+    const styling::Pattern horizontal = styling::DefaultPatterns()[1];
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(pixels[i].toString(),
+                  QStringLiteral("#%1").arg(horizontal[size_t(i)], 8, 16, QLatin1Char('0')).toUpper())
+            << i;
 }
 
 TEST_F(CommandLine, InfoTextIsAReport)

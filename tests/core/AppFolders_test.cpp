@@ -17,17 +17,20 @@ class AppFolderChoice : public testing::TestWithParam<FolderLayout>
 {
 };
 
+// The library and the texture folder follow the same rule.
 TEST_P(AppFolderChoice, PrefersTheFolderBesideTheExecutable)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QDir dir(root.path());
-    ASSERT_TRUE(dir.mkpath(QStringLiteral("usr/bin")));
-    for (const QString &folder : GetParam().folders)
-        ASSERT_TRUE(dir.mkpath(folder));
-    EXPECT_EQ(AppFolder(dir.filePath(QStringLiteral("usr/bin")), QStringLiteral("Library")),
-              dir.filePath(GetParam().expected))
-        << GetParam().description;
+    for (const QString name : {QStringLiteral("Library"), QStringLiteral("Textures")}) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        QDir dir(root.path());
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("usr/bin")));
+        for (QString folder : GetParam().folders)
+            ASSERT_TRUE(dir.mkpath(folder.replace(QStringLiteral("Library"), name)));
+        EXPECT_EQ(AppFolder(dir.filePath(QStringLiteral("usr/bin")), name),
+                  dir.filePath(QString(GetParam().expected).replace(QStringLiteral("Library"), name)))
+            << GetParam().description << " " << name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,16 +23,6 @@ keys() {
     sleep 0.5
 }
 
-drag() { # from x y to x y, with moves on the way as a hand drags
-    xdotool mousemove "$1" "$2" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.3
-}
-
 # Saves with Ctrl+S (the first time into the save dialog) and keeps a copy of the file as NAME.
 saved=""
 save_as() {

@@ -15,26 +15,6 @@ require_tools Xvfb xdotool "$python"
 start_session
 start_editor "$exe"
 
-drag() { # from x y to x y, with moves on the way as a hand drags
-    xdotool mousemove "$1" "$2" mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.5
-}
-
-# A menu opened by its key, then walked with the arrow keys given.
-menu() {
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" --clearmodifiers "$1"
-    sleep 1
-    shift
-    xdotool key --clearmodifiers "$@"
-    sleep 0.5
-}
-
 # The text tool is the third item of the Tools menu; a two-line box is dragged out for the text
 # (a click makes a box one line high, which refuses a second line).
 menu alt+t Down Down Return

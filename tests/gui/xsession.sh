@@ -6,6 +6,8 @@
 #                           first-run question, plus the lines of $editor_settings), its window
 #                           ($window) at 0,0, 1200 x 800, focused
 #   tool KEY                the Tools menu opened by its key, then the item of KEY chosen
+#   drag X1 Y1 X2 Y2        a drag with the left button
+#   menu KEY ARROWS...      a menu opened by its key and walked with the keys given
 # Whatever is started is stopped at exit.
 
 pids=()
@@ -59,6 +61,28 @@ tool() {
     # The menu is open once a popup window maps; a loaded machine takes its time.
     sleep 1
     xdotool key --clearmodifiers "$1"
+    sleep 0.5
+}
+
+# drag X1 Y1 X2 Y2: the left button dragged from one point to the other, with moves on the way as
+# a hand drags.
+drag() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove $(($1 + ($3 - $1) * step / 6)) $(($2 + ($4 - $2) * step / 6))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+# menu KEY ARROWS...: a menu of the main window opened by its key, then walked with the keys given.
+menu() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers "$1"
+    sleep 1
+    shift
+    xdotool key --clearmodifiers "$@"
     sleep 0.5
 }
 

@@ -27,6 +27,9 @@ for name in house apartment shapes; do
         '[ -s "$sample" ] && "$exe" convert "$sample" "$work/$name.png" && [ -s "$work/$name.png" ]'
 done
 sample="$share/vellumet/samples/house.vdw"
+check "the eight textures are installed as pictures" \
+    '[ "$(find "$share/vellumet/Textures" -name "*.png" | wc -l)" -eq 8 ] &&
+     [ "$(head -c 8 "$share/vellumet/Textures/Brick.png" | od -An -tx1 | tr -d " \n")" = 89504e470d0a1a0a ]'
 check "the program names no folder of the build machine" '! grep -q -F "$source_dir" "$exe"'
 
 check "the desktop entry is valid" 'desktop-file-validate "$share/applications/vellumet.desktop"'
@@ -110,6 +113,7 @@ dpkg-deb -c "$deb" | grep -v '^d' | sed -E 's#^([^ ]+ +){5}##; s#^\./usr/##' | s
 (cd "$prefix" && find . -type f -o -type l) | sed 's#^\./##' | sort >"$work/installed"
 check "the package holds every installed file ($(wc -l <"$work/installed") files)" \
     'diff "$work/installed" "$work/packaged"'
+check "the package holds the textures" '[ "$(grep -c "^share/vellumet/Textures/.*\.png$" "$work/packaged")" -eq 8 ]'
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 libdxflib libgif libopencv-core fonts-liberation2 \

@@ -19,6 +19,7 @@
 #include "ui/MainFrame.h"
 #include "ui/StylePalettes.h"
 #include "ui/dialogs/ColorEditor.h"
+#include "ui/dialogs/PatternEditor.h"
 #include "ui/palettes/SwatchBar.h"
 #include "ui/widgets/ColorShow.h"
 #include "view/TarnView.h"
@@ -440,6 +441,58 @@ TEST_F(StylePalettesFixture, ColorEditorChangesThePaletteOnlyWithOk)
     EXPECT_TRUE(frame->OnCommand(EditColor));
     EXPECT_EQ(styling::paletteColors().size(), 257u);
     EXPECT_EQ(palettes().colorBar()->swatches().size(), 256u) << "the bar shows at most 256";
+}
+
+TEST_F(StylePalettesFixture, PatternEditorChangesThePaletteOnlyWithOk)
+{
+    // A double click on a pattern opens the editor on it; a click on a grid cell paints in the
+    // chosen colour, made opaque, and Save puts the pattern back in its place.
+    const styling::Pattern horizontal = styling::palettePatterns()[1];
+    palettes().patternEditorRun() = [](CPatternEditor &editor) {
+        EXPECT_EQ(editor.editing().selected(), 1);
+        editor.chooseColor = [](const QColor &, QWidget *) { return QColor(0x12, 0x34, 0x56, 0x80); };
+        editor.findChild<QPushButton *>(QStringLiteral("1044"))->click();
+        const QPoint cell = CPatternEditor::GridArea.topLeft() + QPoint(32 * 3 + 16, 32 * 2 + 16);
+        QTest::mouseClick(editor.canvas(), Qt::LeftButton, Qt::NoModifier, cell);
+        editor.findChild<QPushButton *>(QStringLiteral("1042"))->click();
+        return true;
+    };
+    QWidget *swatch = palettes().patternBar()->swatches()[2];
+    QTest::mouseDClick(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    styling::Pattern expected = horizontal;
+    expected[2 * 8 + 3] = 0xFF123456;
+    EXPECT_EQ(styling::palettePatterns()[1], expected);
+    EXPECT_EQ(styling::palettePatterns().size(), 54u);
+
+    // The no-pattern item has no editor.
+    bool ran = false;
+    palettes().patternEditorRun() = [&ran](CPatternEditor &) { return ran = true; };
+    swatch = palettes().patternBar()->swatches()[0];
+    QTest::mouseDClick(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    EXPECT_FALSE(ran);
+
+    // From the menu command: Cancel leaves the palette; a strip click and Delete, then OK, remove
+    // the pattern clicked and the bar follows.
+    palettes().patternEditorRun() = [](CPatternEditor &editor) {
+        editor.findChild<QPushButton *>(QStringLiteral("1043"))->click();
+        return false;
+    };
+    frame->UpdateCommandUi();
+    ASSERT_TRUE(frame->action(EditPattern)->isEnabled());
+    EXPECT_TRUE(frame->OnCommand(EditPattern));
+    EXPECT_EQ(styling::palettePatterns().size(), 54u);
+    palettes().patternEditorRun() = [](CPatternEditor &editor) {
+        const QPoint strip = CPatternEditor::StripArea.topLeft() + QPoint(16 * 4 + 8, 8);
+        QTest::mouseClick(editor.canvas(), Qt::LeftButton, Qt::NoModifier, strip);
+        EXPECT_EQ(editor.editing().selected(), 4);
+        editor.findChild<QPushButton *>(QStringLiteral("1040"))->click();
+        return true;
+    };
+    const styling::Pattern fifth = styling::palettePatterns()[5];
+    EXPECT_TRUE(frame->OnCommand(EditPattern));
+    ASSERT_EQ(styling::palettePatterns().size(), 53u);
+    EXPECT_EQ(styling::palettePatterns()[4], fifth);
+    EXPECT_EQ(palettes().patternBar()->swatches().size(), 54u);
 }
 
 TEST_F(StylePalettesFixture, KeyAssistTogglesFromMenuAndBarAndDeleteRemovesTheSelection)

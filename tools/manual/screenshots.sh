@@ -3,7 +3,8 @@
 # sample house and writes into docs/manual/pictures/ window.png (the whole window), palette.png
 # (the tool palette), colors.png, patterns.png, lines.png and libraries.png (the other palettes)
 # library.png (the library manager on the bedroom furniture), and door-first.png and door-cut.png
-# (the door tool after its first click, and the door it cut). Run it again after a change to what
+# (the door tool after its first click, and the door it cut),
+# pattern-editor.png (the Pattern Editor) and texture.png (the Texture dialog). Run it again after a change to what
 # they show, look at the pictures, and commit them.
 # Usage: tools/manual/screenshots.sh EXE. Needs Xvfb, xdotool and xwd.
 set -euo pipefail
@@ -84,3 +85,53 @@ sleep 0.5
 xwd -id "$window" -silent >"$work/window.xwd"
 python3 "$root/tools/xwd2png.py" "$work/window.xwd" "$out/door-cut.png" 300 391 280 230
 echo "wrote $out/door-first.png and door-cut.png"
+
+# The Pattern Editor on a hatch, opened by a double click on the pattern bar (View menu, Pattern
+# Palette: three items above the last).
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers alt+v
+sleep 1
+xdotool key --clearmodifiers Up Up Up Return
+patterns=$(wait_window "^Patterns$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$patterns")"
+# Swatch 6 (the second row's third): 20-pixel swatches, four to a row, 2 apart, from (3, 5).
+xdotool mousemove $((X + 1 + 3 + 2 * 22 + 10)) $((Y + 1 + 5 + 22 + 10)) click --repeat 2 --delay 80 1
+editor=$(wait_window "^Pattern Editor$")
+sleep 1
+shot pattern-editor "$editor"
+xdotool key --clearmodifiers Escape
+
+# The Texture dialog on the shipped brick, magnified once: a new drawing, a rectangle drawn and
+# picked clear of the palettes, Options > Object Properties... (the third item) and its Texture button.
+wait_gone "^Pattern Editor$"
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers ctrl+n
+sleep 1
+tool r
+drag 500 450 660 570
+tool m
+xdotool mousemove 580 510 click 1
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers alt+o
+sleep 1
+xdotool key --clearmodifiers Down Down Return
+properties=$(wait_window "^Object Properties$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$properties")"
+# The Texture button, right of Change Dimensions below the sizes.
+xdotool mousemove $((X + 185)) $((Y + 216)) click 1
+texture=$(wait_window "^Texture$")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$texture")"
+xdotool mousemove $((X + WIDTH - 90)) $((Y + 15)) click 1
+type_into_dialog "^Open$" "$root/resources/Textures/Brick.png"
+xdotool key --clearmodifiers Return
+wait_gone "^Open$"
+sleep 1
+xdotool mousemove $((X + WIDTH - 90)) $((Y + 43)) click 1
+sleep 1
+shot texture "$texture"
+xdotool windowfocus --sync "$texture"
+xdotool key --clearmodifiers Escape
