@@ -105,8 +105,10 @@ xdotool key --clearmodifiers Escape
 # The Texture dialog on the shipped brick, magnified once: a new drawing, a rectangle drawn and
 # picked clear of the palettes, Options > Object Properties... (the third item) and its Texture button.
 wait_gone "^Pattern Editor$"
-xdotool windowfocus --sync "$window"
-xdotool key --window "$window" --clearmodifiers ctrl+n
+# A new editor on a new drawing: the house the door was cut into is left unsaved.
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+start_editor "$exe"
 sleep 1
 tool r
 drag 500 450 660 570
