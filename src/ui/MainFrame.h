@@ -157,6 +157,8 @@ private:
     void CreatePalettes();
     // Where the palettes are, into the settings that bring them back there at the next start.
     void StorePalettePositions();
+    // Docks `palette` at the edge saved in `dock`, or floats it at `place`.
+    void PlacePalette(CFloatingPalette *palette, int dock, QPoint place);
     QRect MenuArea() const;
     void RefreshRecentFiles();
     bool SaveTo(const QString &path);
@@ -178,7 +180,8 @@ private:
     CFloatingToolBar *m_smallLibraries = nullptr;
     std::unique_ptr<CLibraryCommands> m_library;
     std::unique_ptr<CStylePalettes> m_style;
-    // A palette that exists in both sizes, with the settings that keep each size's place.
+    // A palette that exists in both sizes, with the settings that keep each size's place and the
+    // frame edge it is docked at.
     struct SizedPalettes {
         CFloatingPalette *large;
         CFloatingPalette *small;
@@ -186,6 +189,8 @@ private:
         int AppSettings::*largeY;
         int AppSettings::*smallX;
         int AppSettings::*smallY;
+        int AppSettings::*largeDock;
+        int AppSettings::*smallDock;
     };
     std::vector<SizedPalettes> m_sizedPalettes;
     std::unique_ptr<CRecentFileList> m_ownRecent;
