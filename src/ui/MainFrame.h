@@ -143,6 +143,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // None: the main window's own menu of bars and docked palettes would hide them past the main
+    // bar's buttons and the View menu.
+    QMenu *createPopupMenu() override { return nullptr; }
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -383,6 +385,8 @@ TEST_F(PaletteFixture, ASizeChangeSwapsThePalettes)
     ASSERT_TRUE(f.largeToolPalette()->isVisible());
 
     f.OnPaletteSizeChange(2, 1);
+    // As Preferences leaves it: the bar of the new size shows the palette checked at once.
+    EXPECT_TRUE(f.smallBar()->button(ToolPalette)->isChecked());
     settings().PaletteZoom = 1;
     f.UpdateCommandUi();
     EXPECT_FALSE(f.largeToolPalette()->isVisible());
@@ -414,6 +418,10 @@ TEST_F(PaletteFixture, DockedAndFloatingPalettesComeBackAsTheyWereLeft)
     ASSERT_TRUE(tools->isVisible());
     EXPECT_TRUE(f.IsChecked(ToolPalette)) << "a docked palette counts as shown";
     EXPECT_EQ(tools->place(), floatedAt) << "docked, it keeps the place it floats at";
+    // A right click on a docked palette offers no menu that would hide it.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), tools->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(tools, &menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     f.OnCommand(LinesPalette);
     f.linesPalette()->setPlace(QPoint(260, 190));
     // A place that lies off every screen by the next start (a monitor taken away).
