@@ -34,6 +34,14 @@ constexpr BarPosition barPositions[] = {
     {"CapBar2_X", &AppSettings::CapBar2_X},         {"CapBar2_Y", &AppSettings::CapBar2_Y},
 };
 
+// The frame edge each palette is docked at, 0 for floating; stored the same way.
+constexpr BarPosition barDocks[] = {
+    {"ColorNBar_Dock", &AppSettings::ColorNBar_Dock},     {"PatternNBar_Dock", &AppSettings::PatternNBar_Dock},
+    {"ToolBar1_Dock", &AppSettings::ToolBar1_Dock},       {"LibraryBar1_Dock", &AppSettings::LibraryBar1_Dock},
+    {"CapBar1_Dock", &AppSettings::CapBar1_Dock},         {"ToolBar2_Dock", &AppSettings::ToolBar2_Dock},
+    {"LibraryBar2_Dock", &AppSettings::LibraryBar2_Dock}, {"CapBar2_Dock", &AppSettings::CapBar2_Dock},
+};
+
 } // namespace
 
 int ReadWizard(const SettingsSection &section)
@@ -83,6 +91,8 @@ void LoadSettings(const SettingsSection &section, bool readPaletteZoom)
     s.ShowToolbarsFloated = section.readBool("ShowToolbarsFloated", defaults.ShowToolbarsFloated);
     for (const BarPosition &bar : barPositions)
         s.*bar.field = section.readInt(bar.name, defaults.*bar.field);
+    for (const BarPosition &bar : barDocks)
+        s.*bar.field = section.readInt(bar.name, defaults.*bar.field);
     s.Wizard = ReadWizard(section);
 }
 
@@ -119,6 +129,8 @@ void SaveSettings(SettingsSection &section)
     section.writeBool("DrawDoorInOpenings", s.DrawDoorInOpenings);
     section.writeBool("ShowToolbarsFloated", s.ShowToolbarsFloated);
     for (const BarPosition &bar : barPositions)
+        section.writeInt(bar.name, s.*bar.field);
+    for (const BarPosition &bar : barDocks)
         section.writeInt(bar.name, s.*bar.field);
     section.writeInt("Wizard", 0);
 }

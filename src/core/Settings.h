@@ -51,6 +51,16 @@ struct AppSettings {
     int LibraryBar2_Y = -1;
     int CapBar2_X = -1;
     int CapBar2_Y = -1;
+    // Where each palette is docked: 0 floating (as palettes start), else the frame edge as Qt
+    // numbers it (1 left, 2 right, 4 top, 8 bottom).
+    int ColorNBar_Dock = 0;
+    int PatternNBar_Dock = 0;
+    int ToolBar1_Dock = 0;
+    int LibraryBar1_Dock = 0;
+    int CapBar1_Dock = 0;
+    int ToolBar2_Dock = 0;
+    int LibraryBar2_Dock = 0;
+    int CapBar2_Dock = 0;
     int Wizard = 1; // 1: ask for the palette size at start
 
     // Lives only while the application runs.

@@ -47,7 +47,7 @@ public:
 
     // Ends whatever gesture is in progress without finishing it: an unfinished shape is deleted
     // and its undo bracket closed with what the gesture did so far.
-    void CancelGesture();
+    void CancelGesture() override;
 
     // Closes the text entry box when it is open (its text goes to the drawing); true when it was.
     bool CloseTextEntry();

@@ -319,15 +319,18 @@ void CMainFrame::CreatePalettes()
     m_largeTools = new CToolPalette(2, this);
     m_smallTools = new CToolPalette(1, this);
     m_sizedPalettes.push_back({m_largeTools, m_smallTools, &AppSettings::ToolBar1_X, &AppSettings::ToolBar1_Y,
-                               &AppSettings::ToolBar2_X, &AppSettings::ToolBar2_Y});
+                               &AppSettings::ToolBar2_X, &AppSettings::ToolBar2_Y, &AppSettings::ToolBar1_Dock,
+                               &AppSettings::ToolBar2_Dock});
     m_largeLines = new CCapToolBar(2, this);
     m_smallLines = new CCapToolBar(1, this);
     m_sizedPalettes.push_back({m_largeLines, m_smallLines, &AppSettings::CapBar1_X, &AppSettings::CapBar1_Y,
-                               &AppSettings::CapBar2_X, &AppSettings::CapBar2_Y});
+                               &AppSettings::CapBar2_X, &AppSettings::CapBar2_Y, &AppSettings::CapBar1_Dock,
+                               &AppSettings::CapBar2_Dock});
     m_largeLibraries = new CLibraryPalette(2, this);
     m_smallLibraries = new CLibraryPalette(1, this);
     m_sizedPalettes.push_back({m_largeLibraries, m_smallLibraries, &AppSettings::LibraryBar1_X,
-                               &AppSettings::LibraryBar1_Y, &AppSettings::LibraryBar2_X, &AppSettings::LibraryBar2_Y});
+                               &AppSettings::LibraryBar1_Y, &AppSettings::LibraryBar2_X, &AppSettings::LibraryBar2_Y,
+                               &AppSettings::LibraryBar1_Dock, &AppSettings::LibraryBar2_Dock});
     for (CFloatingToolBar *palette : {m_largeTools, m_smallTools, static_cast<CFloatingToolBar *>(m_largeLines),
                                       static_cast<CFloatingToolBar *>(m_smallLines), m_largeLibraries, m_smallLibraries})
         palette->onCommand = [this](int command) { OnCommand(command); };
@@ -345,9 +348,11 @@ void CMainFrame::CreatePalettes()
     // The colour and pattern bars serve both sizes, laid out anew when the size changes.
     m_style = std::make_unique<CStylePalettes>(*this);
     m_sizedPalettes.push_back({m_style->colorBar(), m_style->colorBar(), &AppSettings::ColorNBar_X,
-                               &AppSettings::ColorNBar_Y, &AppSettings::ColorNBar_X, &AppSettings::ColorNBar_Y});
+                               &AppSettings::ColorNBar_Y, &AppSettings::ColorNBar_X, &AppSettings::ColorNBar_Y,
+                               &AppSettings::ColorNBar_Dock, &AppSettings::ColorNBar_Dock});
     m_sizedPalettes.push_back({m_style->patternBar(), m_style->patternBar(), &AppSettings::PatternNBar_X,
-                               &AppSettings::PatternNBar_Y, &AppSettings::PatternNBar_X, &AppSettings::PatternNBar_Y});
+                               &AppSettings::PatternNBar_Y, &AppSettings::PatternNBar_X, &AppSettings::PatternNBar_Y,
+                               &AppSettings::PatternNBar_Dock, &AppSettings::PatternNBar_Dock});
 
     // A palette never placed starts at the default place, the small and the large one together;
     // each size then keeps a place of its own.
@@ -361,8 +366,9 @@ void CMainFrame::CreatePalettes()
         const auto saved = [&](int AppSettings::*x, int AppSettings::*y) {
             return s.*x == -1 ? place : QPoint(s.*x, s.*y);
         };
-        p.large->setPlace(saved(p.largeX, p.largeY));
-        p.small->setPlace(saved(p.smallX, p.smallY));
+        PlacePalette(p.large, s.*p.largeDock, saved(p.largeX, p.largeY));
+        if (p.small != p.large)
+            PlacePalette(p.small, s.*p.smallDock, saved(p.smallX, p.smallY));
         place.rx() += p.large->sizeHint().width() + DefaultPaletteGap;
         for (CFloatingPalette *palette : {p.large, p.small}) {
             palette->keepClear = [this] { return MenuArea(); };
@@ -381,6 +387,22 @@ QRect CMainFrame::MenuArea() const
     return QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size());
 }
 
+void CMainFrame::PlacePalette(CFloatingPalette *palette, int dock, QPoint place)
+{
+    // The frame takes every palette as a dock widget, so that the user can dock it by dragging;
+    // a palette floats unless it was docked when the frame last closed.
+    const auto area = Qt::DockWidgetArea(dock);
+    const bool docked = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ||
+                        area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    // Hidden first: floating must not show it for a moment (a window shown under the pointer is
+    // told that the pointer entered it, and its buttons' prompts would reach the status bar).
+    palette->hide();
+    palette->fitToBody();
+    addDockWidget(docked ? area : Qt::RightDockWidgetArea, palette);
+    palette->setFloating(!docked);
+    palette->setPlace(place);
+}
+
 void CMainFrame::StorePalettePositions()
 {
     AppSettings &s = settings();
@@ -389,6 +411,8 @@ void CMainFrame::StorePalettePositions()
         s.*p.largeY = p.large->place().y();
         s.*p.smallX = p.small->place().x();
         s.*p.smallY = p.small->place().y();
+        s.*p.largeDock = p.large->isFloating() ? 0 : int(dockWidgetArea(p.large));
+        s.*p.smallDock = p.small->isFloating() ? 0 : int(dockWidgetArea(p.small));
     }
 }
 
@@ -905,6 +929,9 @@ void CMainFrame::OnPaletteSizeChange(int oldSize, int newSize)
 {
     if (oldSize == newSize)
         return;
+    // The new size counts from here on, so that the check marks of the buttons shown below are
+    // those of the palettes of the new size.
+    settings().PaletteZoom = newSize;
     CMainBar *shown = newSize == 1 ? static_cast<CMainBar *>(m_smallBar) : m_largeBar;
     CMainBar *hidden = newSize == 1 ? m_largeBar : static_cast<CMainBar *>(m_smallBar);
     hidden->hide();
@@ -919,6 +946,7 @@ void CMainFrame::OnPaletteSizeChange(int oldSize, int newSize)
         if (wasShown)
             to->show();
     }
+    UpdateCommandUi();
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

@@ -143,6 +143,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // None: the main window's own menu of bars and docked palettes would hide them past the main
+    // bar's buttons and the View menu.
+    QMenu *createPopupMenu() override { return nullptr; }
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -157,6 +160,8 @@ private:
     void CreatePalettes();
     // Where the palettes are, into the settings that bring them back there at the next start.
     void StorePalettePositions();
+    // Docks `palette` at the edge saved in `dock`, or floats it at `place`.
+    void PlacePalette(CFloatingPalette *palette, int dock, QPoint place);
     QRect MenuArea() const;
     void RefreshRecentFiles();
     bool SaveTo(const QString &path);
@@ -178,7 +183,8 @@ private:
     CFloatingToolBar *m_smallLibraries = nullptr;
     std::unique_ptr<CLibraryCommands> m_library;
     std::unique_ptr<CStylePalettes> m_style;
-    // A palette that exists in both sizes, with the settings that keep each size's place.
+    // A palette that exists in both sizes, with the settings that keep each size's place and the
+    // frame edge it is docked at.
     struct SizedPalettes {
         CFloatingPalette *large;
         CFloatingPalette *small;
@@ -186,6 +192,8 @@ private:
         int AppSettings::*largeY;
         int AppSettings::*smallX;
         int AppSettings::*smallY;
+        int AppSettings::*largeDock;
+        int AppSettings::*smallDock;
     };
     std::vector<SizedPalettes> m_sizedPalettes;
     std::unique_ptr<CRecentFileList> m_ownRecent;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabletEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QPaintEvent>
@@ -55,9 +56,21 @@ ViewPointerEvent pointerEvent(const QMouseEvent &event)
 }
 } // namespace
 
-CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent) : QAbstractScrollArea(parent), m_doc(doc)
+CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent)
+    : QAbstractScrollArea(parent),
+      m_pinch({.scrollBy =
+                   [this](QPoint delta) {
+                       horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+                       verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+                   },
+               .zoomStep =
+                   [this](QPointF centre, bool in) {
+                       const float before = viewState().ZoomFactor;
+                       ZoomAbout(centre, in);
+                       return viewState().ZoomFactor != before;
+                   }}),
+      m_doc(doc)
 {
-    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     m_touch = std::make_unique<CTouchInput>(CTouchInput::Hooks{
         .input = [this] { return m_input; },
         .shiftAssist = [this] { return m_shiftAssist; },
@@ -79,8 +92,11 @@ CTarnView::CTarnView(CTarnDoc &doc, QWidget *parent) : QAbstractScrollArea(paren
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     viewport()->setMouseTracking(true);
-    // Fingers and pens reach the view as touch events rather than as a mouse.
+    // Fingers and pens reach the view as touch events rather than as a mouse. Two fingers scroll
+    // and zoom through the view's own handling, which replaces the scroll area's pan gesture (both
+    // would scroll the same fingers' way).
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->ungrabGesture(Qt::PanGesture);
     setFrameShape(QFrame::NoFrame);
     UpdateScrollSizes();
 }
@@ -582,29 +598,111 @@ void CTarnView::mouseReleaseEvent(QMouseEvent *event)
 
 bool CTarnView::viewportEvent(QEvent *event)
 {
-    const auto type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd)
-        return QAbstractScrollArea::viewportEvent(event);
-    auto *touch = static_cast<QTouchEvent *>(event);
-    if (touch->points().size() != 1)
-        return QAbstractScrollArea::viewportEvent(event);
-    const QEventPoint &p = touch->points().front();
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        TouchEvent(*static_cast<QTouchEvent *>(event));
+        return true;
+    case QEvent::TouchCancel:
+        // The platform took the fingers back (a system gesture): nothing they began is finished.
+        m_pinch.End();
+        if (m_pointerDown) {
+            m_pointerDown = false;
+            m_touch->Cancel();
+            if (m_input)
+                m_input->CancelGesture();
+            viewport()->update();
+        }
+        event->accept();
+        return true;
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        if (PenEvent(*static_cast<QTabletEvent *>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CTarnView::TouchEvent(QTouchEvent &touch)
+{
+    touch.accept();
+    const QList<QEventPoint> &points = touch.points();
+    if (points.size() >= 2 && !m_pinch.Active() && m_pointerDown) {
+        // A second finger takes the view: whatever the first one began in the drawing is dropped.
+        m_pointerDown = false;
+        m_touch->Cancel();
+        if (m_input)
+            m_input->CancelGesture();
+        viewport()->update();
+    }
+    if (points.size() >= 2) {
+        m_pinch.Update(points[0].id(), points[0].position(), points[1].id(), points[1].position());
+    }
+    if (m_pinch.Active()) {
+        // Until the last finger is lifted, the one left behind does not start drawing.
+        if (touch.type() == QEvent::TouchEnd)
+            m_pinch.End();
+        return;
+    }
+    if (points.isEmpty())
+        return;
+    const QEventPoint &p = points.front();
     const QPoint window = p.position().toPoint();
     const QPoint global = p.globalPosition().toPoint();
-    // The rulers' marks follow the finger as they follow the mouse.
-    m_lastMousePoint = window;
-    if (type == QEvent::TouchBegin) {
+    PointerAt(window);
+    if (touch.type() == QEvent::TouchBegin) {
         setFocus(Qt::OtherFocusReason);
+        m_pointerDown = true;
         m_touch->Down(window, global);
-    } else if (type == QEvent::TouchUpdate) {
+    } else if (touch.type() == QEvent::TouchUpdate) {
         m_touch->Update(window, global);
     } else {
+        m_pointerDown = false;
         m_touch->Up(window, global);
     }
+}
+
+bool CTarnView::PenEvent(QTabletEvent &pen)
+{
+    // The barrel button and a hovering pen come as the mouse does (Qt makes mouse events of what
+    // is left unused); only the tip is a finger.
+    const QEvent::Type type = pen.type();
+    if (type == QEvent::TabletPress && pen.button() != Qt::LeftButton)
+        return false;
+    if (type == QEvent::TabletRelease && (pen.button() != Qt::LeftButton || !m_pointerDown))
+        return false;
+    if (type == QEvent::TabletMove && !m_pointerDown)
+        return false;
+    pen.accept();
+    const QPoint window = pen.position().toPoint();
+    const QPoint global = pen.globalPosition().toPoint();
+    PointerAt(window);
+    if (type == QEvent::TabletPress) {
+        setFocus(Qt::OtherFocusReason);
+        m_pointerDown = true;
+        m_touch->Down(window, global);
+    } else if (type == QEvent::TabletMove) {
+        m_touch->Update(window, global);
+    } else {
+        m_pointerDown = false;
+        m_touch->Up(window, global);
+    }
+    return true;
+}
+
+void CTarnView::PointerAt(QPoint window)
+{
+    // The rulers' marks follow the finger or the pen as they follow the mouse.
+    m_lastMousePoint = window;
+    if (onPointerMoved)
+        onPointerMoved(WindowToDrawing(window));
     if (settings().ShowScale)
         viewport()->update();
-    event->accept();
-    return true;
 }
 
 void CTarnView::mouseDoubleClickEvent(QMouseEvent *event)

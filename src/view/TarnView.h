@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/PinchGesture.h"
 #include "view/TouchInput.h"
 
 #include "core/CommandId.h"
@@ -23,6 +24,8 @@ namespace platform
 class Graphics;
 }
 class QPainter;
+class QTabletEvent;
+class QTouchEvent;
 
 // The drawing view: the sheet at a zoom factor inside a scrolling window, with rulers, the dot
 // grid, ruler lines and page breaks. It paints the ten layers of the current store and keeps the
@@ -115,13 +118,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // One finger on the viewport; two or more are left to the platform.
+    // Fingers and pens on the viewport.
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // One finger runs the tools as the mouse does; two move and zoom the view.
+    void TouchEvent(QTouchEvent &event);
+    // A pen's tip runs the tools as one finger does; true when the event was used.
+    bool PenEvent(QTabletEvent &event);
+    // The pointer of a finger or pen is at `window`: the ruler marks follow it.
+    void PointerAt(QPoint window);
     // The common tail of Zoom, Unzoom, Whole Drawing and Restore.
     void SetZoom(float zoom, bool updateScrollSizes);
     void ToggleSetting(bool &value);
@@ -136,6 +145,9 @@ private:
 
     bool m_snapToGrid = false;
     std::unique_ptr<CTouchInput> m_touch;
+    CPinchGesture m_pinch;
+    // A finger or the pen went down on the view and has not been lifted.
+    bool m_pointerDown = false;
     bool m_shiftAssist = false;
     bool m_ctrlAssist = false;
     QImage m_gridImage;

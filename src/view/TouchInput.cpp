@@ -71,6 +71,13 @@ void CTouchInput::Up(QPoint window, QPoint global)
         input->DoubleClick(event(second, m_lastGlobal, Qt::LeftButton, Qt::LeftButton));
 }
 
+void CTouchInput::Cancel()
+{
+    m_longPress.stop();
+    m_tapTimer.stop();
+    m_taps = 0;
+}
+
 void CTouchInput::LongPress()
 {
     if (m_hooks.endButtonGesture)

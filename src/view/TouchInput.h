@@ -35,6 +35,8 @@ public:
     void Down(QPoint window, QPoint global);
     void Update(QPoint window, QPoint global);
     void Up(QPoint window, QPoint global);
+    // Forgets the finger that is down and the taps counted so far (a second finger took the view).
+    void Cancel();
 
 private:
     ViewPointerEvent event(QPoint window, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) const;

@@ -31,6 +31,8 @@ public:
     virtual void Release(const ViewPointerEvent &event) = 0;
     virtual void RightRelease(const ViewPointerEvent &event) = 0;
     virtual void DoubleClick(const ViewPointerEvent &event) = 0;
+    // Ends the gesture in progress without finishing it, as when a second finger takes the view.
+    virtual void CancelGesture() = 0;
     // True when the key was used.
     virtual bool Key(int key, Qt::KeyboardModifiers modifiers) = 0;
     virtual CursorRole Cursor(Qt::KeyboardModifiers modifiers) const = 0;

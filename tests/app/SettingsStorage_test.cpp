@@ -62,6 +62,12 @@ AppSettings changedSettings()
                      &s.LibraryBar1_X, &s.LibraryBar1_Y, &s.CapBar1_X, &s.CapBar1_Y, &s.ToolBar2_X, &s.ToolBar2_Y,
                      &s.LibraryBar2_X, &s.LibraryBar2_Y, &s.CapBar2_X, &s.CapBar2_Y})
         *bar = position++;
+    int edge = 1;
+    for (int *dock : {&s.ColorNBar_Dock, &s.PatternNBar_Dock, &s.ToolBar1_Dock, &s.LibraryBar1_Dock, &s.CapBar1_Dock,
+                      &s.ToolBar2_Dock, &s.LibraryBar2_Dock, &s.CapBar2_Dock}) {
+        *dock = edge;
+        edge = edge == 8 ? 1 : edge * 2;
+    }
     return s;
 }
 } // namespace

@@ -22,8 +22,9 @@ xdotool key --clearmodifiers Up Return
 palette=$(wait_window "^Libraries$")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$palette")"
-# Two buttons to a row, five rows: Kitchen is the first of the second row.
-xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT * 3 / 10)) click 1
+# Two buttons to a row, five rows of 24-pixel buttons 1 apart, 2 pixels in from the edges: Kitchen
+# is the first of the second row. Measured from the bottom, below the palette's title bar.
+xdotool mousemove $((X + 14)) $((Y + HEIGHT - 4 * 25 + 11)) click 1
 manager=$(wait_window "Manage Library - Kitchen")
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$manager")"

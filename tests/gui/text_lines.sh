@@ -30,8 +30,9 @@ sleep 0.5
 menu alt+v Up Up Return
 palette=$(wait_window "^Lines$")
 eval "$(xdotool getwindowgeometry --shell "$palette")"
-# Small palette: 24-pixel buttons one under the other, 2 pixels in from the edge, 1 apart.
-button() { echo $((X + 14)) $((Y + 14 + 25 * $1)); }
+# Small palette: 17 24-pixel buttons one under the other, 2 pixels in from the edges, 1 apart;
+# measured from the bottom, below the palette's title bar.
+button() { echo $((X + 14)) $((Y + HEIGHT - 25 * (17 - $1) + 11)); }
 for _ in 1 2; do
     xdotool mousemove $(button 0) click --repeat 2 --delay 60 1
     sleep 0.5

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -164,6 +165,12 @@ TEST_F(StylePalettesFixture, BarsLayTheirSwatchesOutFourToARowInBothSizes)
     EXPECT_EQ(palettes().colorBar()->swatches()[7]->toolTip(), LoadString(IDS_COLOR_BAR_TIP));
     EXPECT_EQ(palettes().patternBar()->swatches()[0]->objectName(), QStringLiteral("46043"));
     EXPECT_EQ(palettes().patternBar()->swatches()[0]->toolTip(), LoadString(IDS_PATTERN_BAR_TIP));
+    // Hovering a swatch puts the instruction into the frame's status bar.
+    frame->show();
+    QWidget *swatch = palettes().patternBar()->swatches()[3];
+    QStatusTipEvent tip(swatch->statusTip());
+    QCoreApplication::sendEvent(swatch, &tip);
+    EXPECT_EQ(frame->statusPaneTexts().value(0), QStringLiteral("Left click to apply patterns to objects and text."));
 }
 
 TEST_F(StylePalettesFixture, RelayoutKeepsTheScrollPlace)

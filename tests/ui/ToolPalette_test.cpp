@@ -8,11 +8,16 @@
 #include "ui/CommandTable.h"
 #include "ui/MainBar.h"
 #include "ui/MainFrame.h"
-#include "ui/palettes/ToolPalette.h"
+#include "ui/StylePalettes.h"
 #include "support/WidgetInput.h"
+#include "ui/palettes/CapToolBar.h"
+#include "ui/palettes/SwatchBar.h"
+#include "ui/palettes/ToolPalette.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -80,6 +85,24 @@ protected:
         return *frame;
     }
     static QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Closes the frame and starts the next one from the settings file, as between two runs.
+    CMainFrame &restart()
+    {
+        EXPECT_TRUE(frame->close());
+        frame.reset();
+        {
+            const std::unique_ptr<QSettings> store = SettingsSection::openStore();
+            SettingsSection section(*store);
+            SaveSettings(section);
+        }
+        settings() = AppSettings();
+        {
+            const std::unique_ptr<QSettings> store = SettingsSection::openStore();
+            const SettingsSection section(*store);
+            LoadSettings(section, true);
+        }
+        return makeFrame();
+    }
 
     RecordingUi recorder;
     UiScope scope{recorder};
@@ -362,6 +385,8 @@ TEST_F(PaletteFixture, ASizeChangeSwapsThePalettes)
     ASSERT_TRUE(f.largeToolPalette()->isVisible());
 
     f.OnPaletteSizeChange(2, 1);
+    // As Preferences leaves it: the bar of the new size shows the palette checked at once.
+    EXPECT_TRUE(f.smallBar()->button(ToolPalette)->isChecked());
     settings().PaletteZoom = 1;
     f.UpdateCommandUi();
     EXPECT_FALSE(f.largeToolPalette()->isVisible());
@@ -373,4 +398,58 @@ TEST_F(PaletteFixture, ASizeChangeSwapsThePalettes)
     settings().PaletteZoom = 2;
     EXPECT_FALSE(f.largeToolPalette()->isVisible()) << "a hidden palette stays hidden in the new size";
     EXPECT_FALSE(f.smallToolPalette()->isVisible());
+}
+
+TEST_F(PaletteFixture, DockedAndFloatingPalettesComeBackAsTheyWereLeft)
+{
+    CMainFrame &f = makeFrame();
+    f.show();
+    for (CFloatingPalette *palette : f.findChildren<CFloatingPalette *>()) {
+        EXPECT_TRUE(palette->isFloating()) << "floating is where every palette starts";
+        EXPECT_FALSE(palette->features() & QDockWidget::DockWidgetClosable) << "no close box, docked or not";
+        EXPECT_EQ(palette->allowedAreas(), Qt::AllDockWidgetAreas);
+    }
+    // The user drags the tool palette onto the frame's left edge, and the lines palette elsewhere.
+    f.OnCommand(ToolPalette);
+    CFloatingToolBar *tools = f.largeToolPalette();
+    const QPoint floatedAt = tools->place();
+    f.addDockWidget(Qt::LeftDockWidgetArea, tools);
+    tools->setFloating(false);
+    ASSERT_TRUE(tools->isVisible());
+    EXPECT_TRUE(f.IsChecked(ToolPalette)) << "a docked palette counts as shown";
+    EXPECT_EQ(tools->place(), floatedAt) << "docked, it keeps the place it floats at";
+    // A right click on a docked palette offers no menu that would hide it.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), tools->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(tools, &menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    f.OnCommand(LinesPalette);
+    f.linesPalette()->setPlace(QPoint(260, 190));
+    // A place that lies off every screen by the next start (a monitor taken away).
+    f.OnCommand(ColorPalette);
+    f.stylePalettes().colorBar()->setPlace(QPoint(9000, 7000));
+
+    CMainFrame &again = restart();
+    EXPECT_EQ(settings().ToolBar1_Dock, int(Qt::LeftDockWidgetArea));
+    tools = again.largeToolPalette();
+    EXPECT_FALSE(tools->isFloating());
+    EXPECT_EQ(again.dockWidgetArea(tools), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(tools->isVisible()) << "every palette starts hidden, docked ones too";
+    EXPECT_TRUE(again.smallToolPalette()->isFloating()) << "the other size keeps its own state";
+    again.show();
+    again.OnCommand(ToolPalette);
+    EXPECT_TRUE(tools->isVisible());
+    EXPECT_FALSE(tools->isFloating());
+    EXPECT_TRUE(again.linesPalette()->isFloating());
+    EXPECT_EQ(again.linesPalette()->place(), QPoint(260, 190));
+    CFloatingPalette *colors = again.stylePalettes().colorBar();
+    again.OnCommand(ColorPalette);
+    EXPECT_TRUE(workArea().contains(QRect(colors->place(), colors->frameGeometry().size())))
+        << colors->place().x() << ", " << colors->place().y();
+
+    // Floated again, it goes back to where it floated before it was docked.
+    tools->setFloating(true);
+    EXPECT_EQ(tools->place(), floatedAt);
+    restart();
+    EXPECT_EQ(settings().ToolBar1_Dock, 0);
+    EXPECT_TRUE(frame->largeToolPalette()->isFloating());
 }

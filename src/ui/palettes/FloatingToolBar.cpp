@@ -17,13 +17,13 @@ CFloatingToolBar::CFloatingToolBar(const QString &title, const std::vector<Butto
     : CFloatingPalette(frame)
 {
     setWindowTitle(title);
-    auto *grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(body());
     grid->setContentsMargins(Margin, Margin, Margin, Margin);
     grid->setSpacing(Spacing);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     const int columns = std::max(1, metrics.columns);
     for (const Button &b : buttons) {
-        auto *button = new QToolButton(this);
+        auto *button = new QToolButton(body());
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         button->setCheckable(true);

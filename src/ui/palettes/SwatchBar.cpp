@@ -36,6 +36,14 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // Qt may tell a swatch of a hidden bar that the pointer entered it (the bar was laid out
+        // under the pointer); only a swatch that is seen may put its prompt into the status bar.
+        if (event->type() == QEvent::Enter && !isVisible())
+            return true;
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent *) override
     {
         const float w = float(width());
@@ -71,10 +79,10 @@ private:
 } // namespace
 
 CSwatchBar::CSwatchBar(const QString &title, int firstCommand, const QString &tip, QWidget *frame)
-    : CFloatingPalette(frame), m_firstCommand(firstCommand), m_tip(tip), m_scroll(new QScrollArea(this))
+    : CFloatingPalette(frame), m_firstCommand(firstCommand), m_tip(tip), m_scroll(new QScrollArea(body()))
 {
     setWindowTitle(title);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(body());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,13 +103,16 @@ void CSwatchBar::Rebuild(const std::vector<Swatch> &swatches, int paletteSize)
         auto *button = new SwatchButton(swatches[size_t(i)], i, *this, content);
         button->setObjectName(QString::number(m_firstCommand + i));
         button->setToolTip(m_tip);
+        // The status bar shows the instruction, the part before the tip's line break.
+        button->setStatusTip(m_tip.section(QLatin1Char('\n'), 0, 0).trimmed());
         button->setGeometry(Left + (i % PerRow) * (m.side + Gap), Top + (i / PerRow) * (m.side + Gap), m.side, m.side);
         bottom = button->geometry().bottom() + 1;
         m_swatches.push_back(button);
     }
     content->setFixedSize(Left + PerRow * (m.side + Gap), bottom + Top);
     m_scroll->setWidget(content); // deletes the previous swatches
-    setFixedSize(m.window);
+    body()->setFixedSize(m.window);
+    fitToBody();
     // A page is a third of what the swatches reach past the window.
     QScrollBar *bar = m_scroll->verticalScrollBar();
     bar->setPageStep(std::max(1, (content->height() - m.window.height()) / 3));
