@@ -36,9 +36,12 @@ xdotool windowmove "$colors" 900 150 windowmove "$patterns" 1030 150
 sleep 0.5
 # The centre of swatch N of a bar: 20-pixel swatches, four to a row, 2 apart, from (3, 5) inside
 # the bar's 1-pixel frame.
+# The swatches lie below the palette's title bar, which Qt draws inside the window: 19 pixels high
+# in the default font (the first row of swatches starts at 25).
+title=19
 swatch() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo $((X + 1 + 3 + ($2 % 4) * 22 + 10)) $((Y + 1 + 5 + ($2 / 4) * 22 + 10))
+    echo $((X + 1 + 3 + ($2 % 4) * 22 + 10)) $((Y + title + 1 + 5 + ($2 / 4) * 22 + 10))
 }
 
 # pick X Y: the pointer tool (the Tools menu's M) and a click on the object there.

@@ -55,7 +55,8 @@ shot libraries "$libraries"
 
 # Two buttons to a row, five rows: Bedroom is the first of the third row.
 eval "$(xdotool getwindowgeometry --shell "$libraries")"
-xdotool mousemove $((X + WIDTH / 4)) $((Y + HEIGHT / 2)) click 1
+# Measured from the bottom (rows of 24-pixel buttons 1 apart), below the palette's title bar.
+xdotool mousemove $((X + 14)) $((Y + HEIGHT - 3 * 25 + 11)) click 1
 manager=$(wait_window "Manage Library - Bedroom")
 sleep 1
 shot library "$manager"
@@ -95,8 +96,9 @@ xdotool key --clearmodifiers Up Up Up Return
 patterns=$(wait_window "^Patterns$")
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$patterns")"
-# Swatch 6 (the second row's third): 20-pixel swatches, four to a row, 2 apart, from (3, 5).
-xdotool mousemove $((X + 1 + 3 + 2 * 22 + 10)) $((Y + 1 + 5 + 22 + 10)) click --repeat 2 --delay 80 1
+# Swatch 6 (the second row's third): 20-pixel swatches, four to a row, 2 apart, from (3, 5)
+# below the palette's 19-pixel title bar.
+xdotool mousemove $((X + 1 + 3 + 2 * 22 + 10)) $((Y + 19 + 1 + 5 + 22 + 10)) click --repeat 2 --delay 80 1
 editor=$(wait_window "^Pattern Editor$")
 sleep 1
 shot pattern-editor "$editor"
