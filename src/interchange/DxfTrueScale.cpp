@@ -3,7 +3,9 @@
 #include "document/DrawingState.h"
 #include "document/PageGeometry.h"
 #include "interchange/DxfArcs.h"
+#include "interchange/DxfFlatten.h"
 #include "interchange/DxfLayerSlots.h"
+#include "objects/AbstractLine.h"
 #include "objects/Arc.h"
 #include "objects/Ellipse.h"
 #include "objects/Group.h"
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using platform::PointF;
 using platform::RectF;
@@ -315,18 +319,39 @@ bool Objects::empty() const
 
 RectF Objects::Extent() const
 {
-    RectF extent;
-    bool first = true;
-    for (const auto &list : perSlot)
-        for (const auto &object : list) {
-            const RectF &b = object->GetBounds();
-            if (first)
-                extent = b;
-            else
-                RectF::Union(extent, extent, b);
-            first = false;
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    const auto take = [&](PointF p) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    };
+    // The geometry itself: a line's ends rather than its widened outline, a curve's points rather
+    // than its control points, which stand off the curve.
+    std::function<void(const CDrawObject &)> add = [&](const CDrawObject &object) {
+        if (const auto *group = dynamic_cast<const CGroup *>(&object)) {
+            for (const auto &member : group->Members())
+                add(*member);
+        } else if (dynamic_cast<const CAbstractLine *>(&object)) {
+            for (const PointF &p : object.GetPoints())
+                take(p);
+        } else if (dynamic_cast<const CAbstractText *>(&object)) {
+            const RectF &b = object.GetBounds();
+            take(PointF(b.X, b.Y));
+            take(PointF(b.X + b.Width, b.Y + b.Height));
+        } else {
+            for (const DxfOutline &figure : FlattenFiguresForDxf(object.GetPath()))
+                for (const PointF &p : figure.points)
+                    take(p);
         }
-    return extent;
+    };
+    for (const auto &list : perSlot)
+        for (const auto &object : list)
+            add(*object);
+    if (minX > maxX || minY > maxY)
+        return RectF();
+    return RectF(minX, minY, maxX - minX, maxY - minY);
 }
 
 void Objects::MoveBy(PointF offset)
