@@ -30,8 +30,8 @@ namespace
 constexpr double Pi = 3.14159265358979323846;
 // The share of the em that capital letters stand: DXF text heights are capital heights.
 constexpr double CapHeightPerEm = 0.716;
-// How close (drawing pixels) every point of a path must lie to a circle for it to be one.
-constexpr double OnCircle = 0.05;
+// How close (drawing pixels) the points of a path must lie to a circle for it to be one.
+constexpr double OnCircle = 0.01;
 
 enum TypeCode {
     TextType = 2,
@@ -190,34 +190,41 @@ private:
         }
     }
 
-    // Arcs and ellipses whose every point lies on one circle: ARC, or CIRCLE when closed.
+    // Arcs and ellipses that are one run of cubic curves on one circle: ARC, or CIRCLE when
+    // closed. Each curve's ends and middle lie on the circle it stands for.
     bool WriteCircular(const CDrawObject &object, const DL_Attributes &attributes)
     {
-        const DxfOutline outline = FlattenForDxf(object.GetPath());
-        const std::vector<PointF> &p = outline.points;
-        if (p.size() < 5)
+        const platform::Path &path = object.GetPath();
+        const std::vector<PointF> &p = path.Points();
+        const std::vector<std::uint8_t> &types = path.Types();
+        if (p.size() < 4 || (p.size() - 1) % 3 != 0 || types.size() != p.size())
             return false;
-        std::vector<Point> points;
-        points.reserve(p.size());
-        for (const PointF &point : p)
-            points.push_back(ToDxf(point));
-        const std::size_t n = points.size();
-        const std::optional<Circle> circle = circleThrough(points[0], points[n / 3], points[2 * n / 3]);
+        std::vector<Point> exact{ToDxf(p[0])};
+        for (std::size_t i = 1; i + 2 < p.size(); i += 3) {
+            for (std::size_t k = i; k < i + 3; ++k)
+                if ((types[k] & 0x07) != 3)
+                    return false;
+            const PointF a = p[i - 1], b = p[i], c = p[i + 1], d = p[i + 2];
+            exact.push_back(ToDxf(PointF((a.X + 3 * b.X + 3 * c.X + d.X) / 8, (a.Y + 3 * b.Y + 3 * c.Y + d.Y) / 8)));
+            exact.push_back(ToDxf(d));
+        }
+        const std::size_t n = exact.size();
+        const std::optional<Circle> circle = circleThrough(exact[0], exact[n / 3], exact[2 * n / 3]);
         if (!circle || !(circle->radius > 0))
             return false;
         const double tolerance = Length(OnCircle);
-        for (const Point &point : points)
+        for (const Point &point : exact)
             if (std::fabs(std::hypot(point.x - circle->centre.x, point.y - circle->centre.y) - circle->radius) >
                 tolerance)
                 return false;
         const Point c = circle->centre;
-        const Point first = points.front(), last = points.back();
-        if (outline.closed || std::hypot(first.x - last.x, first.y - last.y) < tolerance) {
+        const Point first = exact.front(), last = exact.back();
+        if ((types.back() & 0x80) || std::hypot(first.x - last.x, first.y - last.y) < tolerance) {
             m_dxf.writeCircle(m_w, DL_CircleData(c.x, c.y, 0.0, circle->radius), attributes);
             return true;
         }
         // DXF arcs run counter-clockwise: an arc drawn the other way is written from its end.
-        const Point mid = points[n / 2];
+        const Point mid = exact[n / 2];
         const double turn = (mid.x - first.x) * (last.y - mid.y) - (mid.y - first.y) * (last.x - mid.x);
         const Point from = turn > 0 ? first : last, to = turn > 0 ? last : first;
         const double start = std::atan2(from.y - c.y, from.x - c.x) * 180.0 / Pi;

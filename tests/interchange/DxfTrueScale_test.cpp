@@ -13,7 +13,13 @@
 #include "document/UndoHistory.h"
 #include "measure/UnitUtils.h"
 #include "objects/AbstractText.h"
+#include "interchange/DxfExport.h"
+#include "document/LinkList.h"
+#include "objects/Arc.h"
+#include "objects/Ellipse.h"
 #include "objects/Group.h"
+#include "objects/Polygon.h"
+#include "objects/Rectangle.h"
 #include "objects/Line.h"
 #include "support/SavedBytes.h"
 #include "support/ProcessState.h"
@@ -413,5 +419,66 @@ TEST_F(TrueScaleImport, IsOneUndoStepAndACancelledOneAddsNothing)
     doc.history().Undo();
     EXPECT_FALSE(doc.history().CanUndo());
     EXPECT_EQ(SavedBytes(doc), before);
+}
+// Export at true scale, then import at true scale: the same objects with the same outlines.
+TEST_F(TrueScaleImport, ExportThenImportGivesTheSameOutlines)
+{
+    CLayers &store = *doc.store();
+    const auto dragged = [](std::unique_ptr<CDrawObject> object, PointF a, PointF b) {
+        object->AddPoint(a);
+        object->TrackPoint(b);
+        EXPECT_TRUE(object->FinishCreate(false));
+        return object;
+    };
+    std::vector<std::unique_ptr<CDrawObject>> originals;
+    originals.push_back(dragged(std::make_unique<CLine>(), {100.5f, 200.25f}, {400.75f, 260.5f}));
+    originals.push_back(dragged(std::make_unique<CRectangle>(), {50, 300}, {250, 420}));
+    originals.push_back(dragged(std::make_unique<CEllipse>(), {300, 300}, {380, 380}));
+    originals.push_back(dragged(std::make_unique<CArc>(), {420, 500}, {500, 580}));
+    auto polygon = std::make_unique<CPolygon>();
+    for (const PointF p : {PointF(100, 600), PointF(300, 620), PointF(220, 760), PointF(120, 700)})
+        polygon->AddPoint(p);
+    ASSERT_TRUE(polygon->FinishCreate(false));
+    originals.push_back(std::move(polygon));
+    for (const auto &object : originals)
+        store.lists[0]->Append(object->ExactCopy().release());
+
+    const QString path = dir.filePath(QStringLiteral("round.dxf"));
+    DxfExportOptions out;
+    out.trueScale = true;
+    ASSERT_TRUE(ExportDxf(store, path, out));
+    // The imported objects go onto the free slot above: clear the base layer to compare.
+    store.lists[0] = std::make_unique<CLinkList>();
+    DxfImportOptions in;
+    in.trueScale = true;
+    ASSERT_EQ(ImportDxf(doc, path, in), DxfImportResult::Added);
+    const auto back = on(1);
+    ASSERT_EQ(back.size(), originals.size());
+    const int kinds[] = {4, 12, 10, 15, 12}; // a rectangle comes back as a polygon of its corners
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back[i]->GetType(), kinds[i]);
+        if (kinds[i] == 4) {
+            for (int end = 0; end < 2; ++end) {
+                EXPECT_NEAR(back[i]->GetPoints()[end].X, originals[i]->GetPoints()[end].X, 0.01);
+                EXPECT_NEAR(back[i]->GetPoints()[end].Y, originals[i]->GetPoints()[end].Y, 0.01);
+            }
+            continue;
+        }
+        const RectF a = outlineBox(*originals[i]), b = outlineBox(*back[i]);
+        EXPECT_NEAR(b.X, a.X, 0.01);
+        EXPECT_NEAR(b.Y, a.Y, 0.01);
+        EXPECT_NEAR(b.Width, a.Width, 0.01);
+        EXPECT_NEAR(b.Height, a.Height, 0.01);
+        if (kinds[i] == 12) {
+            const DxfOutline before = FlattenForDxf(originals[i]->GetPath());
+            const DxfOutline after = FlattenForDxf(back[i]->GetPath());
+            ASSERT_EQ(after.points.size(), before.points.size());
+            for (std::size_t k = 0; k < before.points.size(); ++k) {
+                EXPECT_NEAR(after.points[k].X, before.points[k].X, 0.01);
+                EXPECT_NEAR(after.points[k].Y, before.points[k].Y, 0.01);
+            }
+        }
+    }
 }
 } // namespace
