@@ -39,6 +39,8 @@ constexpr float CapHeightPerEm = 0.716f;
 // Room beside the measured text so the laid-out line never breaks.
 constexpr float TextBoxSlack = 1.05f;
 constexpr std::size_t ProgressEvery = 1024;
+// Entities and insert cells visited, at most.
+constexpr std::size_t MaxVisits = 4 * MaxObjects;
 
 const platform::Pen &importPen()
 {
@@ -90,10 +92,8 @@ public:
                   CGroup::MemberList &into)
     {
         for (const Entity &entity : entities) {
-            if (m_count >= MaxObjects) {
-                m_out.truncated = true;
+            if (!Budget())
                 return;
-            }
             One(entity, t, slot, depth, into);
         }
     }
@@ -120,6 +120,16 @@ public:
     }
 
 private:
+    // Whether there is work left in the budget: blocks that insert each other many times over
+    // could otherwise multiply into more objects, or more empty inserts, than any memory or time.
+    bool Budget()
+    {
+        if (m_count < MaxObjects && ++m_visited <= MaxVisits)
+            return true;
+        m_out.truncated = true;
+        return false;
+    }
+
     void Keep(std::unique_ptr<CDrawObject> object, int slot, CGroup::MemberList &into)
     {
         if (!object)
@@ -147,7 +157,7 @@ private:
         const bool circular = e.y2 == 0.0 && e.ratio == 1.0;
         const double mx = e.x2, my = circular ? 0.0 : e.y2;
         const Affine axes{mx, my, -my * e.ratio, mx * e.ratio, e.x, e.y};
-        if (circular && e.x2 <= 0.0)
+        if ((circular && !(e.x2 > 0.0)) || !(e.ratio > 0.0) || std::hypot(mx, my) == 0.0)
             return nullptr;
         const Affine placed = t.After(axes);
         if (!placed.Finite())
@@ -291,8 +301,8 @@ private:
         const int cols = std::max(1, e.cols), rows = std::max(1, e.rows);
         const Affine turn = Affine::Rotation(e.rotation);
         CGroup::MemberList members;
-        for (int row = 0; row < rows && m_count < MaxObjects; ++row) {
-            for (int col = 0; col < cols && m_count < MaxObjects; ++col) {
+        for (int row = 0; row < rows && Budget(); ++row) {
+            for (int col = 0; col < cols && Budget(); ++col) {
                 // Block point p lands at insertion + R (S (p - base) + cell offset).
                 const Affine cell = Affine::Translation(col * e.colSpacing, row * e.rowSpacing)
                                         .After(Affine::Scaling(e.sx, e.sy))
@@ -301,14 +311,13 @@ private:
                 Entities(block.entities, t.After(local), slot, depth + 1, members);
             }
         }
-        if (rows * cols > 1 && m_count >= MaxObjects)
-            m_out.truncated = true;
         MakeGroup(members, slot, into);
     }
 
     const DxfDrawing &m_drawing;
     Objects &m_out;
     std::size_t m_count = 0;
+    std::size_t m_visited = 0;
 };
 } // namespace
 

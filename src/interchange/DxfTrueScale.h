@@ -21,8 +21,9 @@ namespace DxfTrueScale
 // Blocks inside blocks are expanded this deep; deeper inserts (and blocks that insert
 // themselves) are left out.
 constexpr int MaxInsertDepth = 16;
-// No import makes more objects than this, however the blocks multiply.
-constexpr std::size_t MaxObjects = 2'000'000;
+// No import makes more objects than this, however the blocks multiply; nor visits more than four
+// times as many entities and array cells (inserts of blocks that make nothing).
+constexpr std::size_t MaxObjects = 1'000'000;
 
 struct Objects {
     std::array<std::vector<std::unique_ptr<CDrawObject>>, CLayers::SlotCount> perSlot;

@@ -29,7 +29,7 @@ ImportChoice AskFile(QWidget *parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The dialog of Qt's own widgets, which takes the check box below its file list.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto *trueScale = new QCheckBox(QStringLiteral("Keep DXF units, text and blocks"), &dialog);
+    auto *trueScale = new QCheckBox(QStringLiteral("&Keep DXF units, text and blocks"), &dialog);
     trueScale->setObjectName(QStringLiteral("TrueScale"));
     trueScale->setToolTip(QStringLiteral("Import a DXF file at its real size on the drawing's scale, where its "
                                          "coordinates put it, with its arcs, text and blocks"));

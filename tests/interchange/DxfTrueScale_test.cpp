@@ -336,6 +336,24 @@ TEST_F(TrueScaleImport, ABlockThatInsertsItselfStopsAtTheDepthLimit)
     EXPECT_EQ(depth, DxfTrueScale::MaxInsertDepth);
 }
 
+// Blocks that insert each other a hundred times over, five deep, with nothing to show at the
+// bottom: the expansion stops at its budget instead of visiting ten billion inserts.
+TEST_F(TrueScaleImport, BlocksThatMultiplyStopAtTheirBudget)
+{
+    DxfBuilder dxf, bottom;
+    bottom.raw("0\nPOINT\n8\n0\n10\n0\n20\n0\n30\n0\n");
+    dxf.block("L5", 0, 0, bottom);
+    for (int level = 4; level >= 1; --level) {
+        DxfBuilder inserts;
+        for (int i = 0; i < 100; ++i)
+            inserts.insert("L" + std::to_string(level + 1), i, 0);
+        dxf.block("L" + std::to_string(level), 0, 0, inserts);
+    }
+    for (int i = 0; i < 100; ++i)
+        dxf.insert("L1", 0, i);
+    EXPECT_EQ(import(dxf), DxfImportResult::NothingAdded);
+}
+
 // A drawing past the sheet grows it in whole pages: asked first in the editor, without asking on
 // the command line; either way one undo step gives back the sheet and the objects.
 struct GrowCase {
