@@ -38,13 +38,21 @@ XDG_CACHE_HOME="$work/cache" start_editor "$exe"
 
 # File > Import..., then the file's name into the dialog's name field; further keys (the check
 # box's) before Return.
+# File > Import..., KEYS (the check box's) pressed in the dialog, then the file's name typed into
+# its name field (Alt+N takes the keyboard back there) and Return.
 import_file() {
     open_import_dialog
+    if [ $# -gt 0 ]; then
+        local dialog
+        dialog=$(wait_window "^Import$")
+        sleep 0.5
+        xdotool windowfocus --sync "$dialog"
+        for key in "$@" alt+n; do
+            xdotool key --clearmodifiers "$key"
+            sleep 0.3
+        done
+    fi
     type_into_dialog "^Import$" "plan.dxf"
-    for key in "${@}"; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.3
-    done
     xdotool key --clearmodifiers Return
     # The dialog closes and the import (with its progress window on a slow machine) runs to its end.
     wait_gone "^Import$"
@@ -84,7 +92,7 @@ print("ok: File > Import, then Ctrl+S")
 PY
 
 # Only the generated plan has known true-scale contents.
-[ -n "${2:-}" ] && exit 0
+[ -n "${expected:-}" ] || exit 0
 import_file alt+k
 screenshot "${SCREENSHOT%.*}-true-scale.${SCREENSHOT##*.}"
 before=$(stat -c %Y.%s "$work/result.vdw")
