@@ -59,15 +59,17 @@ import_file() {
     sleep 1
 }
 
+# The screen as a picture where SCREENSHOT says, SUFFIX (when given) put before its extension.
 screenshot() {
-    if [ -n "${SCREENSHOT:-}" ]; then
-        xwd -root -silent >"$work/screen.xwd"
-        python3 "$here/../../tools/xwd2png.py" "$work/screen.xwd" "$1"
-    fi
+    [ -n "${SCREENSHOT:-}" ] || return 0
+    local out="$SCREENSHOT"
+    [ -n "${1:-}" ] && out="${SCREENSHOT%.*}$1.${SCREENSHOT##*.}"
+    xwd -root -silent >"$work/screen.xwd"
+    python3 "$here/../../tools/xwd2png.py" "$work/screen.xwd" "$out"
 }
 
 import_file
-screenshot "${SCREENSHOT:-}"
+screenshot
 
 # Ctrl+S on an unnamed drawing asks for the name.
 # The name starts with a letter no file in the folder starts with, so no completer
@@ -94,7 +96,7 @@ PY
 # Only the generated plan has known true-scale contents.
 [ -n "${expected:-}" ] || exit 0
 import_file alt+k
-screenshot "${SCREENSHOT%.*}-true-scale.${SCREENSHOT##*.}"
+screenshot -true-scale
 before=$(stat -c %Y.%s "$work/result.vdw")
 sleep 1
 xdotool windowfocus --sync "$window"
