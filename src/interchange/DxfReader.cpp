@@ -217,6 +217,12 @@ DxfImportResult placeTrueScale(CTarnDoc &doc, const DxfDrawing &drawing, const D
     }
     sheet.modified = true;
     edit.Commit();
+    if (objects.truncated)
+        ui().message(QStringLiteral("Some blocks of the DXF file were left out: they nest more than %1 deep or "
+                                    "would make more than %2 objects.")
+                         .arg(DxfTrueScale::MaxInsertDepth)
+                         .arg(DxfTrueScale::MaxObjects),
+                     UiIcon::Warning);
     return DxfImportResult::Added;
 }
 } // namespace

@@ -334,6 +334,9 @@ TEST_F(TrueScaleImport, ABlockThatInsertsItselfStopsAtTheDepthLimit)
             break;
     }
     EXPECT_EQ(depth, DxfTrueScale::MaxInsertDepth);
+    // The user is told that something was left out.
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.messages()[0].text.contains(QStringLiteral("left out")));
 }
 
 // Blocks that insert each other a hundred times over, five deep, with nothing to show at the
