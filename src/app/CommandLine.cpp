@@ -128,12 +128,6 @@ bool parseOptions(const QStringList &args, const QStringList &allowed, ConvertOp
         options.json |= arg == QLatin1String("--json");
         options.pages |= arg == QLatin1String("--pages");
     }
-    // The true-scale DXF mode (units, text, arcs and blocks kept) is not built yet: refused rather
-    // than quietly giving the fitted import.
-    if (options.trueScale) {
-        *status = ShellCommand::usageError(QStringLiteral("--true-scale is not supported yet"));
-        return false;
-    }
     return true;
 }
 

@@ -59,6 +59,8 @@ bool Read(CTarnDoc &doc, const QString &path, bool trueScale)
         return false;
     DxfImportOptions options;
     options.trueScale = trueScale;
+    // The command line has nobody to ask: a true-scale import grows the sheet as it needs.
+    options.askBeforeGrowing = false;
     const DxfImportResult result = ImportDxf(doc, path, options);
     if (result == DxfImportResult::NothingAdded)
         ui().message(QStringLiteral("%1: nothing in the file could be placed in the drawing").arg(path));

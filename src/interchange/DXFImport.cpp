@@ -10,7 +10,6 @@ namespace
 {
 using Fixed = CDxfImportLog::Fixed;
 using Hex = CDxfImportLog::Hex;
-constexpr int TopSlot = 9;
 // A bulge smaller than this is a straight segment.
 constexpr double StraightBulge = 0.01;
 
@@ -21,9 +20,9 @@ platform::PointF pointOf(double x, double y)
 } // namespace
 
 DXFImport::DXFImport(int lastSlot, CDxfImportLog *log)
-    : m_log(log && log->IsOpen() ? log : nullptr), m_lastSlot(lastSlot), m_freeSlots(TopSlot - lastSlot)
+    : m_log(log && log->IsOpen() ? log : nullptr), m_layers(lastSlot)
 {
-    m_shapes.firstSlot = lastSlot + 1;
+    m_shapes.firstSlot = m_layers.FirstSlot();
 }
 
 template <typename... Args> void DXFImport::Log(const char *format, Args... args)
@@ -34,24 +33,7 @@ template <typename... Args> void DXFImport::Log(const char *format, Args... args
 
 int DXFImport::MapLayer()
 {
-    const std::string layer = attributes.getLayer();
-    if (m_cachedSlot >= 0 && layer == m_cachedLayer)
-        return m_cachedSlot;
-    std::vector<std::string> &names = m_shapes.layerNames;
-    const auto known = std::find(names.begin(), names.end(), layer);
-    int slot;
-    if (known != names.end()) {
-        slot = m_lastSlot + int(known - names.begin()) + 1;
-    } else if (int(names.size()) < m_freeSlots) {
-        names.push_back(layer);
-        slot = m_lastSlot + int(names.size());
-    } else {
-        // More layers than free slots: the rest share the top slot.
-        slot = m_lastSlot + m_freeSlots;
-    }
-    m_cachedLayer = layer;
-    m_cachedSlot = slot;
-    return slot;
+    return m_layers.Map(attributes.getLayer());
 }
 
 void DXFImport::AddLine(double x1, double y1, double x2, double y2, int slot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interchange/DxfLayerSlots.h"
 #include "interchange/DxfShapes.h"
 
 #include <dxflib/dl_creationadapter.h>
@@ -20,8 +21,11 @@ public:
     // layers. `log` may be null or closed.
     DXFImport(int lastSlot, CDxfImportLog *log);
 
-    const DxfShapes &shapes() const { return m_shapes; }
-    DxfShapes takeShapes() { return std::move(m_shapes); }
+    DxfShapes takeShapes()
+    {
+        m_shapes.layerNames = m_layers.TakeNames();
+        return std::move(m_shapes);
+    }
     void addLayer(const DL_LayerData &data) override;
     void addBlock(const DL_BlockData &data) override;
     void endBlock() override;
@@ -70,11 +74,7 @@ private:
 
     CDxfImportLog *m_log;
     DxfShapes m_shapes;
-    int m_lastSlot;
-    int m_freeSlots;
-    // The last layer name looked up and its slot: entities come in runs on one layer.
-    std::string m_cachedLayer;
-    int m_cachedSlot = -1;
+    DxfLayerSlots m_layers;
 
     bool m_inPolyline = false;
     int m_polylineFlags = 0;

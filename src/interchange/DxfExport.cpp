@@ -4,6 +4,7 @@
 #include "document/LinkList.h"
 #include "interchange/DxfFlatten.h"
 #include "interchange/DxfText.h"
+#include "interchange/DxfTrueScaleWriter.h"
 #include "objects/DrawObject.h"
 #include "objects/Group.h"
 #include "platform/WholeFile.h"
@@ -89,11 +90,32 @@ std::string layerName(const CLayers &layers, int slot)
 {
     return slot == 0 ? std::string("0") : DxfText::Encode(layers.NameOf(slot));
 }
+// The default export: the header comment, the outlines in drawing pixels, no tables.
+void writeOutlines(DL_Dxf &dxf, DL_WriterA &w, const CLayers &layers)
+{
+    w.sectionHeader();
+    w.dxfString(999, "Vellumet");
+    w.sectionEnd();
+    w.sectionEntities();
+    DxfEntityWriter entities(w);
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
+        if (!layers.InUse(slot) || !layers.Displayed(slot))
+            continue;
+        const std::string layer = layerName(layers, slot);
+        const CLinkList &list = *layers.lists[slot];
+        for (const CLLNode *node = list.head(); node; node = node->next.get())
+            if (node->object)
+                entities.Write(*node->object, layer);
+    }
+    w.sectionEnd();
+    dxf.writeObjects(w);
+    dxf.writeObjectsEnd(w);
+    w.dxfEOF();
+}
 } // namespace
 
 bool ExportDxf(const CLayers &layers, const QString &path, const DxfExportOptions &options, QString *reason)
 {
-    (void)options;
     // dxflib writes only to a named file: it writes into a folder of our own, and the finished
     // bytes then replace the target in one step, so a failed export never leaves half a file.
     QTemporaryDir scratch;
@@ -112,24 +134,10 @@ bool ExportDxf(const CLayers &layers, const QString &path, const DxfExportOption
             return false;
         }
         DL_WriterA &w = *writer;
-        w.sectionHeader();
-        w.dxfString(999, "Vellumet");
-        w.sectionEnd();
-        w.sectionEntities();
-        DxfEntityWriter entities(w);
-        for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-            if (!layers.InUse(slot) || !layers.Displayed(slot))
-                continue;
-            const std::string layer = layerName(layers, slot);
-            const CLinkList &list = *layers.lists[slot];
-            for (const CLLNode *node = list.head(); node; node = node->next.get())
-                if (node->object)
-                    entities.Write(*node->object, layer);
-        }
-        w.sectionEnd();
-        dxf.writeObjects(w);
-        dxf.writeObjectsEnd(w);
-        w.dxfEOF();
+        if (options.trueScale)
+            DxfTrueScaleWriter::Write(dxf, w, layers, DxfTrueScaleWriter::CurrentFrame());
+        else
+            writeOutlines(dxf, w, layers);
         w.close();
     }
     QFile written(scratchPath);

@@ -1,5 +1,7 @@
 #include "interchange/DxfFlatten.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int CurveSteps = 16;
@@ -14,23 +16,27 @@ platform::PointF cubic(const platform::PointF *p, float t)
     const float a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
     return {a * p[0].X + b * p[1].X + c * p[2].X + d * p[3].X, a * p[0].Y + b * p[1].Y + c * p[2].Y + d * p[3].Y};
 }
-} // namespace
 
-DxfOutline FlattenForDxf(const platform::Path &path)
+// The figure starting at point `from`; `next` is set to the start of the one after it (the end of
+// the path when there is none).
+DxfOutline flattenFigure(const platform::Path &path, std::size_t from, std::size_t &next)
 {
     DxfOutline outline;
     const std::vector<platform::PointF> &points = path.Points();
     const std::vector<std::uint8_t> &types = path.Types();
-    if (points.empty() || types.size() != points.size())
+    next = points.size();
+    if (from >= points.size() || types.size() != points.size())
         return outline;
-    outline.points.push_back(points[0]);
+    outline.points.push_back(points[from]);
     // The curve's start and the Bezier points met since.
-    platform::PointF curve[4] = {points[0]};
+    platform::PointF curve[4] = {points[from]};
     int pending = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
+    for (std::size_t i = from + 1; i < points.size(); ++i) {
         const std::uint8_t kind = types[i] & TypeMask;
-        if (kind == 0)
-            break; // a second figure: only the first is written
+        if (kind == 0) {
+            next = i; // a second figure
+            break;
+        }
         if (kind == LinePoint) {
             outline.points.push_back(points[i]);
             pending = 0;
@@ -46,8 +52,29 @@ DxfOutline FlattenForDxf(const platform::Path &path)
         }
         if (types[i] & CloseFlag) {
             outline.closed = true;
+            next = i + 1;
             break;
         }
     }
     return outline;
+}
+} // namespace
+
+DxfOutline FlattenForDxf(const platform::Path &path)
+{
+    std::size_t next = 0;
+    return flattenFigure(path, 0, next);
+}
+
+std::vector<DxfOutline> FlattenFiguresForDxf(const platform::Path &path)
+{
+    std::vector<DxfOutline> figures;
+    for (std::size_t from = 0; from < path.Points().size();) {
+        std::size_t next = from;
+        DxfOutline figure = flattenFigure(path, from, next);
+        if (figure.points.size() >= 2)
+            figures.push_back(std::move(figure));
+        from = std::max(next, from + 1);
+    }
+    return figures;
 }

@@ -11,3 +11,5 @@ struct DxfOutline {
     bool closed = false;
 };
 DxfOutline FlattenForDxf(const platform::Path &path);
+// Every figure of the path, flattened the same way.
+std::vector<DxfOutline> FlattenFiguresForDxf(const platform::Path &path);

@@ -115,18 +115,23 @@ Groups Place(const DxfShapes &shapes, float targetWidth, float targetHeight, con
     return groups;
 }
 
-int AddToStore(CLayers &store, const DxfShapes &shapes, Groups &groups)
+void NameSlots(CLayers &store, int firstSlot, const std::vector<std::string> &layerNames)
 {
-    for (std::size_t k = 0; k < shapes.layerNames.size(); ++k) {
-        const int slot = shapes.firstSlot + int(k);
+    for (std::size_t k = 0; k < layerNames.size(); ++k) {
+        const int slot = firstSlot + int(k);
         if (!CLayers::IsSlot(slot))
             break;
         if (!store.lists[slot])
             store.lists[slot] = std::make_unique<CLinkList>();
-        store.SetName(slot, DxfText::Decode(shapes.layerNames[k]));
+        store.SetName(slot, DxfText::Decode(layerNames[k]));
         store.displayFlags[slot] = 1;
         store.enabledFlags[slot] = 1;
     }
+}
+
+int AddToStore(CLayers &store, const DxfShapes &shapes, Groups &groups)
+{
+    NameSlots(store, shapes.firstSlot, shapes.layerNames);
     int added = 0;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!groups[slot])

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interchange/DxfDrawing.h"
 #include "interchange/DxfShapes.h"
 
 #include <QByteArray>
@@ -13,6 +14,9 @@ class CTarnDoc;
 struct DxfImportOptions {
     // Keep the file's units, text, arcs and blocks instead of fitting outlines onto the page.
     bool trueScale = false;
+    // Whether the user is asked before a true-scale import grows the sheet (the command line
+    // grows it without asking); "No" cancels the import.
+    bool askBeforeGrowing = true;
 };
 
 enum class DxfImportResult {
@@ -34,8 +38,13 @@ constexpr qint64 MaxDxfBytes = qint64(1) << 30;
 bool ParseDxf(const QByteArray &bytes, int lastSlot, CDxfImportLog *log, DxfShapes &shapes,
               const DxfImportProgress &progress = {}, bool *cancelled = nullptr);
 
-// The import of the file at `path` into the document's drawing: the log, the parse, the fit into
-// half the printable page, the groups added to the free slots. The user is told of an unreadable
+// The same for the true-scale import: the entities, blocks and units of the file.
+bool ParseDxfDrawing(const QByteArray &bytes, CDxfImportLog *log, DxfDrawing &drawing,
+                     const DxfImportProgress &progress = {}, bool *cancelled = nullptr);
+
+// The import of the file at `path` into the document's drawing: the log, the parse, then either
+// the fit into half the printable page with one group per layer added to the free slots, or (true
+// scale) the objects at their real size where their coordinates put them, on the free slots. The user is told of an unreadable
 // file and of a log that could not be created; the drawing changes only when something is added.
 DxfImportResult ImportDxf(CTarnDoc &doc, const QString &path, const DxfImportOptions &options = {},
                           const DxfImportProgress &progress = {});

@@ -49,4 +49,39 @@ std::string Encode(const QString &text)
     }
     return out;
 }
+
+QString PlainMText(const QString &text)
+{
+    // Codes that take an argument up to the next ';'.
+    static const QString WithArgument = QStringLiteral("ACfFHQTWpc");
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            continue;
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out.append(c);
+            continue;
+        }
+        const QChar code = text[++i];
+        if (code == QLatin1Char('P')) {
+            out.append(QLatin1Char('\n'));
+        } else if (code == QLatin1Char('~')) {
+            out.append(QLatin1Char(' '));
+        } else if (code == QLatin1Char('\\') || code == QLatin1Char('{') || code == QLatin1Char('}')) {
+            out.append(code);
+        } else if (code == QLatin1Char('S')) {
+            // A stacked fraction up to ';': its '^' and '#' separators read as '/'.
+            for (++i; i < text.size() && text[i] != QLatin1Char(';'); ++i)
+                out.append(text[i] == QLatin1Char('^') || text[i] == QLatin1Char('#') ? QLatin1Char('/') : text[i]);
+        } else if (WithArgument.contains(code)) {
+            while (i + 1 < text.size() && text[i + 1] != QLatin1Char(';'))
+                ++i;
+            ++i; // the ';'
+        }
+        // Other codes (underline, overline, strike-through on and off) have no argument.
+    }
+    return out;
+}
 } // namespace DxfText

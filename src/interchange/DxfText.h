@@ -13,4 +13,8 @@ QString Decode(const std::string &bytes);
 // ASCII with every other character as a "\U+XXXX" escape, which readers of every DXF version
 // understand whatever code page they assume.
 std::string Encode(const QString &text);
+// The text of an MTEXT without its formatting codes: \P breaks the line, \~ is a space, braces
+// and the codes of fonts, heights, colours and the like are dropped, a \S stack reads "a/b", and
+// \\, \{ and \} are the characters themselves.
+QString PlainMText(const QString &text);
 } // namespace DxfText

@@ -44,6 +44,15 @@ std::vector<ExportFormat> buildFormats()
          [](const ExportSheet &sheet, const QString &path, QString *reason) {
              return ExportDxf(sheet.layers, path, {}, reason);
          }},
+        // Real units, a layer table, text and every kind; a .dxf name alone keeps the default.
+        {QStringLiteral("DXF (true scale)"),
+         {QStringLiteral("dxf")},
+         [](const ExportSheet &sheet, const QString &path, QString *reason) {
+             DxfExportOptions options;
+             options.trueScale = true;
+             return ExportDxf(sheet.layers, path, options, reason);
+         },
+         false},
         {QStringLiteral("SVG Files"), {QStringLiteral("svg")}, ExportSvg},
     };
 }

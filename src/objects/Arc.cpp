@@ -78,6 +78,18 @@ bool CArc::FinishCreate(bool interactive)
     return CompleteIfNotEmpty();
 }
 
+bool CArc::FinishWithSweep(const RectF &box, float startAngle, float sweep)
+{
+    if (IsComplete())
+        return true;
+    m_points.clear();
+    m_path.Reset();
+    AddFigure(box, startAngle, sweep);
+    m_angle = sweep;
+    RefreshBounds();
+    return CompleteIfNotEmpty();
+}
+
 void CArc::AddFigure(const RectF &box, float startAngle, float sweep)
 {
     m_path.AddArc(box, startAngle, sweep);

@@ -20,6 +20,9 @@ public:
     void TrackPoint(PointF point) override;
     // Asks for the sweep when `interactive`; the importers' arcs keep the quarter.
     bool FinishCreate(bool interactive) override;
+    // The importers' arcs of any sweep: the arc of the ellipse inscribed in `box` from
+    // `startAngle` (degrees, clockwise on screen) for `sweep` degrees, finished without asking.
+    bool FinishWithSweep(const RectF &box, float startAngle, float sweep);
     void Draw(Graphics *g, int mode) override;
 
     // The box of the ellipse centred at (from.x, to.y) through both points, and the start angle

@@ -99,6 +99,9 @@ public:
     virtual void SetTextAlignment(int alignment);
     virtual bool Save(CFile *file) const;
     virtual bool Load(CFile *file);
+    // Places a finished object that is its path alone (ellipse, arc, polygon, vector text) by an
+    // affine transform: the importers make such shapes in a frame of their own and map them.
+    void PlaceBy(const Matrix &matrix);
 
     // Everything Draw may paint, in drawing units: the bounds widened by what is drawn outside
     // them (pen joins and caps, handles when selected). The view skips an object whose extent

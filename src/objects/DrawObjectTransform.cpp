@@ -233,3 +233,9 @@ void CDrawObject::TransformPath(const Matrix &matrix)
 {
     m_path.Transform(matrix);
 }
+
+void CDrawObject::PlaceBy(const Matrix &matrix)
+{
+    TransformPath(matrix);
+    RefreshBounds();
+}

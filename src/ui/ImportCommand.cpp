@@ -4,7 +4,9 @@
 #include "ui/FileDialogLayout.h"
 #include "ui/dialogs/ImportDialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QProgressDialog>
 
@@ -25,12 +27,22 @@ ImportChoice AskFile(QWidget *parent)
     dialog.setObjectName(QStringLiteral("ImportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // The dialog of Qt's own widgets, which takes the check box below its file list.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *trueScale = new QCheckBox(QStringLiteral("&Keep DXF units, text and blocks"), &dialog);
+    trueScale->setObjectName(QStringLiteral("TrueScale"));
+    trueScale->setToolTip(QStringLiteral("Import a DXF file at its real size on the drawing's scale, where its "
+                                         "coordinates put it, with its arcs, text and blocks"));
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(trueScale, grid->rowCount(), 0, 1, grid->columnCount());
     FileDialogLayout::restore(dialog);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     FileDialogLayout::store(dialog);
     ImportChoice choice;
-    if (chosen)
+    if (chosen) {
         choice.path = dialog.selectedFiles().constFirst();
+        choice.trueScale = trueScale->isChecked();
+    }
     return choice;
 }
 

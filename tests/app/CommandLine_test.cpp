@@ -190,6 +190,38 @@ TEST_F(CommandLine, ConvertToDxfAndBack)
         qputenv("XDG_CACHE_HOME", cacheBefore);
 }
 
+// The same at true scale: the file is in the drawing's real unit with a layer table, and comes
+// back as the objects themselves rather than one fitted group per layer.
+TEST_F(CommandLine, ConvertToDxfAndBackAtTrueScale)
+{
+    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
+    const QString trueScale = QStringLiteral("--true-scale");
+    const RunResult out = runVellumet({QStringLiteral("convert"), plan, path("plan.dxf"), trueScale});
+    ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+    const QByteArray dxf = contents(path("plan.dxf"));
+    // Centimetres, the plan's unit system.
+    EXPECT_TRUE(dxf.contains("$INSUNITS\n 70\n5\n")) << dxf.left(800).toStdString();
+    EXPECT_TRUE(dxf.contains("AcDbLayerTableRecord"));
+    const RunResult back = runVellumet({QStringLiteral("convert"), path("plan.dxf"), path("back.vdw"), trueScale});
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    const RunResult info = runVellumet({QStringLiteral("info"), path("plan.dxf"), trueScale});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Imported objects by kind: Polygon 1;"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Import log: ") + path("cache"))) << info.out.toStdString();
+    const RunResult json = runVellumet({QStringLiteral("info"), path("back.vdw"), QStringLiteral("--json")});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray objects =
+        root[QStringLiteral("layers")].toArray()[1].toObject()[QStringLiteral("objects")].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].toObject()[QStringLiteral("type")].toInt(), 12);
+    if (cacheBefore.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", cacheBefore);
+}
+
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
 {
     const RunResult run = runVellumet({QStringLiteral("info"), plan, QStringLiteral("--json")});
@@ -402,12 +434,6 @@ const ExitCase exitCases[] = {
      nullptr,
      nullptr},
     {"ConvertUnknownOption", {"convert", "@plan", "@dir/out.dxf", "--fast"}, 2, 0, "unknown option", "out.dxf"},
-    {"ConvertTrueScaleNotYet",
-     {"convert", "@plan", "@dir/out.dxf", "--true-scale"},
-     2,
-     0,
-     "not supported yet",
-     "out.dxf"},
     {"ConvertOneFile", {"convert", "@plan"}, 2, 0, "usage:", nullptr},
     {"ConvertSizeWithoutNumber", {"convert", "@plan", "@dir/out.png", "--size"}, 2, 0, "--size takes", "out.png"},
     {"ConvertSizeNotANumber", {"convert", "--size", "big", "@plan", "@dir/out.png"}, 2, 0, "--size takes", "out.png"},

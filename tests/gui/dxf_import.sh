@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the editor under Xvfb and imports a DXF file through File > Import with real X key events
 # from xdotool, saves the drawing with Ctrl+S (which asks for a name) and checks the saved file with
-# `vellumet info --json`: the DXF layers are groups on slots 1 and 2, named after them. A picture
-# of the screen after the import is left where SCREENSHOT (when set) says.
+# `vellumet info --json`: the DXF layers are groups on slots 1 and 2, named after them. Then the
+# same file again with "Keep DXF units, text and blocks" ticked (Alt+K): its objects arrive one by
+# one on slots 3 and 4 at their real size (one pixel per inch at 1:96), the arc and the circle as
+# an arc and an ellipse. Pictures of the screen after the imports are left where SCREENSHOT (when
+# set) says, the second with "-true-scale" before its extension.
 # Usage: dxf_import.sh PATH_TO_VELLUMET [DXF_FILE]. Exits 77 (skipped) when Xvfb, xdotool or xwd
 # is missing. VELLUMET_GUI_DISPLAY chooses the X display; otherwise the first free one is taken.
 set -euo pipefail
@@ -33,26 +36,40 @@ fi
 cd "$work"
 XDG_CACHE_HOME="$work/cache" start_editor "$exe"
 
-# File > Import..., then the file's name into the dialog's name field.
-# A loaded machine may open the menu after the item's key was sent: then try again.
-for attempt in 1 2 3; do
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" --clearmodifiers alt+f
-    sleep 0.5
-    xdotool key --clearmodifiers i
-    timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
-    xdotool key --clearmodifiers Escape
-done
-type_into_dialog "^Import$" "plan.dxf"
-xdotool key --clearmodifiers Return
-# The dialog closes and the import (with its progress window on a slow machine) runs to its end.
-wait_gone "^Import$"
-sleep 1
+# File > Import..., then the file's name into the dialog's name field; further keys (the check
+# box's) before Return.
+# File > Import..., KEYS (the check box's) pressed in the dialog, then the file's name typed into
+# its name field (Alt+N takes the keyboard back there) and Return.
+import_file() {
+    open_import_dialog
+    if [ $# -gt 0 ]; then
+        local dialog
+        dialog=$(wait_window "^Import$")
+        sleep 0.5
+        xdotool windowfocus --sync "$dialog"
+        for key in "$@" alt+n; do
+            xdotool key --clearmodifiers "$key"
+            sleep 0.3
+        done
+    fi
+    type_into_dialog "^Import$" "plan.dxf"
+    xdotool key --clearmodifiers Return
+    # The dialog closes and the import (with its progress window on a slow machine) runs to its end.
+    wait_gone "^Import$"
+    sleep 1
+}
 
-if [ -n "${SCREENSHOT:-}" ]; then
+# The screen as a picture where SCREENSHOT says, SUFFIX (when given) put before its extension.
+screenshot() {
+    [ -n "${SCREENSHOT:-}" ] || return 0
+    local out="$SCREENSHOT"
+    [ -n "${1:-}" ] && out="${SCREENSHOT%.*}$1.${SCREENSHOT##*.}"
     xwd -root -silent >"$work/screen.xwd"
-    python3 "$here/../../tools/xwd2png.py" "$work/screen.xwd" "$SCREENSHOT"
-fi
+    python3 "$here/../../tools/xwd2png.py" "$work/screen.xwd" "$out"
+}
+
+import_file
+screenshot
 
 # Ctrl+S on an unnamed drawing asks for the name.
 # The name starts with a letter no file in the folder starts with, so no completer
@@ -74,4 +91,32 @@ if not groups:
 if sys.argv[2] and groups != json.loads(sys.argv[2]):
     print("FAILED: expected", sys.argv[2]); sys.exit(1)
 print("ok: File > Import, then Ctrl+S")
+PY
+
+# Only the generated plan has known true-scale contents.
+[ -n "${expected:-}" ] || exit 0
+import_file alt+k
+screenshot -true-scale
+before=$(stat -c %Y.%s "$work/result.vdw")
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+s
+for _ in $(seq 50); do [ "$(stat -c %Y.%s "$work/result.vdw")" != "$before" ] && break; sleep 0.2; done
+"$exe" info "$work/result.vdw" --json >"$work/info2.json"
+python3 - "$work/info2.json" <<'PY'
+import json, sys
+info = json.load(open(sys.argv[1]))
+layers = {layer["slot"]: layer for layer in info["layers"]}
+walls, doors = layers.get(3), layers.get(4)
+if not walls or not doors:
+    print("FAILED: the true-scale import made no slots 3 and 4:", sorted(layers)); sys.exit(1)
+kinds = ([o["type"] for o in walls["objects"]], [o["type"] for o in doors["objects"]])
+widths = sorted(round(o["bounds"][2]) for o in walls["objects"])
+print("true scale:", walls["name"], doors["name"], kinds, widths)
+if (walls["name"], doors["name"]) != ("WALLS", "DOORS") or kinds != ([4, 4, 4, 4], [15, 10]):
+    print("FAILED: expected the lines on WALLS and an arc and an ellipse on DOORS"); sys.exit(1)
+# The 400-inch walls are 400 pixels long at 1:96 (their bounds also hold the pen).
+if not (399 <= widths[-1] <= 402):
+    print("FAILED: the walls are not at their real size"); sys.exit(1)
+print("ok: File > Import at true scale")
 PY

@@ -21,14 +21,7 @@ cp "$work/image.aig" "$work/plan.aig"
 cd "$work"
 start_editor "$exe"
 
-for attempt in 1 2 3; do
-    xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" --clearmodifiers alt+f
-    sleep 0.5
-    xdotool key --clearmodifiers i
-    timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
-    xdotool key --clearmodifiers Escape
-done
+open_import_dialog
 type_into_dialog "^Import$" "plan.aig"
 xdotool key --clearmodifiers Return
 

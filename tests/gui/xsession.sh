@@ -109,6 +109,19 @@ wait_gone() {
     exit 1
 }
 
+# File > Import... from the main window. A loaded machine may open the menu after the item's key
+# was sent: then it tries again.
+open_import_dialog() {
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$window"
+        xdotool key --window "$window" --clearmodifiers alt+f
+        sleep 0.5
+        xdotool key --clearmodifiers i
+        timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
+        xdotool key --clearmodifiers Escape
+    done
+}
+
 # Types TEXT into the file dialog named like NAME: the dialog is given the keyboard first (a key sent
 # while the server still has it on the main window is lost) and its name field is selected whole, so
 # the text replaces it. Keys go at a pace a loaded machine keeps up with, since the dialog's name

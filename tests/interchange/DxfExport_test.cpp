@@ -4,6 +4,10 @@
 
 #include "ObjectMakers.h"
 #include "document/Layers.h"
+#include "document/DrawingState.h"
+#include "measure/UnitUtils.h"
+#include "objects/Arc.h"
+#include "objects/Ellipse.h"
 #include "objects/Group.h"
 #include "objects/Line.h"
 #include "objects/Rectangle.h"
@@ -259,4 +263,66 @@ sys.exit(1 if auditor.has_errors else 0)
     const QString out = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     EXPECT_EQ(out, QStringLiteral("0 1 2 ['0', 'Küche', 'Layer 2']"));
+}
+
+// The true-scale export read back by an independent reader: the drawing's unit in $INSUNITS,
+// the layer table, every kind written (text and dimension lengths as TEXT, studs as LINEs,
+// freehand and hollow lines as polylines), true arcs and circles as ARC and CIRCLE, lengths in
+// real units.
+TEST_F(DxfExport, TrueScaleFilesReadBackByEzdxfWithEveryKind)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const int unitBefore = UnitSetting, scaleBefore = ScaleSetting;
+    const int heightBefore = drawingState().drawingHeight;
+    UnitSetting = UnitMillimeter;
+    ScaleSetting = 50;
+    drawingState().drawingHeight = 1000;
+    // A 96-pixel line is one inch on the drawing: 25.4 mm, 1270 mm at 1:50.
+    put(0, line({0, 1000}, {96, 1000}));
+    for (int code : {2, 3, 6, 7, 8, 19, 20, 25})
+        put(1, kind(code, {100, 100, 200, 120}));
+    put(2, box<CEllipse>({300, 300}, {400, 400}));
+    put(2, box<CArc>({500, 300}, {560, 360}));
+    layers.SetName(1, QStringLiteral("Furniture"));
+    layers.SetName(2, QStringLiteral("Doors"));
+    DxfExportOptions options;
+    options.trueScale = true;
+    QString reason;
+    ASSERT_TRUE(ExportDxf(layers, path, options, &reason)) << reason.toStdString();
+    UnitSetting = unitBefore;
+    ScaleSetting = scaleBefore;
+    drawingState().drawingHeight = heightBefore;
+
+    const char *script = R"(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+audit = doc.audit()
+msp = doc.modelspace()
+kinds = sorted(set(e.dxftype() for e in msp))
+first = msp.query('LINE')[0]
+length = round(first.dxf.start.distance(first.dxf.end), 6)
+arc = msp.query('ARC')[0]
+circle = msp.query('CIRCLE')[0]
+print(len(auditor.errors) + len(audit.errors), doc.header.get('$INSUNITS'), sorted(l.dxf.name for l in doc.layers if l.dxf.name != 'Defpoints'),
+      kinds, length, round(circle.dxf.radius, 2), round(arc.dxf.radius, 2), len(msp.query('TEXT')))
+sys.exit(1 if audit.has_errors or auditor.has_errors else 0)
+)";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const QString out = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList fields = out.split(QLatin1Char(' '));
+    // Radius 50 pixels at 1:50: 50 / 96 inch * 25.4 * 50 mm.
+    // Radius 50 pixels at 1:50: 50 / 96 inch, 661.46 mm; 60 pixels: 793.75 mm.
+    EXPECT_TRUE(out.startsWith(QStringLiteral("0 4 ['0', 'Doors', 'Furniture'] ['ARC', 'CIRCLE', 'LINE', "
+                                              "'LWPOLYLINE', 'TEXT'] 1270.0 661.46 793.75 ")))
+        << out.toStdString();
+    // Text, vector text and the two dimension lengths.
+    EXPECT_TRUE(out.endsWith(QStringLiteral(" 4"))) << out.toStdString();
 }
