@@ -4,6 +4,7 @@
 #include "BenchMain.h"
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
+#include "HeapInUse.h"
 
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
@@ -14,19 +15,11 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace
 {
 constexpr int DrawingObjects = 100000;
 constexpr int SnapshotsKept = 10;
-
-// Bytes the heap hands out at the moment, including blocks mapped on their own.
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // The layer block and slot sections of a drawing file, as CLayers writes them.
 QByteArray writeDrawing(CLayers &layers)
@@ -71,6 +64,9 @@ void SnapshotAgainstLoad(benchmark::State &state)
             break;
         }
         loaded.reset();
+        // The heap tidies up after the drawing just read outside the timing; otherwise the first
+        // large allocation of whatever comes next pays for gathering its freed blocks.
+        malloc_trim(0);
 
         start = Clock::now();
         history.EditStart(true);
