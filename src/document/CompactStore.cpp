@@ -113,8 +113,28 @@ std::unique_ptr<CCompactStore> CCompactStore::Keep(const CLayers &store, Memo &m
     return kept;
 }
 
-std::unique_ptr<CLayers> CCompactStore::Restore(Memo *memo) const
+std::unordered_map<const char *, CLLNode *> CCompactStore::Memo::NodesByBytes(CLayers &store)
 {
+    std::unordered_map<const char *, CLLNode *> nodes;
+    std::size_t hint = 0;
+    for (auto &list : store.lists) {
+        if (!list)
+            continue;
+        for (CLLNode *node = list->head(); node; node = node->next.get()) {
+            if (const Record *record = node->object ? Find(node->object, hint) : nullptr)
+                nodes.emplace(record->data(), node);
+        }
+    }
+    return nodes;
+}
+
+std::unique_ptr<CLayers> CCompactStore::Restore(Memo *memo, CLayers *donor) const
+{
+    // The donor's objects by the bytes they were last kept as: a record of this store that is those
+    // very bytes (not merely equal ones) describes the object as it stands.
+    std::unordered_map<const char *, CLLNode *> donated;
+    if (memo && donor)
+        donated = memo->NodesByBytes(*donor);
     auto store = std::make_unique<CLayers>();
     store->displayFlags = m_displayFlags;
     store->enabledFlags = m_enabledFlags;
@@ -129,8 +149,14 @@ std::unique_ptr<CLayers> CCompactStore::Restore(Memo *memo) const
         auto list = std::make_unique<CLinkList>();
         for (const Record &record : from.objects) {
             std::unique_ptr<CDrawObject> object;
+            const auto given = record.block ? donated.find(record.data()) : donated.end();
             if (!record.block) {
                 object = copy < m_copies.size() ? m_copies[copy++]->ExactCopy() : nullptr;
+            } else if (given != donated.end() && given->second->object) {
+                // Taken over: the donor's list no longer refers to it, so the donor does not delete it.
+                object.reset(given->second->object);
+                given->second->object = nullptr;
+                next.m_kept.push_back({object.get(), record});
             } else {
                 const QByteArray bytes = QByteArray::fromRawData(record.data(), record.size);
                 CFile file(&bytes);

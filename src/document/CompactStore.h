@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDrawObject;
+class CLLNode;
 
 // A layer store as an undo step keeps it: the layer flags, names and current layer as they are,
 // and each object as the bytes of its record followed by its session state, written one after
@@ -45,14 +46,19 @@ public:
         // The record last kept for `object`, or null when it was not kept; `hint` is where the walk
         // expects it, advanced past a hit.
         const Record *Find(const CDrawObject *object, std::size_t &hint);
+        // The nodes of `store` whose objects were kept, by the address of their kept bytes.
+        std::unordered_map<const char *, CLLNode *> NodesByBytes(CLayers &store);
         std::vector<Kept> m_kept;
         std::unordered_map<const CDrawObject *, std::size_t> m_where;
     };
 
     // Keeps `store`; `memo` describes the store's objects before and is updated to their bytes now.
     static std::unique_ptr<CCompactStore> Keep(const CLayers &store, Memo &memo);
-    // A new store of new objects as they were kept; `memo`, when given, learns them as kept.
-    std::unique_ptr<CLayers> Restore(Memo *memo) const;
+    // A new store of the objects as they were kept; `memo`, when given, learns them as kept. With a
+    // `donor`, the store that `memo` describes, a donor object whose kept bytes are the very bytes
+    // of this store (an object unchanged between the two) moves over instead of being read again,
+    // and its node in the donor is left empty; the donor keeps the rest.
+    std::unique_ptr<CLayers> Restore(Memo *memo, CLayers *donor = nullptr) const;
     // The bytes this store added when it was kept: the records of the objects that had changed
     // since the memo (the others are shared with earlier stores).
     std::size_t AddedBytes() const { return m_addedBytes; }

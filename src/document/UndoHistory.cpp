@@ -103,8 +103,9 @@ bool CUndoHistory::Step(std::deque<Entry> &from, std::deque<Entry> &to)
         sheet = CurrentSheet();
         ApplySheet(*entry.sheet);
     }
+    // The objects that the step leaves as they are move over; only the others are read back.
     to.push_back({CCompactStore::Keep(*m_doc.store(), m_memo), sheet});
-    Replace(entry.store->Restore(&m_memo));
+    Replace(entry.store->Restore(&m_memo, m_doc.store()));
     return true;
 }
 

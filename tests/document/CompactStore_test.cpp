@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -107,6 +109,31 @@ TEST_F(CompactStoreTest, StepsShareTheBytesOfUnchangedObjects)
     // A store made live again is known to the memo: keeping it again adds nothing.
     std::unique_ptr<CLayers> back = first->Restore(&memo);
     EXPECT_EQ(CCompactStore::Keep(*back, memo)->AddedBytes(), 0u);
+}
+
+// Making a step live again takes over the objects the step after it left alone, and reads back
+// only the ones that changed; the donor keeps (and deletes) those.
+TEST_F(CompactStoreTest, MakingAStepLiveTakesOverTheObjectsLeftAlone)
+{
+    const QByteArray before = savedBytes(live);
+    const std::unique_ptr<CCompactStore> kept = CCompactStore::Keep(live, memo);
+    CDrawObject *untouched = objectAt(0, 2);
+    CDrawObject *renamed = objectAt(1, 4);
+    renamed->SetName(QStringLiteral("Renamed"));
+    CCompactStore::Keep(live, memo); // the live drawing, kept for Redo
+    const int alive = CDrawObject::liveCount();
+
+    std::unique_ptr<CLayers> restored = kept->Restore(&memo, &live);
+    EXPECT_EQ(savedBytes(*restored), before);
+    std::vector<const CDrawObject *> objects;
+    for (const auto &list : restored->lists) {
+        for (const CLLNode *node = list ? list->head() : nullptr; node; node = node->next.get())
+            objects.push_back(node->object);
+    }
+    EXPECT_NE(std::find(objects.begin(), objects.end(), untouched), objects.end());
+    EXPECT_EQ(std::find(objects.begin(), objects.end(), renamed), objects.end());
+    EXPECT_EQ(CDrawObject::liveCount(), alive + 1) << "only the renamed object was read back";
+    EXPECT_EQ(live.lists[0]->head()->next->next->object, nullptr) << "the donor lets go of what it gave";
 }
 
 // A kind that its type code does not make again is kept as an exact copy, in its place.
