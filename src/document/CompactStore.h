@@ -13,10 +13,11 @@ class CLLNode;
 
 // A layer store as an undo step keeps it: the layer flags, names and current layer as they are,
 // and each object as the bytes of its record followed by its session state, written one after
-// the other into one block per step. Kept bytes are immutable and shared: an object that has not changed since the store was last kept shares the
-// bytes kept then, so a history of steps that each touch a few objects costs little more than one
-// compact copy of the drawing. An object whose kind its type code does not make again (or whose
-// record cannot be written) is kept as an exact copy instead.
+// the other into one block per step. Kept bytes are immutable and shared: an object that has not
+// changed since the store was last kept shares the bytes kept then, so a history of steps that
+// each touch a few objects costs little more than one compact copy of the drawing. An object
+// whose kind its type code does not make again (or whose record cannot be written) is kept as an
+// exact copy instead.
 class CCompactStore
 {
     // Where one object's bytes lie: in a block kept by some step. A null block stands for the next

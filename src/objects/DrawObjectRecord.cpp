@@ -90,7 +90,8 @@ bool CDrawObject::SaveSession(CFile &file) const
         if (!file.WriteFloat(point.X) || !file.WriteFloat(point.Y))
             return false;
     }
-    return ObjectRecord::WriteCountedString(file, GetWidthText()) && ObjectRecord::WriteCountedString(file, GetHeightText());
+    return ObjectRecord::WriteCountedString(file, GetWidthText()) &&
+           ObjectRecord::WriteCountedString(file, GetHeightText());
 }
 
 bool CDrawObject::LoadSession(CFile &file)
@@ -98,8 +99,8 @@ bool CDrawObject::LoadSession(CFile &file)
     quint32 flags = 0;
     quint8 visible = 0;
     qint32 handle = 0, pointCount = 0, points = 0;
-    if (!file.ReadUInt32(flags) || !file.ReadUInt8(visible) || !file.ReadInt32(handle) ||
-        !file.ReadInt32(pointCount) || !file.ReadInt32(points) || points < 0 || 8 * qint64(points) > file.Remaining())
+    if (!file.ReadUInt32(flags) || !file.ReadUInt8(visible) || !file.ReadInt32(handle) || !file.ReadInt32(pointCount) ||
+        !file.ReadInt32(points) || points < 0 || 8 * qint64(points) > file.Remaining())
         return false;
     std::vector<PointF> read(static_cast<size_t>(points));
     for (PointF &point : read) {

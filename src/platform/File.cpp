@@ -168,4 +168,3 @@ bool CFile::WriteUInt8(quint8 value)
 {
     return Write(&value, 1);
 }
-

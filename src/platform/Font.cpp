@@ -90,8 +90,7 @@ DesignMetrics designMetrics(const Font &font)
 
 } // namespace
 
-Font::Font(const QString &family, float emSize, int style, Unit unit)
-    : d(new Value)
+Font::Font(const QString &family, float emSize, int style, Unit unit) : d(new Value)
 {
     d->family = family;
     d->size = emSize;

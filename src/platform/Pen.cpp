@@ -21,8 +21,8 @@ bool Pen::Value::operator==(const Value &o) const
 {
     return color == o.color && SameBits(width, o.width) && dashStyle == o.dashStyle &&
            SameBits(dashPattern, o.dashPattern) && SameBits(dashOffset, o.dashOffset) && dashCap == o.dashCap &&
-           alignment == o.alignment && join == o.join && SameBits(miterLimit, o.miterLimit) && startCap == o.startCap && endCap == o.endCap &&
-           customStart == o.customStart && customEnd == o.customEnd;
+           alignment == o.alignment && join == o.join && SameBits(miterLimit, o.miterLimit) && startCap == o.startCap &&
+           endCap == o.endCap && customStart == o.customStart && customEnd == o.customEnd;
 }
 
 Pen::Pen(ARGB color, float width) : d(defaultValue<Value>())
