@@ -4,6 +4,7 @@
 #include "BenchMain.h"
 #include "BenchTiming.h"
 #include "GenerateDrawing.h"
+#include "HeapInUse.h"
 
 #include "document/DrawingState.h"
 #include "document/TarnDoc.h"
@@ -14,19 +15,11 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace
 {
 constexpr int DrawingObjects = 100000;
 constexpr int SnapshotsKept = 10;
-
-// Bytes the heap hands out at the moment, including blocks mapped on their own.
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 // The layer block and slot sections of a drawing file, as CLayers writes them.
 QByteArray writeDrawing(CLayers &layers)
@@ -52,7 +45,7 @@ std::unique_ptr<CLayers> readDrawing(QByteArray &bytes)
 }
 
 // One EditStart snapshot against reading the drawing from an in-memory buffer; the ratio is
-// snapshot time over load time.
+// snapshot time over load time. The Undo of that snapshot is timed against the load as well.
 void SnapshotAgainstLoad(benchmark::State &state)
 {
     CTarnDoc doc;
@@ -62,6 +55,7 @@ void SnapshotAgainstLoad(benchmark::State &state)
     CUndoHistory &history = doc.history();
     double snapshotSeconds = 0.0;
     double loadSeconds = 0.0;
+    double undoSeconds = 0.0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         std::unique_ptr<CLayers> loaded = readDrawing(fileBytes);
@@ -71,19 +65,33 @@ void SnapshotAgainstLoad(benchmark::State &state)
             break;
         }
         loaded.reset();
+        // The heap tidies up after the drawing just read outside the timing; otherwise the first
+        // large allocation of whatever comes next pays for gathering its freed blocks.
+        malloc_trim(0);
 
         start = Clock::now();
         history.EditStart(true);
         const double snapshot = secondsSince(start);
+        // Undo keeps the live drawing for Redo and makes the kept one live again.
+        start = Clock::now();
+        const bool undone = history.Undo();
+        const double undo = secondsSince(start);
         history.FlushUndo();
+        if (!undone) {
+            state.SkipWithError("the snapshot did not undo");
+            break;
+        }
 
         loadSeconds += load;
         snapshotSeconds += snapshot;
+        undoSeconds += undo;
         state.SetIterationTime(snapshot);
     }
     state.counters["load_ms"] = benchmark::Counter(loadSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["snapshot_ms"] = benchmark::Counter(snapshotSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["snapshot_to_load_ratio"] = loadSeconds > 0.0 ? snapshotSeconds / loadSeconds : 0.0;
+    state.counters["undo_ms"] = benchmark::Counter(undoSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["undo_to_load_ratio"] = loadSeconds > 0.0 ? undoSeconds / loadSeconds : 0.0;
     state.counters["file_MB"] = fileBytes.size() / 1e6;
 }
 BENCHMARK(SnapshotAgainstLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

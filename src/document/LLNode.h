@@ -10,7 +10,7 @@ class CLLNode
 {
 public:
     explicit CLLNode(CDrawObject *object) : object(object) {}
-    virtual ~CLLNode();
+    ~CLLNode();
 
     CLLNode(const CLLNode &) = delete;
     CLLNode &operator=(const CLLNode &) = delete;

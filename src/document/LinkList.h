@@ -56,6 +56,7 @@ public:
 
     // Structure, for traversals that must not disturb the cursor.
     const CLLNode *head() const { return m_head.get(); }
+    CLLNode *head() { return m_head.get(); }
     const CLLNode *tail() const { return m_tail; }
     const CLLNode *cursor() const { return m_cursor; }
     const CLLNode *bookmark() const { return m_bookmark; }

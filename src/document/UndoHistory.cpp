@@ -70,8 +70,8 @@ void CUndoHistory::TakeSnapshot()
         m_undo.pop_front();
 
     CLayers &live = *m_doc.store();
-    m_undo.push_back({live.Snapshot(), std::nullopt});
-    // Copying walks every list; the lists' cursors end where their bookmarks were, as after a
+    m_undo.push_back({CCompactStore::Keep(live, m_memo), std::nullopt});
+    // Keeping walks every list; the lists' cursors end where their bookmarks were, as after a
     // repaint.
     for (auto &list : live.lists) {
         if (list)
@@ -103,7 +103,9 @@ bool CUndoHistory::Step(std::deque<Entry> &from, std::deque<Entry> &to)
         sheet = CurrentSheet();
         ApplySheet(*entry.sheet);
     }
-    to.push_back({Replace(std::move(entry.store)), sheet});
+    // The objects that the step leaves as they are move over; only the others are read back.
+    to.push_back({CCompactStore::Keep(*m_doc.store(), m_memo), sheet});
+    Replace(entry.store->Restore(&m_memo, m_doc.store()));
     return true;
 }
 
@@ -136,20 +138,21 @@ void CUndoHistory::KeepSheet()
         m_undo.back().sheet = CurrentSheet();
 }
 
-std::unique_ptr<CLayers> CUndoHistory::Replace(std::unique_ptr<CLayers> store)
+void CUndoHistory::Replace(std::unique_ptr<CLayers> store)
 {
     drawingState().modified = true;
     std::unique_ptr<CLayers> previous = m_doc.SwapStore(std::move(store));
     RebuildSelection();
-    // The listeners hear of the new store once the selection already refers to it.
+    // The listeners hear of the new store once the selection already refers to it; the objects
+    // of the store before go only afterwards, so nothing that still points at them is left dangling meanwhile.
     m_doc.StoreReplaced();
-    return previous;
 }
 
 void CUndoHistory::FlushUndo()
 {
     m_undo.clear();
     m_redo.clear();
+    m_memo.Clear();
 }
 
 void CUndoHistory::Clear()
@@ -168,14 +171,14 @@ void CUndoHistory::EndOpenEdit()
     m_inEdit = false;
 }
 
-const CLayers *CUndoHistory::UndoEntry(int index) const
+std::unique_ptr<CLayers> CUndoHistory::UndoEntry(int index) const
 {
-    return index >= 0 && index < UndoCount() ? m_undo[index].store.get() : nullptr;
+    return index >= 0 && index < UndoCount() ? m_undo[index].store->Restore(nullptr) : nullptr;
 }
 
-const CLayers *CUndoHistory::RedoEntry(int index) const
+std::unique_ptr<CLayers> CUndoHistory::RedoEntry(int index) const
 {
-    return index >= 0 && index < RedoCount() ? m_redo[index].store.get() : nullptr;
+    return index >= 0 && index < RedoCount() ? m_redo[index].store->Restore(nullptr) : nullptr;
 }
 
 void CUndoHistory::RebuildSelection()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/CompactStore.h"
 #include "document/DrawingState.h"
 
 #include <deque>
@@ -11,8 +12,9 @@ class CTarnDoc;
 
 // Undo and redo over whole copies of a document's layer store. Before an edit changes the drawing, the
 // editing code brackets it with EditStart and, when it may turn out to change nothing,
-// EditFinished; each bracket keeps one deep copy of the store as it was. Undo and redo move
-// stores between the live position and the two histories without copying them.
+// EditFinished; each bracket keeps the store as it was, compactly (CCompactStore: the objects'
+// records, shared with the previous step wherever an object did not change). Undo and redo keep
+// the live store the same way in the other history and make the kept one live again.
 //
 // The drawing-wide values (page, unit, scale, grid, zoom) are not part of a copy and are not
 // undone, except by the steps that change them together with the objects: a scale change that
@@ -74,13 +76,14 @@ public:
     // 0 until the first copy is taken, then the value of the string-table default.
     int limit() const { return m_limit; }
 
-    // The entries oldest first; for the menu state and for inspection.
-    const CLayers *UndoEntry(int index) const;
-    const CLayers *RedoEntry(int index) const;
+    // The entries oldest first, each made into a store of its own for inspection; null for an
+    // index out of range.
+    std::unique_ptr<CLayers> UndoEntry(int index) const;
+    std::unique_ptr<CLayers> RedoEntry(int index) const;
 
 private:
     struct Entry {
-        std::unique_ptr<CLayers> store;
+        std::unique_ptr<CCompactStore> store;
         std::optional<Sheet> sheet;
     };
     static void ApplySheet(const Sheet &sheet);
@@ -89,13 +92,15 @@ private:
     void TakeSnapshot();
     void EndOpenEdit();
     void RebuildSelection();
-    // Puts `store` in the live position and gives back the store that was there.
-    std::unique_ptr<CLayers> Replace(std::unique_ptr<CLayers> store);
+    // Puts `store` in the live position; the store that was there goes.
+    void Replace(std::unique_ptr<CLayers> store);
 
     CTarnDoc &m_doc;
-    // Oldest at the front, newest at the back; each entry owns its store and every object in it.
+    // Oldest at the front, newest at the back.
     std::deque<Entry> m_undo;
     std::deque<Entry> m_redo;
+    // What the live store's objects were last kept as.
+    CCompactStore::Memo m_memo;
     int m_limit = 0;
     bool m_inEdit = false;
 };

@@ -192,17 +192,17 @@ void CAbstractLine::UpdateTrackReadouts(PointF point)
 {
     if (!settings().ShowDimensions)
         return;
-    m_widthText = FormatLength(Length(), LengthModeLabel);
-    m_heightText = AngleReadout();
+    Side().widthText = FormatLength(Length(), LengthModeLabel);
+    Side().heightText = AngleReadout();
     RectF label;
     if (IsDimension()) {
         const float fontSize = m_font ? m_font->GetSize() : ReadoutFont().GetSize();
         const float fontHeight = m_font ? m_font->GetHeight(96.0f) : ReadoutFont().GetHeight(96.0f);
         const PointF m = midpoint(Start(), End());
-        const float chars = float(m_widthText.size());
+        const float chars = float(GetWidthText().size());
         label = RectF(m.X - fontSize * chars / 4, m.Y - fontHeight / 2, fontSize * chars / 2, fontHeight);
     } else {
-        const float chars = float(m_widthText.size() + m_heightText.size());
+        const float chars = float(GetWidthText().size() + GetHeightText().size());
         label = RectF(point.X, point.Y, 8.0f * chars / ViewZoom(), 12.0f / ViewZoom());
     }
     RectF::Union(m_bounds, m_bounds, label);
@@ -251,7 +251,7 @@ void CAbstractLine::DrawGhost(Graphics &g)
         m_pen->SetColor(own);
     }
     if (IsDimension()) {
-        m_widthText = FormatLength(Length(), LengthModeLabel);
+        Side().widthText = FormatLength(Length(), LengthModeLabel);
         DrawLabel(g, Brush(GhostLabelColor));
     }
 }
@@ -262,7 +262,7 @@ void CAbstractLine::DrawPlaced(Graphics &g, int mode)
         g.DrawLine(*m_pen, Start(), End());
     if (IsDimension()) {
         if (mode != DrawMode::WithoutLabels) {
-            m_widthText = FormatLength(Length(), LengthModeLabel);
+            Side().widthText = FormatLength(Length(), LengthModeLabel);
             DrawLabel(g, PlacedLabelBrush());
         }
     }
@@ -281,13 +281,13 @@ void CAbstractLine::DrawSelectionMarks(Graphics &g)
 
 void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 {
-    const QString text = ReadoutShowsAngle() ? m_widthText + m_heightText : m_widthText;
+    const QString text = ReadoutShowsAngle() ? GetWidthText() + GetHeightText() : GetWidthText();
     g.DrawString(text, ReadoutFont(), midpoint(Start(), End()), nullptr, ReadoutBrush());
 }
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
 {
-    DrawLengthLabel(g, m_widthText, m_font.get(), Start(), End(), textBrush);
+    DrawLengthLabel(g, GetWidthText(), m_font.get(), Start(), End(), textBrush);
 }
 
 void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
@@ -416,8 +416,8 @@ void CAbstractLine::UpdateDragReadouts()
     // never shows a length from before. Moving the whole line changes neither number.
     if (IsDimension() || m_currentHandle == HandleId::None)
         return;
-    m_widthText = FormatLength(Length(), LengthModeLabel);
-    m_heightText = DirectionReadout(Direction());
+    Side().widthText = FormatLength(Length(), LengthModeLabel);
+    Side().heightText = DirectionReadout(Direction());
 }
 
 void CAbstractLine::ScaleEnds(PointF d, const RectF &r)
@@ -425,7 +425,7 @@ void CAbstractLine::ScaleEnds(PointF d, const RectF &r)
     // As a box corner is dragged, but without the guard against a box of no extent: a group
     // hands its members a box that always has one.
     const int next = SetCornerDragMatrix(m_currentHandle, d, r, 1.00001f, 0.0f);
-    m_workMatrix.TransformPoints(m_points.data(), 2);
+    WorkMatrix().TransformPoints(m_points.data(), 2);
     m_currentHandle = next;
 }
 
@@ -440,7 +440,7 @@ void CAbstractLine::Rotate(float degrees, const RectF *about)
 {
     if (!PrepareRotation(degrees, about))
         return;
-    TransformEnds(m_workMatrix);
+    TransformEnds(WorkMatrix());
 }
 
 void CAbstractLine::Flip(int sx, int sy, const RectF *about)
@@ -448,7 +448,7 @@ void CAbstractLine::Flip(int sx, int sy, const RectF *about)
     if (!TakeWorkBox(about))
         return;
     SetScalingAbout(m_bounds.GetCenter(), float(sx), float(sy));
-    TransformEnds(m_workMatrix);
+    TransformEnds(WorkMatrix());
 }
 
 void CAbstractLine::ShowProperties()

@@ -44,8 +44,10 @@ StringFormat CAbstractText::TextFormat() const
 bool CAbstractText::FinishCreate(bool interactive)
 {
     (void)interactive;
-    m_widthText.clear();
-    m_heightText.clear();
+    if (m_side) {
+        m_side->widthText.clear();
+        m_side->heightText.clear();
+    }
     if (ObjectGeometry::IsEmptyArea(m_bounds)) {
         return RefuseCreation();
     }

@@ -128,9 +128,9 @@ void CAbstractWall::DrawWallDimension(Graphics &g, bool ghost)
     PointF from, to;
     if (!DimensionLine(&from, &to))
         return;
-    m_widthText = FormatLength(Length(), LengthModeLabel);
+    Side().widthText = FormatLength(Length(), LengthModeLabel);
     g.DrawLine(dimensionPen(), from, to);
-    DrawLengthLabel(g, m_widthText, m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
+    DrawLengthLabel(g, GetWidthText(), m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
 }
 
 CDrawObject::RectF CAbstractWall::PaintedExtent() const

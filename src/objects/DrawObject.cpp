@@ -27,10 +27,20 @@ float CDrawObject::ViewZoom()
     return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
 }
 
-CDrawObject::CDrawObject() : m_points(2), m_ghostPen(GhostColor, 1.0f)
+CDrawObject::CDrawObject() : m_points(2), m_ghostPen(GhostPen())
 {
-    m_ghostPen.SetAlignment(PenAlignmentInset);
     ++g_liveObjects;
+}
+
+const Pen &CDrawObject::GhostPen()
+{
+    static const Pen ghost = [] {
+        Pen pen(GhostColor, 1.0f);
+        pen.SetAlignment(PenAlignmentInset);
+        pen.Intern();
+        return pen;
+    }();
+    return ghost;
 }
 
 CDrawObject::CDrawObject(const Pen *pen, const Brush *brush) : CDrawObject()
@@ -45,6 +55,26 @@ CDrawObject::CDrawObject(const Pen *pen, const Brush *brush) : CDrawObject()
 CDrawObject::~CDrawObject()
 {
     --g_liveObjects;
+}
+
+CDrawObject::SideRecord &CDrawObject::Side()
+{
+    if (!m_side)
+        m_side = std::make_unique<SideRecord>();
+    return *m_side;
+}
+
+const QString &CDrawObject::NoText()
+{
+    static const QString none;
+    return none;
+}
+
+void CDrawObject::SetName(const QString &name)
+{
+    if (name.isEmpty() && !m_side)
+        return;
+    Side().name = name;
 }
 
 int CDrawObject::liveCount()
@@ -97,11 +127,11 @@ void CDrawObject::TrackPoint(PointF point)
     m_bounds = RectFromPoints(anchor, point);
     if (!settings().ShowDimensions)
         return;
-    m_widthText = FormatLength(std::fabs(m_points[0].X - m_points[1].X), LengthModeLabel);
-    m_heightText = FormatLength(std::fabs(m_points[0].Y - m_points[1].Y), LengthModeLabel);
+    Side().widthText = FormatLength(std::fabs(m_points[0].X - m_points[1].X), LengthModeLabel);
+    Side().heightText = FormatLength(std::fabs(m_points[0].Y - m_points[1].Y), LengthModeLabel);
     // Widened only for repainting: the height read-out is drawn beside point 1.
     const float zoom = ViewZoom();
-    const RectF label(m_points[1].X, m_points[1].Y, 4.84f * float(m_heightText.size()) / zoom, 11.5f / zoom);
+    const RectF label(m_points[1].X, m_points[1].Y, 4.84f * float(GetHeightText().size()) / zoom, 11.5f / zoom);
     RectF::Union(m_bounds, m_bounds, label);
 }
 
@@ -210,6 +240,8 @@ void CDrawObject::SetPen(const Pen *pen)
 void CDrawObject::FitGhostPenWidth()
 {
     m_ghostPen.SetWidth(m_pen ? m_pen->GetWidth() : NoPenGhostWidth);
+    // The ghost pens of a drawing differ only in the few widths its pens have.
+    m_ghostPen.Intern();
 }
 
 void CDrawObject::SetLineCaps(int startKind, int endKind)
@@ -297,8 +329,10 @@ void CDrawObject::CloneBaseInto(CDrawObject &target, unsigned extras) const
 {
     constexpr quint32 always = ObjectFlags::Complete | ObjectFlags::Grouped;
     target.m_angle = m_angle;
-    target.m_widthText = m_widthText;
-    target.m_heightText = m_heightText;
+    if (m_side) {
+        target.Side().widthText = m_side->widthText;
+        target.Side().heightText = m_side->heightText;
+    }
     target.m_pointCount = m_pointCount;
     target.m_flags = (target.m_flags & ~always) | (m_flags & always);
     target.m_path.AddPath(m_path, false);
@@ -333,9 +367,10 @@ void CDrawObject::CompleteExactCopy(CDrawObject &copy) const
     copy.m_textAlignment = m_textAlignment;
     copy.m_angle = m_angle;
     copy.m_layer = m_layer;
-    copy.m_name = m_name;
-    copy.m_widthText = m_widthText;
-    copy.m_heightText = m_heightText;
+    if (m_side)
+        copy.Side() = *m_side;
+    else
+        copy.m_side.reset();
     copy.m_points = m_points;
     copy.m_pointCount = m_pointCount;
     copy.m_currentHandle = m_currentHandle;

@@ -6,6 +6,7 @@
 #include "platform/Brush.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
+#include "platform/Held.h"
 #include "platform/Matrix.h"
 #include "platform/Path.h"
 #include "platform/Pen.h"
@@ -102,6 +103,11 @@ public:
     // Places a finished object that is its path alone (ellipse, arc, polygon, vector text) by an
     // affine transform: the importers make such shapes in a frame of their own and map them.
     void PlaceBy(const Matrix &matrix);
+    // What undo keeps beside the record: the state a record leaves out (selection and reshape
+    // mode, visibility, the current handle, the creation points and the size read-outs). Loaded
+    // after the record, it brings the object back as it was.
+    bool SaveSession(CFile &file) const;
+    bool LoadSession(CFile &file);
 
     // Everything Draw may paint, in drawing units: the bounds widened by what is drawn outside
     // them (pen joins and caps, handles when selected). The view skips an object whose extent
@@ -124,8 +130,8 @@ public:
     float GetAngle() const { return m_angle; }
     // The angle field as the record keeps it; the automatic dimension lines take their object's.
     void SetAngle(float degrees) { m_angle = degrees; }
-    const QString &GetName() const { return m_name; }
-    void SetName(const QString &name) { m_name = name; }
+    const QString &GetName() const { return m_side ? m_side->name : NoText(); }
+    void SetName(const QString &name);
     int GetStartCap() const { return m_startCap; }
     int GetEndCap() const { return m_endCap; }
     int GetTextAlignment() const { return m_textAlignment; }
@@ -138,8 +144,8 @@ public:
     const std::vector<PointF> &GetPoints() const { return m_points; }
     int GetPointCount() const { return m_pointCount; }
     int GetCurrentHandle() const { return m_currentHandle; }
-    const QString &GetWidthText() const { return m_widthText; }
-    const QString &GetHeightText() const { return m_heightText; }
+    const QString &GetWidthText() const { return m_side ? m_side->widthText : NoText(); }
+    const QString &GetHeightText() const { return m_side ? m_side->heightText : NoText(); }
 
     // Drawing objects alive in the process (constructed and not yet destroyed).
     static int liveCount();
@@ -216,16 +222,26 @@ protected:
     qint32 m_textAlignment = 0;
     float m_angle = 0.0f;
     qint32 m_layer = 0;
-    QString m_name;
     RectF m_bounds;
     std::unique_ptr<std::array<RectF, 4>> m_handleRects;
     std::unique_ptr<std::vector<RectF>> m_pointHandleRects;
-    std::unique_ptr<Brush> m_brush;
-    std::unique_ptr<Pen> m_pen;
-    std::unique_ptr<Font> m_font;
-    Matrix m_workMatrix;
-    QString m_widthText;
-    QString m_heightText;
+    platform::Held<Brush> m_brush;
+    platform::Held<Pen> m_pen;
+    platform::Held<Font> m_font;
+    // What most objects of a drawing never hold, kept aside: the name, the size read-outs and the
+    // work matrix of the transforms. Made on the first write.
+    struct SideRecord {
+        QString name;
+        QString widthText;
+        QString heightText;
+        Matrix workMatrix;
+    };
+    std::unique_ptr<SideRecord> m_side;
+    SideRecord &Side();
+    // The matrix the transforms build and apply.
+    Matrix &WorkMatrix() { return Side().workMatrix; }
+    // The empty text of an object without a side record.
+    static const QString &NoText();
     Path m_path;
     std::vector<PointF> m_points;
     int m_pointCount = 0;
@@ -233,7 +249,7 @@ protected:
     Pen m_ghostPen;
     bool m_visible = true;
 
-    // Puts into m_workMatrix the scaling that drags corner handle `handle` of `box` by `delta` with
+    // Puts into the work matrix the scaling that drags corner handle `handle` of `box` by `delta` with
     // the opposite corner staying put (any handle but 1..3 counts as 4), and answers the handle
     // being dragged afterwards: a drag across the opposite edge turns it into its neighbour.
     // `unit` is the factor the scaling starts from; `slack`, added to the box's sides, keeps the
@@ -242,12 +258,16 @@ protected:
     // The corner handle under the mouse after corner `handle` (1..4) of `box` is dragged by `delta`:
     // a drag across the opposite edge turns it into its neighbour. Other handles stay as they are.
     static int HandleAfterDrag(int handle, PointF delta, const RectF &box);
-    // Puts into m_workMatrix the scaling by (sx, sy) about `centre`: a flip with factors of -1.
+    // Puts into the work matrix the scaling by (sx, sy) about `centre`: a flip with factors of -1.
     void SetScalingAbout(PointF centre, float sx, float sy);
-    // Puts into m_workMatrix the turn by `degrees` about `centre`.
+    // Puts into the work matrix the turn by `degrees` about `centre`.
     void SetRotationAbout(PointF centre, float degrees);
 
 private:
+    // The ghost pen every object starts with.
+    static const Pen &GhostPen();
+    // Makes the attributes just read share their values with equal ones of other objects.
+    void InternAttributes();
     // The ghost outline follows the pen's width, or a hair line for an object without a pen.
     void FitGhostPenWidth();
     void MoveBy(PointF delta);

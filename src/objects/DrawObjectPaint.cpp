@@ -76,10 +76,10 @@ void CDrawObject::DrawCreationReadouts(Graphics &g) const
     const Font &font = ReadoutFont();
     const float fontSize = font.GetSize();
     const float fontHeight = font.GetHeight(96.0f);
-    const float widthX = a.X + ((b.X - a.X) - fontSize * float(m_widthText.size()) / 2) / 2;
-    g.DrawString(m_widthText, font, PointF(widthX, b.Y + 1), nullptr, ReadoutBrush());
+    const float widthX = a.X + ((b.X - a.X) - fontSize * float(GetWidthText().size()) / 2) / 2;
+    g.DrawString(GetWidthText(), font, PointF(widthX, b.Y + 1), nullptr, ReadoutBrush());
     const float heightY = a.Y + ((b.Y - a.Y) - fontHeight) / 2;
-    g.DrawString(m_heightText, font, PointF(b.X + 1, heightY), nullptr, ReadoutBrush());
+    g.DrawString(GetHeightText(), font, PointF(b.X + 1, heightY), nullptr, ReadoutBrush());
 }
 
 void CDrawObject::DrawGhost(Graphics &g)
@@ -122,10 +122,10 @@ void CDrawObject::DrawResizeReadouts(Graphics &g) const
     const float fontSize = font.GetSize();
     const float fontHeight = font.GetHeight(96.0f);
     const RectF &b = m_bounds;
-    const PointF widthAt(b.X + b.Width / 2 - fontSize / 4 * float(m_widthText.size()), b.Y + b.Height + 1);
-    g.DrawString(m_widthText, font, widthAt, nullptr, ReadoutBrush());
+    const PointF widthAt(b.X + b.Width / 2 - fontSize / 4 * float(GetWidthText().size()), b.Y + b.Height + 1);
+    g.DrawString(GetWidthText(), font, widthAt, nullptr, ReadoutBrush());
     const PointF heightAt(b.X + b.Width + 1, b.Y + b.Height / 2 - fontHeight / 2);
-    g.DrawString(m_heightText, font, heightAt, nullptr, ReadoutBrush());
+    g.DrawString(GetHeightText(), font, heightAt, nullptr, ReadoutBrush());
 }
 
 void CDrawObject::DrawHandles(Graphics &g)

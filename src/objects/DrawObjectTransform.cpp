@@ -39,7 +39,7 @@ void CDrawObject::Rotate(float degrees, const RectF *about)
 {
     if (!PrepareRotation(degrees, about))
         return;
-    TransformPath(m_workMatrix);
+    TransformPath(WorkMatrix());
     RefreshBounds();
 }
 
@@ -69,10 +69,10 @@ bool CDrawObject::PrepareRotation(float degrees, const RectF *about)
 
 void CDrawObject::SetRotationAbout(PointF c, float degrees)
 {
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Rotate(degrees, MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    WorkMatrix().Reset();
+    WorkMatrix().Translate(-c.X, -c.Y, MatrixOrderAppend);
+    WorkMatrix().Rotate(degrees, MatrixOrderAppend);
+    WorkMatrix().Translate(c.X, c.Y, MatrixOrderAppend);
 }
 
 void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)
@@ -96,9 +96,10 @@ void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)
 
 void CDrawObject::MoveBy(PointF delta)
 {
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(delta.X, delta.Y, MatrixOrderAppend);
-    TransformPath(m_workMatrix);
+    // A move needs no side record: the matrix is its own.
+    Matrix move;
+    move.Translate(delta.X, delta.Y, MatrixOrderAppend);
+    TransformPath(move);
     RefreshBounds();
 }
 
@@ -119,7 +120,7 @@ void CDrawObject::ScaleByHandle(PointF d, const RectF &r)
         return;
     // The small offsets keep the factors finite for a box without extent.
     const int next = SetCornerDragMatrix(m_currentHandle, d, r, 1.0001f, 0.0001f);
-    TransformPath(m_workMatrix);
+    TransformPath(WorkMatrix());
     RefreshBounds();
     m_currentHandle = next;
 }
@@ -135,7 +136,7 @@ int CDrawObject::SetCornerDragMatrix(int handle, PointF d, const RectF &r, float
     const float sx = leftMoves ? unit - dx : unit + dx;
     const float sy = topMoves ? unit - dy : unit + dy;
     SetScalingAbout(r.GetCenter(), sx, sy);
-    m_workMatrix.Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
+    WorkMatrix().Translate(d.X / 2, d.Y / 2, MatrixOrderAppend);
     return HandleAfterDrag(corner, d, r);
 }
 
@@ -160,18 +161,18 @@ int CDrawObject::HandleAfterDrag(int handle, PointF d, const RectF &box)
 
 void CDrawObject::SetScalingAbout(PointF c, float sx, float sy)
 {
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(-c.X, -c.Y, MatrixOrderAppend);
-    m_workMatrix.Scale(sx, sy, MatrixOrderAppend);
-    m_workMatrix.Translate(c.X, c.Y, MatrixOrderAppend);
+    WorkMatrix().Reset();
+    WorkMatrix().Translate(-c.X, -c.Y, MatrixOrderAppend);
+    WorkMatrix().Scale(sx, sy, MatrixOrderAppend);
+    WorkMatrix().Translate(c.X, c.Y, MatrixOrderAppend);
 }
 
 void CDrawObject::UpdateResizeReadouts()
 {
     if (!IsSelected() || !viewState().PointerPressed || !settings().ShowDimensions || m_currentHandle == HandleId::None)
         return;
-    m_widthText = FormatLength(m_bounds.Width, LengthModeLabel);
-    m_heightText = FormatLength(m_bounds.Height, LengthModeLabel);
+    Side().widthText = FormatLength(m_bounds.Width, LengthModeLabel);
+    Side().heightText = FormatLength(m_bounds.Height, LengthModeLabel);
 }
 
 void CDrawObject::GrowBackIfFlat()
@@ -189,7 +190,7 @@ void CDrawObject::Flip(int sx, int sy, const RectF *about)
     if (IsLocked() || IsGhost())
         return;
     SetScalingAbout(about ? about->GetCenter() : m_bounds.GetCenter(), float(sx), float(sy));
-    TransformPath(m_workMatrix);
+    TransformPath(WorkMatrix());
 }
 
 void CDrawObject::SetHandle(int handle)

@@ -66,9 +66,9 @@ void CGeoPolygon::BuildPolygon(const RectF &box, int sides)
     m_path.AddLines(Vertices(sides, box.Width, box.Height));
     m_path.CloseFigure();
     const PointF centre = box.GetCenter();
-    m_workMatrix.Reset();
-    m_workMatrix.Translate(centre.X, centre.Y, platform::MatrixOrderAppend);
-    TransformPath(m_workMatrix);
+    WorkMatrix().Reset();
+    WorkMatrix().Translate(centre.X, centre.Y, platform::MatrixOrderAppend);
+    TransformPath(WorkMatrix());
 }
 
 void CGeoPolygon::TrackPoint(PointF point)

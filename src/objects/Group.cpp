@@ -227,7 +227,7 @@ void CGroup::Rotate(float degrees, const RectF *about)
     const RectF box = m_bounds;
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->Rotate(degrees, &box);
-    TransformPath(m_workMatrix);
+    TransformPath(WorkMatrix());
     RefreshBounds();
 }
 
@@ -239,7 +239,7 @@ void CGroup::Flip(int sx, int sy, const RectF *about)
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->Flip(sx, sy, &box);
     SetScalingAbout(box.GetCenter(), float(sx), float(sy));
-    TransformPath(m_workMatrix);
+    TransformPath(WorkMatrix());
     // Hit tests go through the bounds first: a group flipped about someone else's box must find
     // its members where they went.
     RefreshBounds();
@@ -255,16 +255,16 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
         // The members scale by the same factors about the same box, each taking the group's
         // handle, so they keep their places inside it.
         const int next = SetCornerDragMatrix(handle, d, r, 1.00001f, 0.0f);
-        TransformPath(m_workMatrix);
+        TransformPath(WorkMatrix());
         for (const std::unique_ptr<CDrawObject> &member : m_members) {
             member->SetHandle(handle);
             member->MoveHandle(d, &r, false);
         }
         m_currentHandle = next;
     } else {
-        m_workMatrix.Reset();
-        m_workMatrix.Translate(d.X, d.Y, MatrixOrderAppend);
-        TransformPath(m_workMatrix);
+        WorkMatrix().Reset();
+        WorkMatrix().Translate(d.X, d.Y, MatrixOrderAppend);
+        TransformPath(WorkMatrix());
         for (const std::unique_ptr<CDrawObject> &member : m_members) {
             member->SetHandle(handle);
             member->MoveHandle(d, nullptr, false);

@@ -304,10 +304,10 @@ void CImageLib::DrawPicture(Graphics &g)
         g.DrawImage(*m_image, pixels);
         return;
     }
-    if (!CornerMap(m_workMatrix))
+    if (!CornerMap(WorkMatrix()))
         return;
     const Matrix saved = g.GetTransform();
-    g.MultiplyTransform(m_workMatrix, MatrixOrderPrepend);
+    g.MultiplyTransform(WorkMatrix(), MatrixOrderPrepend);
     g.DrawImage(*m_image, pixels);
     g.SetTransform(saved);
 }

@@ -44,10 +44,10 @@ void CScale::TrackPoint(PointF point)
         return;
     const PointF a = m_points[0];
     const PointF b = m_points[1];
-    m_widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), LengthModeLabel);
-    m_heightText = CAbstractLine::DirectionReadout(CAbstractLine::DirectionOf(a, b));
+    Side().widthText = FormatLength(std::hypot(b.X - a.X, b.Y - a.Y), LengthModeLabel);
+    Side().heightText = CAbstractLine::DirectionReadout(CAbstractLine::DirectionOf(a, b));
     const float zoom = ViewZoom();
-    const float chars = float(m_widthText.size() + m_heightText.size());
+    const float chars = float(GetWidthText().size() + GetHeightText().size());
     RectF::Union(m_bounds, m_bounds, RectF(point.X, point.Y, 8.0f * chars / zoom, 12.0f / zoom));
 }
 
@@ -66,7 +66,7 @@ void CScale::Draw(Graphics *g, int mode)
     const PointF a = m_points[0];
     const PointF b = m_points[1];
     g->DrawLine(m_measurePen ? *m_measurePen : measuringPen(), a, b);
-    g->DrawString(m_widthText + m_heightText, ReadoutFont(), PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
+    g->DrawString(GetWidthText() + GetHeightText(), ReadoutFont(), PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2), nullptr,
                   ReadoutBrush());
 }
 

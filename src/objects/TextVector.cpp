@@ -46,7 +46,7 @@ void CTextVector::LayGlyphs(float emSize, const RectF &layout)
     // (and that the properties dialog turns from) must keep describing its glyphs.
     if (m_angle != 0.0f) {
         SetRotationAbout(m_path.GetBounds().GetCenter(), m_angle);
-        TransformPath(m_workMatrix);
+        TransformPath(WorkMatrix());
     }
 }
 

@@ -1,14 +1,40 @@
 #include "platform/File.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 CFile::CFile(QIODevice *device) : m_device(device) {}
 
+CFile::CFile(QByteArray *bytes) : m_memory(bytes), m_source(bytes), m_length(bytes->size()) {}
+
+CFile::CFile(const QByteArray *bytes) : m_source(bytes), m_length(bytes->size()) {}
+
+CFile::~CFile()
+{
+    if (m_memory && m_memory->size() != m_length)
+        m_memory->resize(qsizetype(m_length));
+}
+
+void CFile::EndAtPosition()
+{
+    if (m_memory)
+        m_length = m_position;
+}
+
 bool CFile::Read(void *buffer, qint64 count)
 {
+    if (m_source) {
+        if (count < 0 || count > Remaining())
+            return false;
+        if (count > 0)
+            std::memcpy(buffer, m_source->constData() + m_position, size_t(count));
+        m_position += count;
+        return true;
+    }
     if (count < 0 || !m_device || !m_device->isReadable())
         return false;
     if (count == 0)
@@ -23,9 +49,23 @@ bool CFile::Read(void *buffer, qint64 count)
     return true;
 }
 
-bool CFile::Write(const void *buffer, qint64 count)
+bool CFile::WriteElsewhere(const void *buffer, qint64 count)
 {
-    if (count < 0 || !m_device || !m_device->isWritable())
+    if (m_memory) {
+        if (count < 0)
+            return false;
+        // Room grows by doubling, so that a run of small writes does not resize every time.
+        if (m_position + count > m_memory->size())
+            m_memory->resize(qsizetype(std::max<qint64>({m_position + count, 2 * m_memory->size(), 256})));
+        m_memoryData = m_memory->data();
+        m_memoryRoom = m_memory->size();
+        if (count > 0)
+            std::memcpy(m_memoryData + m_position, buffer, size_t(count));
+        m_position += count;
+        m_length = std::max(m_length, m_position);
+        return true;
+    }
+    if (m_source || count < 0 || !m_device || !m_device->isWritable())
         return false;
     if (count == 0)
         return true;
@@ -34,7 +74,7 @@ bool CFile::Write(const void *buffer, qint64 count)
 
 bool CFile::Seek(qint64 offset, SeekFrom from)
 {
-    if (!m_device)
+    if (!m_device && !m_source)
         return false;
     qint64 base = 0;
     switch (from) {
@@ -42,36 +82,42 @@ bool CFile::Seek(qint64 offset, SeekFrom from)
         base = 0;
         break;
     case current:
-        base = m_device->pos();
+        base = GetPosition();
         break;
     case end:
-        base = m_device->size();
+        base = GetLength();
         break;
     }
     // Guard the sum itself: a length read from a file may be anywhere in the 64-bit range.
     if ((offset > 0 && base > std::numeric_limits<qint64>::max() - offset))
         return false;
     const qint64 target = base + offset;
-    if (target < 0 || target > m_device->size())
+    if (target < 0 || target > GetLength())
         return false;
+    if (m_source) {
+        m_position = target;
+        return true;
+    }
     return m_device->seek(target);
 }
 
 qint64 CFile::GetPosition() const
 {
+    if (m_source)
+        return m_position;
     return m_device ? m_device->pos() : 0;
 }
 
 qint64 CFile::GetLength() const
 {
+    if (m_source)
+        return m_length;
     return m_device ? m_device->size() : 0;
 }
 
 qint64 CFile::Remaining() const
 {
-    if (!m_device)
-        return 0;
-    const qint64 left = m_device->size() - m_device->pos();
+    const qint64 left = GetLength() - GetPosition();
     return left > 0 ? left : 0;
 }
 
@@ -86,12 +132,6 @@ template <typename T> bool readLE(CFile &file, T &value)
     return true;
 }
 
-template <typename T> bool writeLE(CFile &file, T value)
-{
-    uchar raw[sizeof(T)];
-    qToLittleEndian<T>(value, raw);
-    return file.Write(raw, sizeof(T));
-}
 } // namespace
 
 bool CFile::ReadUInt8(quint8 &value)
@@ -127,27 +167,4 @@ bool CFile::ReadFloat(float &value)
 bool CFile::WriteUInt8(quint8 value)
 {
     return Write(&value, 1);
-}
-bool CFile::WriteUInt16(quint16 value)
-{
-    return writeLE(*this, value);
-}
-bool CFile::WriteInt32(qint32 value)
-{
-    return writeLE(*this, value);
-}
-bool CFile::WriteUInt32(quint32 value)
-{
-    return writeLE(*this, value);
-}
-bool CFile::WriteInt64(qint64 value)
-{
-    return writeLE(*this, value);
-}
-
-bool CFile::WriteFloat(float value)
-{
-    quint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return WriteUInt32(bits);
 }

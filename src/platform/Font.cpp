@@ -1,5 +1,7 @@
 #include "platform/Font.h"
 
+#include "platform/InternTable.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
@@ -88,25 +90,33 @@ DesignMetrics designMetrics(const Font &font)
 
 } // namespace
 
-Font::Font(const QString &family, float emSize, int style, Unit unit)
-    : m_family(family), m_size(emSize), m_style(style), m_unit(unit)
+Font::Font(const QString &family, float emSize, int style, Unit unit) : d(new Value)
 {
+    d->family = family;
+    d->size = emSize;
+    d->style = style;
+    d->unit = unit;
     // No font machinery is touched here: fonts may be made before the application object exists.
+}
+
+void Font::Intern()
+{
+    InternTable<Value>::Intern(d, [](const Value &v) { return qHashMulti(0, v.family, v.size, v.style, int(v.unit)); });
 }
 
 float Font::GetSizeInPixels(float dpi) const
 {
-    switch (m_unit) {
+    switch (d->unit) {
     case UnitPoint:
-        return m_size * dpi / 72.0f;
+        return d->size * dpi / 72.0f;
     case UnitInch:
-        return m_size * dpi;
+        return d->size * dpi;
     case UnitDocument:
-        return m_size * dpi / 300.0f;
+        return d->size * dpi / 300.0f;
     case UnitMillimeter:
-        return m_size * dpi / 25.4f;
+        return d->size * dpi / 25.4f;
     default:
-        return m_size;
+        return d->size;
     }
 }
 
@@ -128,14 +138,14 @@ float Font::GetDescent(float dpi) const
 bool Font::IsAvailable() const
 {
     const QFont f = ToQFont(kReferencePixels);
-    return QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) == 0 || QFontDatabase::hasFamily(m_family) ||
-           QFont::substitute(m_family) != m_family;
+    return QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) == 0 || QFontDatabase::hasFamily(d->family) ||
+           QFont::substitute(d->family) != d->family;
 }
 
 QFont Font::ToQFont(float pixelSize) const
 {
     installSubstitutions();
-    QFont f(m_family);
+    QFont f(d->family);
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
     f.setBold(IsBold());
     f.setItalic(IsItalic());

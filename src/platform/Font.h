@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/Enums.h"
+#include "platform/SameBits.h"
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <memory>
@@ -12,7 +15,8 @@ class QRawFont;
 namespace platform
 {
 
-// Font as drawing records keep it: family name, em size in pixels, GDI+ style bits.
+// Font as drawing records keep it: family name, em size in pixels, GDI+ style bits. An immutable
+// value shared between copies, so copying a font is one reference count.
 class Font
 {
 public:
@@ -24,15 +28,15 @@ public:
 
     std::unique_ptr<Font> Clone() const { return std::make_unique<Font>(*this); }
 
-    const QString &GetFamily() const { return m_family; }
+    const QString &GetFamily() const { return d->family; }
     // Em size in the font's unit (pixels for every font the program makes).
-    float GetSize() const { return m_size; }
-    int GetStyle() const { return m_style; }
-    Unit GetUnit() const { return m_unit; }
-    bool IsBold() const { return (m_style & FontStyleBold) != 0; }
-    bool IsItalic() const { return (m_style & FontStyleItalic) != 0; }
-    bool IsUnderline() const { return (m_style & FontStyleUnderline) != 0; }
-    bool IsStrikeout() const { return (m_style & FontStyleStrikeout) != 0; }
+    float GetSize() const { return d->size; }
+    int GetStyle() const { return d->style; }
+    Unit GetUnit() const { return d->unit; }
+    bool IsBold() const { return (d->style & FontStyleBold) != 0; }
+    bool IsItalic() const { return (d->style & FontStyleItalic) != 0; }
+    bool IsUnderline() const { return (d->style & FontStyleUnderline) != 0; }
+    bool IsStrikeout() const { return (d->style & FontStyleStrikeout) != 0; }
     // Em size in pixels at the resolution.
     float GetSizeInPixels(float dpi = 96.0f) const;
     // Line spacing in pixels at the resolution, from the face's design metrics (GDI+ GetHeight).
@@ -49,14 +53,27 @@ public:
 
     bool operator==(const Font &o) const
     {
-        return m_family == o.m_family && m_size == o.m_size && m_style == o.m_style && m_unit == o.m_unit;
+        return d == o.d ||
+               (d->family == o.d->family && d->size == o.d->size && d->style == o.d->style && d->unit == o.d->unit);
     }
+    // Whether both fonts share one value (not merely equal ones).
+    bool SharesValueWith(const Font &o) const { return d == o.d; }
+    // Makes this font share the value of an equal font (bit for bit) interned before, or interns
+    // its own.
+    void Intern();
 
 private:
-    QString m_family;
-    float m_size;
-    int m_style;
-    Unit m_unit;
+    struct Value : QSharedData {
+        QString family;
+        float size = 0;
+        int style = 0;
+        Unit unit = UnitPixel;
+        bool operator==(const Value &o) const
+        {
+            return family == o.family && SameBits(size, o.size) && style == o.style && unit == o.unit;
+        }
+    };
+    QSharedDataPointer<Value> d;
 };
 
 } // namespace platform

@@ -109,14 +109,16 @@ int objectsIn(const CLayers *layers)
     return count;
 }
 
-// Every object alive is owned by exactly one store: the live one or a history entry.
+// Every object alive is owned by exactly one store: the live one or a history entry (the test
+// objects are kinds a record does not make again, so the entries keep them as copies).
 int UndoFixture::objectsOwned(const CUndoHistory &history)
 {
     int count = objectsIn(doc.store());
+    // An entry is made into a store of its own to count it; the objects counted go with it.
     for (int i = 0; i < history.UndoCount(); ++i)
-        count += objectsIn(history.UndoEntry(i));
+        count += objectsIn(history.UndoEntry(i).get());
     for (int i = 0; i < history.RedoCount(); ++i)
-        count += objectsIn(history.RedoEntry(i));
+        count += objectsIn(history.RedoEntry(i).get());
     return count;
 }
 
@@ -227,7 +229,7 @@ TEST_F(UndoFixture, SnapshotIsCompleteIndependentCopyOfTheStore)
     EXPECT_EQ(history.limit(), 10);
     EXPECT_TRUE(drawingState().modified);
 
-    const CLayers *copy = history.UndoEntry(0);
+    std::unique_ptr<CLayers> copy = history.UndoEntry(0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(describe(*copy), "0[1,2*] 4[3] 6[]");
     EXPECT_EQ(copy->displayFlags, store().displayFlags);
@@ -240,21 +242,23 @@ TEST_F(UndoFixture, SnapshotIsCompleteIndependentCopyOfTheStore)
     // Walking the live lists leaves their cursors on the bookmark.
     EXPECT_EQ(store().lists[0]->Current(), a);
 
+    copy.reset();
+
     // Changing the live drawing leaves the copy alone.
     a->id = 99;
     store().SetName(4, QStringLiteral("Doors"));
+    copy = history.UndoEntry(0);
     EXPECT_EQ(describe(*copy), "0[1,2*] 4[3] 6[]");
     EXPECT_EQ(copy->NameOf(4), QStringLiteral("Walls"));
+    copy.reset();
     EXPECT_EQ(CDrawObject::liveCount() - liveBefore, 6);
 }
 
-TEST_F(UndoFixture, UndoAndRedoSwapStoresWithoutCopying)
+TEST_F(UndoFixture, UndoAndRedoStepBetweenTheKeptStores)
 {
     add(1);
     pasteEdit(2);
     pasteEdit(3);
-    const CLayers *newest = history.UndoEntry(1);
-    const CLayers *live = doc.store();
     const int objects = CDrawObject::liveCount();
 
     struct Step {
@@ -272,8 +276,7 @@ TEST_F(UndoFixture, UndoAndRedoSwapStoresWithoutCopying)
         EXPECT_EQ(describeLive(), step.drawing);
         EXPECT_EQ(drawingState().modified, step.happens);
     }
-    EXPECT_EQ(doc.store(), newest);
-    EXPECT_EQ(history.RedoEntry(0), live);
+    EXPECT_EQ(describe(*history.RedoEntry(0)), "0[1,2,3]");
     EXPECT_EQ(CDrawObject::liveCount(), objects);
 }
 
@@ -588,8 +591,9 @@ TEST_F(UndoFixture, UndoAndRedoTellTheListenersTheStoreWasReplaced)
     ASSERT_TRUE(history.Undo());
     ASSERT_TRUE(history.Redo());
     ASSERT_EQ(seen.size(), 2u);
+    // Each step makes a store of its own live.
     EXPECT_NE(seen[0], before);
-    EXPECT_EQ(seen[1], before);
+    EXPECT_NE(seen[1], seen[0]);
     EXPECT_EQ(selected, (std::vector<std::size_t>{1, 1}));
 
     doc.RemoveStoreListener(id);

@@ -143,3 +143,54 @@ TEST(BinaryFile, ReadOnlyDeviceRefusesWrites)
 }
 
 } // namespace
+
+namespace
+{
+
+// The stream over bytes in memory behaves as the one over a buffer: the same bytes written,
+// overwritten after a seek back, read back, and nothing read past the end.
+TEST(MemoryFile, WritesSeeksAndReadsLikeADevice)
+{
+    QByteArray bytes;
+    {
+        CFile file(&bytes);
+        ASSERT_TRUE(file.WriteInt32(7) && file.WriteFloat(1.5f) && file.WriteUInt16(0xBEEF));
+        ASSERT_TRUE(file.Seek(0, CFile::begin));
+        ASSERT_TRUE(file.WriteInt32(8));
+        EXPECT_EQ(file.GetPosition(), 4);
+        EXPECT_EQ(file.GetLength(), 10);
+        EXPECT_FALSE(file.Seek(11, CFile::begin)) << "past the end";
+    }
+    EXPECT_EQ(bytes.size(), 10) << "the spare room goes when the stream closes";
+
+    const QByteArray &readOnly = bytes;
+    CFile file(&readOnly);
+    qint32 i = 0;
+    float f = 0;
+    quint16 u = 0;
+    EXPECT_TRUE(file.ReadInt32(i) && file.ReadFloat(f) && file.ReadUInt16(u));
+    EXPECT_EQ(i, 8);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(u, 0xBEEF);
+    quint8 past = 0;
+    EXPECT_FALSE(file.ReadUInt8(past)) << "nothing past the end";
+    EXPECT_FALSE(file.WriteInt32(1)) << "read-only";
+    EXPECT_EQ(bytes.size(), 10);
+}
+
+// Ending the stream at the position drops what was written after it.
+TEST(MemoryFile, EndingAtThePositionDropsTheRest)
+{
+    QByteArray bytes;
+    {
+        CFile file(&bytes);
+        ASSERT_TRUE(file.WriteInt32(1) && file.WriteInt32(2));
+        ASSERT_TRUE(file.Seek(4, CFile::begin));
+        file.EndAtPosition();
+        EXPECT_EQ(file.GetLength(), 4);
+        ASSERT_TRUE(file.WriteUInt8(9));
+    }
+    EXPECT_EQ(bytes, QByteArray::fromHex("0100000009"));
+}
+
+} // namespace
