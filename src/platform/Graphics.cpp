@@ -3,6 +3,7 @@
 #include "platform/EmfPlayer.h"
 #include "platform/PathStroker.h"
 #include "platform/QtConvert.h"
+#include "platform/TextCacheEntry.h"
 #include "platform/TextLayout.h"
 
 #include <QImage>
@@ -469,15 +470,27 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         m_painter->strokePath(qpath, cosmetic);
         if (pen.GetWidth() > 0 && (pen.GetCustomStartCap() || pen.GetCustomEndCap())) {
             // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
-            Path flat = path;
-            flat.Flatten(nullptr, 0.1f);
-            std::vector<Path> strokes, fills;
-            PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
+            QtCaps &caps = capsFor(path, pen, true);
+            if (!caps.made) {
+                Path flat = path;
+                flat.Flatten(nullptr, 0.1f);
+                std::vector<Path> strokes, fills;
+                PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
+                for (const Path &p : strokes)
+                    caps.strokes.push_back(toQt(p));
+                for (const Path &p : fills)
+                    caps.fills.push_back(toQt(p));
+                caps.made = true;
+            }
             cosmetic.setStyle(Qt::SolidLine);
-            for (const Path &p : strokes)
-                m_painter->strokePath(toQt(p), cosmetic);
-            for (const Path &p : fills)
-                m_painter->fillPath(toQt(p), color);
+            for (QPainterPath &p : caps.strokes) {
+                m_painter->strokePath(p, cosmetic);
+                dropPaintScratch(p);
+            }
+            for (QPainterPath &p : caps.fills) {
+                m_painter->fillPath(p, color);
+                dropPaintScratch(p);
+            }
         }
         return;
     }
@@ -513,22 +526,31 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
     }
     m_painter->strokePath(qpath, qpen);
     if (!stroker.CapsInBody()) {
-        Path flat = path;
-        flat.Flatten(nullptr, 0.1f);
-        for (const QPainterPath &cap : stroker.EndCaps(flat, pen.GetWidth()))
+        QtCaps &caps = capsFor(path, pen, false);
+        if (!caps.made) {
+            Path flat = path;
+            flat.Flatten(nullptr, 0.1f);
+            caps.fills = stroker.EndCaps(flat, pen.GetWidth());
+            caps.made = true;
+        }
+        for (QPainterPath &cap : caps.fills) {
             m_painter->fillPath(cap, color);
+            dropPaintScratch(cap);
+        }
     }
 }
 
 void Graphics::DrawPath(const Pen &pen, const Path &path)
 {
     strokePath(pen, path);
+    dropPaintScratch(path);
 }
 
 void Graphics::FillPath(const Brush &brush, const Path &path)
 {
     if (path.GetPointCount() > 0)
         fillQt(brush, toQt(path));
+    dropPaintScratch(path);
 }
 
 void Graphics::FillRegion(const Brush &brush, const Region &region)
@@ -714,10 +736,22 @@ bool Graphics::WritesVectors() const
 void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                           const Brush &brush)
 {
+    drawString(text, font, layout, format, brush, nullptr);
+}
+
+void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                          const Brush &brush, TextCache &cache)
+{
+    drawString(text, font, layout, format, brush, &cache);
+}
+
+void Graphics::drawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                          const Brush &brush, TextCache *cache)
+{
     if (!m_painter || text.isEmpty())
         return;
     const StringFormat f = format ? *format : StringFormat();
-    const TextLayout lines(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f);
+    const float emSize = font.GetSizeInPixels();
     m_painter->save();
     // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
     m_painter->setRenderHint(QPainter::Antialiasing, true);
@@ -725,9 +759,19 @@ void Graphics::DrawString(const QString &text, const Font &font, const RectF &la
         m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     if (WritesVectors() && brush.GetType() == BrushTypeSolidColor) {
         m_painter->setPen(QPen(toQColor(brush.GetColor())));
-        lines.DrawText(*m_painter, layout);
+        TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).DrawText(*m_painter, layout);
+    } else if (cache) {
+        std::unique_ptr<TextCache::Entry> &entry = cache->m_entry;
+        if (!entry || !entry->Matches(text, font.GetFamily(), font.GetStyle(), emSize, layout, f)) {
+            const QPainterPath outline =
+                toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout));
+            entry = std::make_unique<TextCache::Entry>(
+                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f, outline});
+        }
+        fillQt(brush, entry->outline);
+        dropPaintScratch(entry->outline);
     } else {
-        fillQt(brush, toQt(lines.Outline(layout)));
+        fillQt(brush, toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout)));
     }
     m_painter->restore();
 }
