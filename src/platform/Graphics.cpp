@@ -431,9 +431,13 @@ void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
     if (!m_painter)
         return;
     switch (brush.GetType()) {
-    case BrushTypeSolidColor:
-        m_painter->fillPath(area, toQColor(brush.GetColor()));
+    case BrushTypeSolidColor: {
+        // One brush for every solid fill: a brush made from a colour for each would allocate.
+        static QBrush solid(Qt::SolidPattern);
+        solid.setColor(toQColor(brush.GetColor()));
+        m_painter->fillPath(area, solid);
         break;
+    }
     case BrushTypeTextureFill: {
         const Image *image = brush.GetImage();
         if (!image)
@@ -752,12 +756,18 @@ void Graphics::drawString(const QString &text, const Font &font, const RectF &la
         return;
     const StringFormat f = format ? *format : StringFormat();
     const float emSize = font.GetSizeInPixels();
-    m_painter->save();
+    const bool clipped = layout.Width > 0 && layout.Height > 0 && !f.IsNoClip();
+    const bool asText = WritesVectors() && brush.GetType() == BrushTypeSolidColor;
     // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
+    // Filling the outlines changes nothing else of the painter, so without a clip only the hint
+    // is put back (saving the whole state costs more than the fill of a small label).
+    const bool smoothed = m_painter->testRenderHint(QPainter::Antialiasing);
+    if (clipped || asText)
+        m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, true);
-    if (layout.Width > 0 && layout.Height > 0 && !f.IsNoClip())
+    if (clipped)
         m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    if (WritesVectors() && brush.GetType() == BrushTypeSolidColor) {
+    if (asText) {
         m_painter->setPen(QPen(toQColor(brush.GetColor())));
         TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).DrawText(*m_painter, layout);
     } else if (cache) {
@@ -773,7 +783,10 @@ void Graphics::drawString(const QString &text, const Font &font, const RectF &la
     } else {
         fillQt(brush, toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout)));
     }
-    m_painter->restore();
+    if (clipped || asText)
+        m_painter->restore();
+    else
+        m_painter->setRenderHint(QPainter::Antialiasing, smoothed);
 }
 
 void Graphics::DrawString(const QString &text, const Font &font, const PointF &origin, const StringFormat *format,
