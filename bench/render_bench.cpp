@@ -217,9 +217,14 @@ void OpenToFirstPictureAgainstOpen(benchmark::State &state)
     settings().ShowDimensions = false;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.vdw"));
+    // A drawing left modified by the other benchmarks would make New ask about saving it.
+    drawingState() = DrawingState{};
     {
         CTarnDoc source(A4PageHooks());
-        source.OnNewDocument();
+        if (!source.OnNewDocument() || !source.store()) {
+            state.SkipWithError("no new drawing");
+            return;
+        }
         GenerateDrawing(*source.store(), DrawingObjects);
         if (!source.OnSaveDocument(path)) {
             state.SkipWithError("the generated drawing could not be saved");
