@@ -102,6 +102,7 @@ std::unique_ptr<CLLNode> CLinkList::Unlink(CLLNode *node)
         m_tail = node->prev;
     detached->prev = nullptr;
     --m_count;
+    ++m_changes;
     return detached;
 }
 
@@ -115,6 +116,7 @@ void CLinkList::LinkAtHead(std::unique_ptr<CLLNode> node)
         m_tail = node.get();
     m_head = std::move(node);
     ++m_count;
+    ++m_changes;
 }
 
 void CLinkList::LinkAtTail(std::unique_ptr<CLLNode> node)
@@ -128,4 +130,5 @@ void CLinkList::LinkAtTail(std::unique_ptr<CLLNode> node)
         m_head = std::move(node);
     m_tail = raw;
     ++m_count;
+    ++m_changes;
 }

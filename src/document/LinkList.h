@@ -2,6 +2,7 @@
 
 #include "document/LLNode.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,9 @@ public:
     CDrawObject *FirstObject() const { return m_head ? m_head->object : nullptr; }
     CDrawObject *LastObject() const { return m_tail ? m_tail->object : nullptr; }
     int count() const { return m_count; }
+    // Advances whenever a node is linked in or out: whoever keeps positions in the list from one
+    // look to the next knows by it whether the order still stands.
+    std::uint64_t changes() const { return m_changes; }
 
     // Unlinks every node that holds no object; a cursor or bookmark on one moves as Remove moves
     // the cursor. `visit`, when given, sees every object that stays, head to tail, in the same
@@ -72,4 +76,5 @@ private:
     CLLNode *m_cursor = nullptr;
     CLLNode *m_bookmark = nullptr;
     int m_count = 0;
+    std::uint64_t m_changes = 0;
 };

@@ -5,6 +5,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectPaintCache.h"
 #include "objects/PropertiesForms.h"
 #include "platform/File.h"
 #include "platform/Graphics.h"
@@ -160,6 +161,7 @@ void CAbstractLine::WidenSegment(Path &path, PointF a, PointF b, const Pen &wide
 
 bool CAbstractLine::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;
@@ -177,6 +179,7 @@ void CAbstractLine::FinishShape()
 
 void CAbstractLine::TrackPoint(PointF point)
 {
+    NoteChange();
     CDrawObject::TrackPoint(point);
     EnsureTwoPoints();
     InflateTrackedBounds();
@@ -256,10 +259,22 @@ void CAbstractLine::DrawGhost(Graphics &g)
     }
 }
 
+const Path &CAbstractLine::Segment() const
+{
+    // The path Graphics::DrawLine strokes, kept with its Qt form while the ends stay.
+    Path &segment = PaintCache().segment;
+    const std::vector<PointF> &ends = segment.Points();
+    if (ends.size() != 2 || ends[0] != Start() || ends[1] != End()) {
+        segment.Reset();
+        segment.AddLine(Start(), End());
+    }
+    return segment;
+}
+
 void CAbstractLine::DrawPlaced(Graphics &g, int mode)
 {
     if (m_pen)
-        g.DrawLine(*m_pen, Start(), End());
+        g.DrawPath(*m_pen, Segment());
     if (IsDimension()) {
         if (mode != DrawMode::WithoutLabels) {
             Side().widthText = FormatLength(Length(), LengthModeLabel);
@@ -287,11 +302,11 @@ void CAbstractLine::DrawReadoutAtMiddle(Graphics &g) const
 
 void CAbstractLine::DrawLabel(Graphics &g, const Brush &textBrush) const
 {
-    DrawLengthLabel(g, GetWidthText(), m_font.get(), Start(), End(), textBrush);
+    DrawLengthLabel(g, GetWidthText(), m_font.get(), Start(), End(), textBrush, &PaintCache().label);
 }
 
 void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
-                                    const Brush &textBrush)
+                                    const Brush &textBrush, TextCache *cache)
 {
     // Without read-outs a line being drawn has no text yet, and an empty box would leave a dot.
     if (text.isEmpty())
@@ -299,7 +314,11 @@ void CAbstractLine::DrawLengthLabel(Graphics &g, const QString &text, const Font
     const Font &face = font ? *font : ReadoutFont();
     const LabelPlace place = placeLabel(text, face, a, b);
     g.FillRectangle(Brush(LabelBoxColor), place.box);
-    g.DrawString(text, face, place.textOrigin, nullptr, textBrush);
+    const RectF origin(place.textOrigin.X, place.textOrigin.Y, 0, 0);
+    if (cache)
+        g.DrawString(text, face, origin, nullptr, textBrush, *cache);
+    else
+        g.DrawString(text, face, origin, nullptr, textBrush);
 }
 
 CDrawObject::RectF CAbstractLine::LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b)
@@ -392,6 +411,7 @@ CDrawObject::PointF CAbstractLine::GetHandlePoint()
 
 void CAbstractLine::MoveHandle(PointF delta, const RectF *box, bool flag)
 {
+    NoteChange();
     (void)flag;
     if (!TakeWorkBox(box))
         return;
@@ -438,6 +458,7 @@ void CAbstractLine::TransformEnds(const Matrix &matrix)
 
 void CAbstractLine::Rotate(float degrees, const RectF *about)
 {
+    NoteChange();
     if (!PrepareRotation(degrees, about))
         return;
     TransformEnds(WorkMatrix());
@@ -445,6 +466,7 @@ void CAbstractLine::Rotate(float degrees, const RectF *about)
 
 void CAbstractLine::Flip(int sx, int sy, const RectF *about)
 {
+    NoteChange();
     if (!TakeWorkBox(about))
         return;
     SetScalingAbout(m_bounds.GetCenter(), float(sx), float(sy));
@@ -471,6 +493,7 @@ bool CAbstractLine::Save(CFile *file) const
 
 bool CAbstractLine::Load(CFile *file)
 {
+    NoteChange();
     if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file))
         return false;
     m_pointCount = 2;

@@ -73,9 +73,12 @@ protected:
     void DrawReadoutAtMiddle(Graphics &g) const;
     // For a selected line: the read-out of an end being dragged, then the handles.
     void DrawSelectionMarks(Graphics &g);
-    // A length label: `text` in a white box centred between a and b.
+    // The segment from Start to End as a path, kept between paints.
+    const Path &Segment() const;
+    // A length label: `text` in a white box centred between a and b; with a cache, the glyph
+    // outlines are kept there for the next paint.
     static void DrawLengthLabel(Graphics &g, const QString &text, const Font *font, PointF a, PointF b,
-                                const Brush &textBrush);
+                                const Brush &textBrush, platform::TextCache *cache = nullptr);
     // Everything DrawLengthLabel paints for the same arguments: the white box and the text.
     static RectF LengthLabelExtent(const QString &text, const Font *font, PointF a, PointF b);
     // The hit-tolerance pen widened by the line's own pen width.

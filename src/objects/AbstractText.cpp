@@ -43,6 +43,7 @@ StringFormat CAbstractText::TextFormat() const
 
 bool CAbstractText::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (m_side) {
         m_side->widthText.clear();
@@ -76,12 +77,14 @@ CAbstractText::RectF CAbstractText::TextBox() const
 
 void CAbstractText::ReopenText()
 {
+    NoteChange();
     m_bounds = TextBox();
     SetFlag(ObjectFlags::Complete, false);
 }
 
 bool CAbstractText::FinishCreateText(const QString &text)
 {
+    NoteChange();
     if (IsComplete())
         return true;
     if (m_points.size() < 2) {

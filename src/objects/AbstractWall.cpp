@@ -4,6 +4,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectPaintCache.h"
 #include "platform/File.h"
 #include "platform/Graphics.h"
 
@@ -73,6 +74,7 @@ void CAbstractWall::FinishShape()
 
 bool CAbstractWall::SetEnds(PointF start, PointF end)
 {
+    NoteChange();
     EnsureTwoPoints();
     m_points[0] = start;
     m_points[1] = end;
@@ -82,12 +84,14 @@ bool CAbstractWall::SetEnds(PointF start, PointF end)
 
 void CAbstractWall::SetLineCaps(int startKind, int endKind)
 {
+    NoteChange();
     (void)startKind;
     (void)endKind;
 }
 
 void CAbstractWall::SetPenStyle(const Pen *pen)
 {
+    NoteChange();
     CAbstractLine::SetPenStyle(pen);
     ApplyWallEnd();
     // The band is the pen's stroke: a new width or dash changes what is drawn and its bounds.
@@ -130,7 +134,8 @@ void CAbstractWall::DrawWallDimension(Graphics &g, bool ghost)
         return;
     Side().widthText = FormatLength(Length(), LengthModeLabel);
     g.DrawLine(dimensionPen(), from, to);
-    DrawLengthLabel(g, GetWidthText(), m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000));
+    DrawLengthLabel(g, GetWidthText(), m_font.get(), from, to, Brush(ghost ? GhostLabelColor : 0xFF000000),
+                    &PaintCache().label);
 }
 
 CDrawObject::RectF CAbstractWall::PaintedExtent() const
@@ -172,6 +177,7 @@ bool CAbstractWall::Save(CFile *file) const
 
 bool CAbstractWall::Load(CFile *file)
 {
+    NoteChange();
     if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file) || !file->ReadInt32(m_wallEnd) ||
         !file->ReadUInt8(m_showDimension) || !file->ReadUInt8(m_dimensionBelowRight) ||
         !file->ReadFloat(m_dimensionDistance) || !LoadMore(*file))

@@ -18,7 +18,11 @@ public:
 
     bool ShowsDimension() const { return m_showDimension != 0; }
     // The wall tools toggle the dimension of the selected walls.
-    void SetShowDimension(bool show) { m_showDimension = show ? 1 : 0; }
+    void SetShowDimension(bool show)
+    {
+        NoteChange();
+        m_showDimension = show ? 1 : 0;
+    }
     bool DimensionBelowRight() const { return m_dimensionBelowRight != 0; }
     float DimensionDistance() const { return m_dimensionDistance; }
     // The GDI+ line cap of both ends (0 flat, 1 square, 2 round, 3 triangle).

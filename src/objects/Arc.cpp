@@ -52,6 +52,7 @@ bool CArc::QuarterBox(PointF from, PointF to, RectF &box, float &startAngle)
 
 void CArc::TrackPoint(PointF point)
 {
+    NoteChange();
     CRectangle::TrackPoint(point);
     const float margin = PreviewMargin * PenWidth();
     m_bounds.Inflate(margin, margin);
@@ -59,6 +60,7 @@ void CArc::TrackPoint(PointF point)
 
 bool CArc::FinishCreate(bool interactive)
 {
+    NoteChange();
     if (IsComplete())
         return true;
     float sweep = DefaultSweep;

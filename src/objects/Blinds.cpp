@@ -28,6 +28,7 @@ QString CBlinds::GetTypeName() const
 
 void CBlinds::SetStudValues(int design, int width, int height, int spacing)
 {
+    NoteChange();
     m_design = design;
     m_studWidth = width;
     m_studHeight = height;
@@ -50,6 +51,7 @@ std::unique_ptr<CDrawObject> CBlinds::Clone() const
 
 void CBlinds::AddPoint(PointF point)
 {
+    NoteChange();
     const StudSettings &s = studSettings();
     SetStudValues(s.design, s.width, s.height, s.spacing);
     CRectangle::AddPoint(point);
@@ -77,6 +79,7 @@ StudLayout::Pattern CBlinds::LayoutPattern() const
 
 void CBlinds::LayoutStuds()
 {
+    NoteChange();
     RefreshBounds();
     m_studPath.Reset();
     // A design no tool offers (a damaged file) lays out nothing.
@@ -93,6 +96,7 @@ void CBlinds::LayoutStuds()
 
 bool CBlinds::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;
@@ -162,6 +166,7 @@ void CBlinds::DrawStuds(Graphics &g)
 
 void CBlinds::Rotate(float degrees, const RectF *about)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     CRectangle::Rotate(degrees, about);
@@ -170,6 +175,7 @@ void CBlinds::Rotate(float degrees, const RectF *about)
 
 void CBlinds::Flip(int sx, int sy, const RectF *about)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     CRectangle::Flip(sx, sy, about);
@@ -178,6 +184,7 @@ void CBlinds::Flip(int sx, int sy, const RectF *about)
 
 void CBlinds::MoveHandle(PointF delta, const RectF *box, bool flag)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     // The handles work on the outline: its bounds, not those of the studs.
@@ -205,6 +212,7 @@ bool CBlinds::Save(CFile *file) const
 
 bool CBlinds::Load(CFile *file)
 {
+    NoteChange();
     if (!CRectangle::Load(file) || !file->ReadInt32(m_studHeight) || !file->ReadInt32(m_studWidth) ||
         !file->ReadInt32(m_spacing) || !file->ReadInt32(m_design))
         return false;

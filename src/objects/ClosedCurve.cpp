@@ -27,6 +27,7 @@ void CClosedCurve::BuildCurve()
 
 void CClosedCurve::TrackPoint(PointF point)
 {
+    NoteChange();
     CRectangle::TrackPoint(point);
     BuildCurve();
     RefreshBounds();
@@ -34,6 +35,7 @@ void CClosedCurve::TrackPoint(PointF point)
 
 bool CClosedCurve::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

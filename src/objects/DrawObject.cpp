@@ -5,7 +5,9 @@
 #include "core/ViewState.h"
 #include "measure/UnitUtils.h"
 #include "objects/CapTable.h"
+#include "objects/ObjectChangeLog.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectPaintCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,22 @@ CDrawObject::CDrawObject(const Pen *pen, const Brush *brush) : CDrawObject()
 CDrawObject::~CDrawObject()
 {
     --g_liveObjects;
+    // A reader may still hold the object in what it keeps; it must look at everything again.
+    if (m_watch != Unwatched)
+        ObjectChangeLog::Forget();
+}
+
+void CDrawObject::NoteWatchedChange() const
+{
+    m_watch = Logged;
+    ObjectChangeLog::Note(this);
+}
+
+ObjectPaintCache &CDrawObject::PaintCache() const
+{
+    if (!m_paintCache)
+        m_paintCache = std::make_unique<ObjectPaintCache>();
+    return *m_paintCache;
 }
 
 CDrawObject::SideRecord &CDrawObject::Side()
@@ -84,6 +102,7 @@ int CDrawObject::liveCount()
 
 void CDrawObject::SetVisible(bool visible)
 {
+    NoteChange();
     m_visible = visible;
 }
 
@@ -98,6 +117,7 @@ void CDrawObject::SetPointAt(int index, PointF point)
 
 void CDrawObject::AddPoint(PointF point)
 {
+    NoteChange();
     SetPointAt(m_pointCount, point);
     ++m_pointCount;
 }
@@ -112,12 +132,14 @@ QString CDrawObject::GetPositionText()
 
 void CDrawObject::ClearPoints()
 {
+    NoteChange();
     m_points.clear();
     m_pointCount = 0;
 }
 
 void CDrawObject::TrackPoint(PointF point)
 {
+    NoteChange();
     SetPointAt(m_pointCount, point);
     // The read-outs measure points 0 and 1, which exist once a drag has begun; keep them defined
     // for a drag that never had its first point.
@@ -137,6 +159,7 @@ void CDrawObject::TrackPoint(PointF point)
 
 void CDrawObject::AddVertex(PointF point)
 {
+    NoteChange();
     SetPointAt(m_pointCount, point);
     ++m_pointCount;
     SetPointAt(m_pointCount, point);
@@ -146,6 +169,7 @@ void CDrawObject::AddVertex(PointF point)
 
 bool CDrawObject::FinishCreateText(const QString &text)
 {
+    NoteChange();
     (void)text;
     if (IsComplete())
         return true;
@@ -159,6 +183,7 @@ bool CDrawObject::FinishCreateText(const QString &text)
 
 bool CDrawObject::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;
@@ -190,16 +215,19 @@ bool CDrawObject::RefuseCreation()
 
 void CDrawObject::SetLayer(int layer)
 {
+    NoteChange();
     m_layer = layer;
 }
 
 void CDrawObject::SetMembers(std::vector<std::unique_ptr<CDrawObject>> &members)
 {
+    NoteChange();
     (void)members;
 }
 
 void CDrawObject::Select(bool selected)
 {
+    NoteChange();
     if (!m_visible)
         return;
     if (selected)
@@ -210,12 +238,14 @@ void CDrawObject::Select(bool selected)
 
 void CDrawObject::SetPlaced(bool placed)
 {
+    NoteChange();
     SetFlag(ObjectFlags::Ghost, !placed);
     Select(false);
 }
 
 void CDrawObject::SetGrouped(bool grouped)
 {
+    NoteChange();
     SetFlag(ObjectFlags::Grouped, grouped);
 }
 
@@ -226,11 +256,13 @@ QString CDrawObject::GetTypeName() const
 
 void CDrawObject::SetLocked(bool locked)
 {
+    NoteChange();
     SetFlag(ObjectFlags::Locked, locked);
 }
 
 void CDrawObject::SetPen(const Pen *pen)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoOutline))
         return;
     m_pen = pen ? pen->Clone() : nullptr;
@@ -246,6 +278,7 @@ void CDrawObject::FitGhostPenWidth()
 
 void CDrawObject::SetLineCaps(int startKind, int endKind)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoOutline))
         return;
     m_startCap = startKind;
@@ -256,6 +289,7 @@ void CDrawObject::SetLineCaps(int startKind, int endKind)
 
 void CDrawObject::SetPenColor(const Pen *fallback, ARGB color)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoOutline))
         return;
     if (m_pen)
@@ -266,6 +300,7 @@ void CDrawObject::SetPenColor(const Pen *fallback, ARGB color)
 
 void CDrawObject::SetPenStyle(const Pen *pen)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoOutline) || !pen)
         return;
     if (m_pen) {
@@ -280,6 +315,7 @@ void CDrawObject::SetPenStyle(const Pen *pen)
 
 void CDrawObject::SetBrush(const Brush *brush)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoFill))
         return;
     // A brush that paints nothing is no brush: it must neither hit-test as a fill nor be stored.
@@ -288,6 +324,7 @@ void CDrawObject::SetBrush(const Brush *brush)
 
 void CDrawObject::SetFont(const Font *font, bool vertical)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoFont))
         return;
     // A kind with a font always holds one: the record has no form for a missing font.
@@ -298,6 +335,7 @@ void CDrawObject::SetFont(const Font *font, bool vertical)
 
 void CDrawObject::SetTextAlignment(int alignment)
 {
+    NoteChange();
     if (HasFlag(ObjectFlags::NoFont))
         return;
     m_textAlignment = alignment;

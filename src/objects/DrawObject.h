@@ -13,17 +13,20 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 class CFile;
+struct ObjectPaintCache;
 
 namespace platform
 {
 class Graphics;
 class Image;
+class TextCache;
 } // namespace platform
 
 // The base of every drawing object. It owns the object's geometry (one path in drawing
@@ -150,6 +153,11 @@ public:
     // Drawing objects alive in the process (constructed and not yet destroyed).
     static int liveCount();
 
+    // From now on every change of this object that may move what it paints is logged
+    // (ObjectChangeLog) until a reader has seen it; whoever keeps results per object calls it
+    // again when it has taken the object's change into account. A copy is not watched.
+    void WatchChanges() const { m_watch = Watched; }
+
 protected:
     // The font and the (black) brush of the size and length read-outs.
     static const Font &ReadoutFont();
@@ -211,6 +219,15 @@ protected:
     // The start of every transform about a box: false for locked and ghost objects, which keep
     // their geometry; otherwise the bounds become *box, or are refreshed from the path without one.
     bool TakeWorkBox(const RectF *box);
+    // Logs the object as changed if it is watched; every public change calls it first.
+    void NoteChange() const
+    {
+        if (m_watch == Watched)
+            NoteWatchedChange();
+    }
+    // The object's paint cache, made on first use.
+    ObjectPaintCache &PaintCache() const;
+
     // Size of a handle square in drawing units: it keeps its screen size at every zoom.
     static float HandleExtent();
     // How far a stroke of `pen` (width above 0) can paint away from its path: joins and line ends.
@@ -268,6 +285,12 @@ private:
     static const Pen &GhostPen();
     // Makes the attributes just read share their values with equal ones of other objects.
     void InternAttributes();
+    enum WatchState : std::uint8_t { Unwatched, Watched, Logged };
+    void NoteWatchedChange() const;
+
+    mutable WatchState m_watch = Unwatched;
+    mutable std::unique_ptr<ObjectPaintCache> m_paintCache;
+
     // The ghost outline follows the pen's width, or a hair line for an object without a pen.
     void FitGhostPenWidth();
     void MoveBy(PointF delta);

@@ -32,6 +32,7 @@ bool CDrawObject::Save(CFile *file) const
 
 bool CDrawObject::Load(CFile *file)
 {
+    NoteChange();
     if (!file)
         return false;
     quint32 flags = 0;

@@ -37,6 +37,7 @@ CDrawObject::PointF CDrawObject::GetHandlePoint()
 
 void CDrawObject::Rotate(float degrees, const RectF *about)
 {
+    NoteChange();
     if (!PrepareRotation(degrees, about))
         return;
     TransformPath(WorkMatrix());
@@ -77,6 +78,7 @@ void CDrawObject::SetRotationAbout(PointF c, float degrees)
 
 void CDrawObject::MoveHandle(PointF delta, const RectF *box, bool flag)
 {
+    NoteChange();
     (void)flag;
     if (IsLocked() || IsGhost())
         return;
@@ -187,6 +189,7 @@ void CDrawObject::GrowBackIfFlat()
 
 void CDrawObject::Flip(int sx, int sy, const RectF *about)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     SetScalingAbout(about ? about->GetCenter() : m_bounds.GetCenter(), float(sx), float(sy));

@@ -20,6 +20,7 @@ QString CEllipse::GetTypeName() const
 
 bool CEllipse::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

@@ -30,6 +30,7 @@ QString CFreehand::GetTypeName() const
 
 void CFreehand::TrackPoint(PointF point)
 {
+    NoteChange();
     AddVertex(point);
     const float margin = PreviewMargin * PenWidth();
     m_bounds.Inflate(margin, margin);
@@ -37,6 +38,7 @@ void CFreehand::TrackPoint(PointF point)
 
 bool CFreehand::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

@@ -73,6 +73,7 @@ void CGeoPolygon::BuildPolygon(const RectF &box, int sides)
 
 void CGeoPolygon::TrackPoint(PointF point)
 {
+    NoteChange();
     CRectangle::TrackPoint(point);
     const PointF anchor = m_pointCount > 0 ? m_points[size_t(m_pointCount - 1)] : point;
     BuildPolygon(RectFromPoints(anchor, point), g_rememberedSides);
@@ -80,6 +81,7 @@ void CGeoPolygon::TrackPoint(PointF point)
 
 bool CGeoPolygon::FinishCreate(bool interactive)
 {
+    NoteChange();
     if (IsComplete())
         return true;
     m_points.shrink_to_fit();

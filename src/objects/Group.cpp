@@ -84,6 +84,7 @@ QString CGroup::GetTypeName() const
 
 void CGroup::SetMembers(MemberList &members)
 {
+    NoteChange();
     m_members.clear();
     m_path.Reset();
     // A rectangle of four points per member.
@@ -105,6 +106,7 @@ void CGroup::SetMembers(MemberList &members)
 
 CGroup::MemberList CGroup::ReleaseMembers()
 {
+    NoteChange();
     MemberList released = std::move(m_members);
     m_members.clear();
     for (const std::unique_ptr<CDrawObject> &member : released)
@@ -116,6 +118,7 @@ CGroup::MemberList CGroup::ReleaseMembers()
 
 std::unique_ptr<CDrawObject> CGroup::ReplaceMember(const CDrawObject *member, std::unique_ptr<CDrawObject> replacement)
 {
+    NoteChange();
     for (std::unique_ptr<CDrawObject> &slot : m_members) {
         if (slot.get() != member)
             continue;
@@ -129,6 +132,7 @@ std::unique_ptr<CDrawObject> CGroup::ReplaceMember(const CDrawObject *member, st
 
 void CGroup::RefreshMemberBoxes()
 {
+    NoteChange();
     m_path.Reset();
     m_path.Reserve(4 * m_members.size());
     for (const std::unique_ptr<CDrawObject> &member : m_members)
@@ -205,6 +209,7 @@ const CDrawObject::Brush *CGroup::BrushAt(PointF point)
 
 void CGroup::SetPlaced(bool placed)
 {
+    NoteChange();
     CDrawObject::SetPlaced(placed);
     for (const std::unique_ptr<CDrawObject> &member : m_members) {
         member->SetPlaced(placed);
@@ -221,6 +226,7 @@ void CGroup::SetHandle(int handle)
 
 void CGroup::Rotate(float degrees, const RectF *about)
 {
+    NoteChange();
     if (!PrepareRotation(degrees, about))
         return;
     // Every member turns about the group's centre, not its own.
@@ -233,6 +239,7 @@ void CGroup::Rotate(float degrees, const RectF *about)
 
 void CGroup::Flip(int sx, int sy, const RectF *about)
 {
+    NoteChange();
     if (!TakeWorkBox(about))
         return;
     const RectF box = m_bounds;
@@ -247,6 +254,7 @@ void CGroup::Flip(int sx, int sy, const RectF *about)
 
 void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
 {
+    NoteChange();
     if (!TakeWorkBox(box))
         return;
     const RectF r = m_bounds;
@@ -278,36 +286,42 @@ void CGroup::MoveHandle(PointF d, const RectF *box, bool quiet)
 
 void CGroup::SetPen(const Pen *pen)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetPen(pen);
 }
 
 void CGroup::SetLineCaps(int startKind, int endKind)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetLineCaps(startKind, endKind);
 }
 
 void CGroup::SetPenColor(const Pen *fallback, ARGB color)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetPenColor(fallback, color);
 }
 
 void CGroup::SetPenStyle(const Pen *pen)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetPenStyle(pen);
 }
 
 void CGroup::SetBrush(const Brush *brush)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetBrush(brush);
 }
 
 void CGroup::SetFont(const Font *font, bool vertical)
 {
+    NoteChange();
     for (const std::unique_ptr<CDrawObject> &member : m_members)
         member->SetFont(font, vertical);
 }
@@ -324,6 +338,7 @@ bool CGroup::Save(CFile *file) const
 
 bool CGroup::Load(CFile *file)
 {
+    NoteChange();
     m_members.clear();
     m_path.Reset();
     if (!CDrawObject::Load(file))

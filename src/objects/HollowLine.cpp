@@ -28,6 +28,7 @@ std::unique_ptr<CDrawObject> CHollowLine::Clone() const
 
 void CHollowLine::SetThickness(float thickness)
 {
+    NoteChange();
     m_thickness = thickness;
     RebuildShape();
 }
@@ -46,6 +47,7 @@ void CHollowLine::InflateTrackedBounds()
 
 void CHollowLine::TrackPoint(PointF point)
 {
+    NoteChange();
     CAbstractLine::TrackPoint(point);
     m_angle = Direction();
 }
@@ -89,6 +91,7 @@ bool CHollowLine::Save(CFile *file) const
 
 bool CHollowLine::Load(CFile *file)
 {
+    NoteChange();
     if (!CDrawObject::Load(file) || !file || !LoadTwoPoints(*file) || !file->ReadFloat(m_thickness))
         return false;
     m_pointCount = 2;

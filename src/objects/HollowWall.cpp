@@ -67,6 +67,7 @@ std::unique_ptr<CDrawObject> CHollowWall::Clone() const
 
 void CHollowWall::SetThickness(float thickness)
 {
+    NoteChange();
     m_thickness = thickness;
     RebuildShape();
 }
@@ -187,6 +188,7 @@ bool CHollowWall::HitTest(PointF point, int mode)
 
 void CHollowWall::SetPen(const Pen *pen)
 {
+    NoteChange();
     if (!pen || !m_pen)
         return;
     m_pen->SetWidth(pen->GetWidth());
@@ -199,12 +201,14 @@ void CHollowWall::SetPen(const Pen *pen)
 
 void CHollowWall::SetPenColor(const Pen *fallback, ARGB color)
 {
+    NoteChange();
     CDrawObject::SetPenColor(fallback, color);
     ApplyWallEnd();
 }
 
 void CHollowWall::SetBrush(const Brush *brush)
 {
+    NoteChange();
     CDrawObject::SetBrush(brush);
     m_fillDescriptor = fillDescriptor();
 }

@@ -150,6 +150,7 @@ bool CImageLib::SetPictureRectangle(const RectF &rect)
 
 bool CImageLib::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;
@@ -192,6 +193,7 @@ bool CImageLib::FinishCreate(bool interactive)
 
 bool CImageLib::LoadPicture(const QString &path)
 {
+    NoteChange();
     std::unique_ptr<Image> image = Image::FromFile(path);
     if (!hasSize(image.get())) {
         SetFlag(ObjectFlags::Complete, false);
@@ -220,6 +222,7 @@ std::unique_ptr<CImageLib> CImageLib::ImportPicture(const QString &path)
 
 bool CImageLib::Place(std::shared_ptr<const Image> image, const RectF &box)
 {
+    NoteChange();
     if (!hasSize(image.get()) || !SetPictureRectangle(box)) {
         SetFlag(ObjectFlags::Complete, false);
         return false;
@@ -340,6 +343,7 @@ bool CImageLib::Save(CFile *file) const
 
 bool CImageLib::Load(CFile *file)
 {
+    NoteChange();
     m_image.reset();
     if (!CDrawObject::Load(file))
         return false;

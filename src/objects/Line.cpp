@@ -19,6 +19,7 @@ std::unique_ptr<CDrawObject> CLine::Clone() const
 
 bool CLine::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

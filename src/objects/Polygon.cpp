@@ -28,6 +28,7 @@ QString CPolygon::GetTypeName() const
 
 void CPolygon::TrackPoint(PointF point)
 {
+    NoteChange();
     CRectangle::TrackPoint(point);
     const float margin = PreviewMargin * PenWidth();
     m_bounds.Inflate(margin, margin);
@@ -35,6 +36,7 @@ void CPolygon::TrackPoint(PointF point)
 
 bool CPolygon::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

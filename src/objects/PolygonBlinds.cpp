@@ -40,6 +40,7 @@ void CPolygonBlinds::AfterLayout()
 
 void CPolygonBlinds::TrackPoint(PointF point)
 {
+    NoteChange();
     CBlinds::TrackPoint(point);
     const float margin = PreviewMargin * PenWidth();
     m_bounds.Inflate(margin, margin);
@@ -47,6 +48,7 @@ void CPolygonBlinds::TrackPoint(PointF point)
 
 bool CPolygonBlinds::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

@@ -33,6 +33,7 @@ bool CRectangle::Save(CFile *file) const
 
 bool CRectangle::Load(CFile *file)
 {
+    NoteChange();
     return CDrawObject::Load(file) && LoadPathRecord(*file);
 }
 

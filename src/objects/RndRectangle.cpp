@@ -47,12 +47,14 @@ void CRndRectangle::BuildRoundedPath()
 
 void CRndRectangle::TrackPoint(PointF point)
 {
+    NoteChange();
     CRectangle::TrackPoint(point);
     BuildRoundedPath();
 }
 
 bool CRndRectangle::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (IsComplete())
         return true;

@@ -39,6 +39,7 @@ CScale::CScale(const Pen *pen, const Brush *brush)
 
 void CScale::TrackPoint(PointF point)
 {
+    NoteChange();
     CDrawObject::TrackPoint(point);
     if (!settings().ShowDimensions)
         return;
@@ -53,6 +54,7 @@ void CScale::TrackPoint(PointF point)
 
 bool CScale::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     SetFlag(ObjectFlags::Complete, false);
     return false;
@@ -78,6 +80,7 @@ bool CScale::Save(CFile *file) const
 
 bool CScale::Load(CFile *file)
 {
+    NoteChange();
     (void)file;
     return false;
 }

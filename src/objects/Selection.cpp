@@ -28,12 +28,14 @@ std::unique_ptr<CDrawObject> CSelection::Clone() const
 
 void CSelection::TrackPoint(PointF point)
 {
+    NoteChange();
     CDrawObject::TrackPoint(point);
     m_bounds = ObjectGeometry::RectFromPoints(m_points[0], m_points[1]);
 }
 
 bool CSelection::FinishCreate(bool interactive)
 {
+    NoteChange();
     (void)interactive;
     if (m_points.size() < 2)
         m_points.resize(2);
@@ -60,6 +62,7 @@ bool CSelection::Save(CFile *file) const
 
 bool CSelection::Load(CFile *file)
 {
+    NoteChange();
     (void)file;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/StringTable.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectPaintCache.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Graphics.h"
 
@@ -28,12 +29,14 @@ QString CText::GetTypeName() const
 
 void CText::Rotate(float degrees, const RectF *about)
 {
+    NoteChange();
     (void)degrees;
     (void)about;
 }
 
 void CText::Flip(int sx, int sy, const RectF *about)
 {
+    NoteChange();
     (void)sx;
     (void)sy;
     (void)about;
@@ -49,7 +52,7 @@ void CText::DrawGlyphs(Graphics &g, const Brush &brush)
     if (!m_font)
         return;
     const StringFormat format = TextFormat();
-    g.DrawString(m_text, *m_font, m_bounds, &format, brush);
+    g.DrawString(m_text, *m_font, m_bounds, &format, brush, PaintCache().text);
 }
 
 void CText::RebuildBoxPath()
@@ -61,6 +64,7 @@ void CText::RebuildBoxPath()
 
 void CText::MoveHandle(PointF delta, const RectF *box, bool quiet)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     const RectF work = box ? *box : m_bounds;
@@ -80,6 +84,7 @@ bool CText::Save(CFile *file) const
 
 bool CText::Load(CFile *file)
 {
+    NoteChange();
     if (!CDrawObject::Load(file) || !LoadText(*file) || !LoadTwoPoints(*file))
         return false;
     RebuildBoxPath();

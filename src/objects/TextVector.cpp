@@ -72,6 +72,7 @@ void CTextVector::DrawGlyphs(Graphics &g, const Brush &brush)
 
 void CTextVector::MoveHandle(PointF delta, const RectF *box, bool quiet)
 {
+    NoteChange();
     if (IsLocked() || IsGhost())
         return;
     MoveBoxPoints(delta, box);
@@ -81,12 +82,14 @@ void CTextVector::MoveHandle(PointF delta, const RectF *box, bool quiet)
 
 void CTextVector::SetFont(const Font *font, bool vertical)
 {
+    NoteChange();
     CDrawObject::SetFont(font, vertical);
     Relayout();
 }
 
 void CTextVector::SetTextAlignment(int alignment)
 {
+    NoteChange();
     CDrawObject::SetTextAlignment(alignment);
     if (!Relayout())
         return;
@@ -103,6 +106,7 @@ bool CTextVector::Save(CFile *file) const
 
 bool CTextVector::Load(CFile *file)
 {
+    NoteChange();
     if (!CDrawObject::Load(file) || !LoadText(*file) || !LoadPathRecord(*file) || !LoadTwoPoints(*file))
         return false;
     // The record keeps no fill mode; the glyphs were made to be filled with the winding rule.

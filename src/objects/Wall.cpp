@@ -81,6 +81,7 @@ void CWall::Draw(Graphics *g, int mode)
 
 void CWall::SetPen(const Pen *pen)
 {
+    NoteChange();
     if (!pen || !m_pen)
         return;
     m_pen->SetWidth(pen->GetWidth());
@@ -91,6 +92,7 @@ void CWall::SetPen(const Pen *pen)
 
 void CWall::SetPenColor(const Pen *fallback, ARGB color)
 {
+    NoteChange();
     (void)fallback;
     (void)color;
 }

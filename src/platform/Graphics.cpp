@@ -3,6 +3,7 @@
 #include "platform/EmfPlayer.h"
 #include "platform/PathStroker.h"
 #include "platform/QtConvert.h"
+#include "platform/TextCacheEntry.h"
 #include "platform/TextLayout.h"
 
 #include <QImage>
@@ -430,9 +431,13 @@ void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
     if (!m_painter)
         return;
     switch (brush.GetType()) {
-    case BrushTypeSolidColor:
-        m_painter->fillPath(area, toQColor(brush.GetColor()));
+    case BrushTypeSolidColor: {
+        // One brush for every solid fill: a brush made from a colour for each would allocate.
+        static QBrush solid(Qt::SolidPattern);
+        solid.setColor(toQColor(brush.GetColor()));
+        m_painter->fillPath(area, solid);
         break;
+    }
     case BrushTypeTextureFill: {
         const Image *image = brush.GetImage();
         if (!image)
@@ -469,15 +474,27 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         m_painter->strokePath(qpath, cosmetic);
         if (pen.GetWidth() > 0 && (pen.GetCustomStartCap() || pen.GetCustomEndCap())) {
             // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
-            Path flat = path;
-            flat.Flatten(nullptr, 0.1f);
-            std::vector<Path> strokes, fills;
-            PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
+            QtCaps &caps = capsFor(path, pen, true);
+            if (!caps.made) {
+                Path flat = path;
+                flat.Flatten(nullptr, 0.1f);
+                std::vector<Path> strokes, fills;
+                PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
+                for (const Path &p : strokes)
+                    caps.strokes.push_back(toQt(p));
+                for (const Path &p : fills)
+                    caps.fills.push_back(toQt(p));
+                caps.made = true;
+            }
             cosmetic.setStyle(Qt::SolidLine);
-            for (const Path &p : strokes)
-                m_painter->strokePath(toQt(p), cosmetic);
-            for (const Path &p : fills)
-                m_painter->fillPath(toQt(p), color);
+            for (QPainterPath &p : caps.strokes) {
+                m_painter->strokePath(p, cosmetic);
+                dropPaintScratch(p);
+            }
+            for (QPainterPath &p : caps.fills) {
+                m_painter->fillPath(p, color);
+                dropPaintScratch(p);
+            }
         }
         return;
     }
@@ -513,22 +530,31 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
     }
     m_painter->strokePath(qpath, qpen);
     if (!stroker.CapsInBody()) {
-        Path flat = path;
-        flat.Flatten(nullptr, 0.1f);
-        for (const QPainterPath &cap : stroker.EndCaps(flat, pen.GetWidth()))
+        QtCaps &caps = capsFor(path, pen, false);
+        if (!caps.made) {
+            Path flat = path;
+            flat.Flatten(nullptr, 0.1f);
+            caps.fills = stroker.EndCaps(flat, pen.GetWidth());
+            caps.made = true;
+        }
+        for (QPainterPath &cap : caps.fills) {
             m_painter->fillPath(cap, color);
+            dropPaintScratch(cap);
+        }
     }
 }
 
 void Graphics::DrawPath(const Pen &pen, const Path &path)
 {
     strokePath(pen, path);
+    dropPaintScratch(path);
 }
 
 void Graphics::FillPath(const Brush &brush, const Path &path)
 {
     if (path.GetPointCount() > 0)
         fillQt(brush, toQt(path));
+    dropPaintScratch(path);
 }
 
 void Graphics::FillRegion(const Brush &brush, const Region &region)
@@ -714,22 +740,53 @@ bool Graphics::WritesVectors() const
 void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                           const Brush &brush)
 {
+    drawString(text, font, layout, format, brush, nullptr);
+}
+
+void Graphics::DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                          const Brush &brush, TextCache &cache)
+{
+    drawString(text, font, layout, format, brush, &cache);
+}
+
+void Graphics::drawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                          const Brush &brush, TextCache *cache)
+{
     if (!m_painter || text.isEmpty())
         return;
     const StringFormat f = format ? *format : StringFormat();
-    const TextLayout lines(text, font.GetFamily(), font.GetStyle(), font.GetSizeInPixels(), &f);
-    m_painter->save();
+    const float emSize = font.GetSizeInPixels();
+    const bool clipped = layout.Width > 0 && layout.Height > 0 && !f.IsNoClip();
+    const bool asText = WritesVectors() && brush.GetType() == BrushTypeSolidColor;
     // Text is always smoothed, whatever the smoothing mode, as GDI+'s default text rendering is.
+    // Filling the outlines changes nothing else of the painter, so without a clip only the hint
+    // is put back (saving the whole state costs more than the fill of a small label).
+    const bool smoothed = m_painter->testRenderHint(QPainter::Antialiasing);
+    if (clipped || asText)
+        m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, true);
-    if (layout.Width > 0 && layout.Height > 0 && !f.IsNoClip())
+    if (clipped)
         m_painter->setClipRect(toQt(layout), m_painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    if (WritesVectors() && brush.GetType() == BrushTypeSolidColor) {
+    if (asText) {
         m_painter->setPen(QPen(toQColor(brush.GetColor())));
-        lines.DrawText(*m_painter, layout);
+        TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).DrawText(*m_painter, layout);
+    } else if (cache) {
+        std::unique_ptr<TextCache::Entry> &entry = cache->m_entry;
+        if (!entry || !entry->Matches(text, font.GetFamily(), font.GetStyle(), emSize, layout, f)) {
+            const QPainterPath outline =
+                toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout));
+            entry = std::make_unique<TextCache::Entry>(
+                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f, outline});
+        }
+        fillQt(brush, entry->outline);
+        dropPaintScratch(entry->outline);
     } else {
-        fillQt(brush, toQt(lines.Outline(layout)));
+        fillQt(brush, toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout)));
     }
-    m_painter->restore();
+    if (clipped || asText)
+        m_painter->restore();
+    else
+        m_painter->setRenderHint(QPainter::Antialiasing, smoothed);
 }
 
 void Graphics::DrawString(const QString &text, const Font &font, const PointF &origin, const StringFormat *format,

@@ -10,6 +10,7 @@
 #include "platform/Pen.h"
 #include "platform/Region.h"
 #include "platform/StringFormat.h"
+#include "platform/TextCache.h"
 
 #include <QString>
 #include <QTransform>
@@ -125,6 +126,10 @@ public:
                     const Brush &brush);
     void DrawString(const QString &text, const Font &font, const PointF &origin, const StringFormat *format,
                     const Brush &brush);
+    // The same, keeping the glyph outlines in `cache` for the next paint of the same text in the
+    // same place (an object's own text between repaints).
+    void DrawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                    const Brush &brush, TextCache &cache);
     // The box the text occupies when laid out like DrawString; *linesFilled gets the line count.
     RectF MeasureString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                         int *linesFilled = nullptr) const;
@@ -149,6 +154,8 @@ private:
     void applyClip();
     void applyRenderHints();
     void fillQt(const Brush &brush, const QPainterPath &area);
+    void drawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
+                    const Brush &brush, TextCache *cache);
     void strokePath(const Pen &pen, const Path &path);
     // Whether DrawRectangles may outline with the raster engine's hair lines: the same pixels as
     // strokePath gives a pen thinner than a device pixel, on a picture, without shear.

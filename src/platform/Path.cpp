@@ -66,6 +66,25 @@ void flattenBezier(const QPointF &p0, const QPointF &p1, const QPointF &p2, cons
 
 } // namespace
 
+Path::QtCache::QtCache() noexcept = default;
+Path::QtCache::QtCache(const QtCache &) noexcept {}
+Path::QtCache::QtCache(QtCache &&) noexcept = default;
+Path::QtCache &Path::QtCache::operator=(QtCache &&) noexcept = default;
+Path::QtCache::~QtCache() = default;
+
+Path::QtCache &Path::QtCache::operator=(const QtCache &) noexcept
+{
+    path.reset();
+    caps.reset();
+    return *this;
+}
+
+void Path::changed()
+{
+    m_qt.path.reset();
+    m_qt.caps.reset();
+}
+
 Path::Path(const PointF *points, const uint8_t *types, int count, FillMode fillMode) : m_fillMode(fillMode)
 {
     if (points && types && count > 0) {
@@ -111,6 +130,7 @@ bool Path::GetLastPoint(PointF *point) const
 
 void Path::Reset()
 {
+    changed();
     m_points.clear();
     m_types.clear();
     m_fillMode = FillModeAlternate;
@@ -119,6 +139,7 @@ void Path::Reset()
 
 void Path::CloseFigure()
 {
+    changed();
     if (!m_types.empty() && !m_startNew)
         m_types.back() |= PathPointTypeCloseSubpath;
     m_startNew = true;
@@ -126,6 +147,7 @@ void Path::CloseFigure()
 
 void Path::CloseAllFigures()
 {
+    changed();
     for (size_t i = 0; i < m_types.size(); ++i) {
         const bool lastOfFigure =
             i + 1 == m_types.size() || (m_types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
@@ -142,6 +164,7 @@ bool Path::figureOpen() const
 
 void Path::appendPoint(const PointF &p, uint8_t type)
 {
+    changed();
     m_points.push_back(p);
     m_types.push_back(type);
 }
@@ -323,6 +346,7 @@ void Path::AddClosedCurve(const PointF *points, int count, float tension)
 
 void Path::AddPath(const Path &other, bool connect)
 {
+    changed();
     if (other.m_points.empty())
         return;
     const size_t first = m_points.size();
@@ -350,12 +374,14 @@ void Path::AddString(const QString &text, const QString &family, int style, floa
 
 void Path::Transform(const Matrix &matrix)
 {
+    changed();
     if (!m_points.empty())
         matrix.TransformPoints(m_points.data(), int(m_points.size()));
 }
 
 void Path::Flatten(const Matrix *matrix, float flatness)
 {
+    changed();
     if (matrix)
         Transform(*matrix);
     const double tolerance = std::max(0.0001, double(flatness));
@@ -383,6 +409,7 @@ void Path::Flatten(const Matrix *matrix, float flatness)
 
 bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
 {
+    changed();
     const PathStroker stroker(pen);
     // A lone straight segment has nothing to flatten, and most widened paths are one.
     std::array<PointF, 4> corners;
@@ -407,6 +434,7 @@ bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
 
 void Path::Reverse()
 {
+    changed();
     // Figures keep their order of points reversed inside each figure, as GDI+ reverses the whole
     // point list including the order of figures.
     std::vector<PointF> pts(m_points.rbegin(), m_points.rend());

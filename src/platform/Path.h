@@ -10,12 +10,15 @@
 #include <memory>
 #include <vector>
 
+class QPainterPath;
+
 namespace platform
 {
 
 class Font;
 class Pen;
 class StringFormat;
+struct QtCaps;
 
 // A graphics path as GDI+ stores it: points plus one PathPointType byte each. This is the geometry
 // that drawing records keep, so the points and types produced by every Add* call follow GDI+.
@@ -38,7 +41,11 @@ public:
     bool GetLastPoint(PointF *point) const;
 
     FillMode GetFillMode() const { return m_fillMode; }
-    void SetFillMode(FillMode mode) { m_fillMode = mode; }
+    void SetFillMode(FillMode mode)
+    {
+        m_fillMode = mode;
+        changed();
+    }
 
     void Reset();
     // Room for `points` more points, for a caller about to add many.
@@ -121,6 +128,28 @@ public:
     }
 
 private:
+    friend QPainterPath toQt(const Path &path);
+    friend void dropPaintScratch(const Path &path);
+    friend QtCaps &capsFor(const Path &path, const Pen &pen, bool thin);
+
+    // Qt's form of the path (and the line ends a pen lays at its open ends), made at its first
+    // paint and kept until the path changes, so that a repaint does not convert every outline
+    // or place every arrowhead afresh. Every method that changes the points, the
+    // types or the fill mode drops it (changed()). A copy of the path starts without it: undo
+    // snapshots and pasted copies are never painted as they are, and must not hold on to it.
+    struct QtCache {
+        QtCache() noexcept;
+        QtCache(const QtCache &) noexcept;
+        QtCache(QtCache &&) noexcept;
+        QtCache &operator=(const QtCache &) noexcept;
+        QtCache &operator=(QtCache &&) noexcept;
+        ~QtCache();
+        std::unique_ptr<QPainterPath> path;
+        // The line ends a pen lays at the open ends of the path.
+        std::unique_ptr<QtCaps> caps;
+    };
+    void changed();
+
     // Index where the current figure starts, or -1 when a new figure must start.
     bool figureOpen() const;
     void appendPoint(const PointF &p, uint8_t type);
@@ -132,6 +161,7 @@ private:
     std::vector<uint8_t> m_types;
     FillMode m_fillMode;
     bool m_startNew = true;
+    mutable QtCache m_qt;
 };
 
 } // namespace platform

@@ -1,17 +1,25 @@
 #include "platform/QtConvert.h"
 
 #include "platform/Path.h"
+#include "platform/Pen.h"
 
 namespace platform
 {
 
-QPainterPath toQt(const Path &path)
+namespace
+{
+QPainterPath converted(const Path &path)
 {
     QPainterPath out;
     out.setFillRule(path.GetFillMode() == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
     const auto &pts = path.Points();
     const auto &types = path.Types();
     const size_t n = pts.size();
+    // Kept for many repaints: room for exactly the elements (a closed figure may add one).
+    qsizetype elements = qsizetype(n);
+    for (const uint8_t type : types)
+        elements += (type & PathPointTypeCloseSubpath) ? 1 : 0;
+    out.reserve(elements);
     for (size_t i = 0; i < n; ++i) {
         const uint8_t kind = types[i] & PathPointTypePathTypeMask;
         if (kind == PathPointTypeStart || i == 0) {
@@ -26,6 +34,48 @@ QPainterPath toQt(const Path &path)
             out.closeSubpath();
     }
     return out;
+}
+} // namespace
+
+QPainterPath toQt(const Path &path)
+{
+    if (!path.m_qt.path)
+        path.m_qt.path = std::make_unique<QPainterPath>(converted(path));
+    return *path.m_qt.path;
+}
+
+void dropPaintScratch(QPainterPath &path)
+{
+    // Any change of an unshared path drops what the raster engine made of it; setting the first
+    // element where it is changes nothing else.
+    if (path.elementCount() > 0) {
+        const QPainterPath::Element first = path.elementAt(0);
+        path.setElementPositionAt(0, first.x, first.y);
+    }
+}
+
+void dropPaintScratch(const Path &path)
+{
+    if (path.m_qt.path)
+        dropPaintScratch(*path.m_qt.path);
+}
+
+QtCaps &capsFor(const Path &path, const Pen &pen, bool thin)
+{
+    std::unique_ptr<QtCaps> &caps = path.m_qt.caps;
+    if (!caps || caps->customStart != pen.GetCustomStartCap() || caps->customEnd != pen.GetCustomEndCap() ||
+        caps->start != pen.GetStartCap() || caps->end != pen.GetEndCap() ||
+        caps->dashStyle != pen.GetDashStyle() || caps->width != pen.GetWidth() || caps->thin != thin) {
+        caps = std::make_unique<QtCaps>();
+        caps->customStart = pen.GetCustomStartCap();
+        caps->customEnd = pen.GetCustomEndCap();
+        caps->start = pen.GetStartCap();
+        caps->end = pen.GetEndCap();
+        caps->dashStyle = pen.GetDashStyle();
+        caps->width = pen.GetWidth();
+        caps->thin = thin;
+    }
+    return *caps;
 }
 
 Path fromQt(const QPainterPath &path, FillMode mode)

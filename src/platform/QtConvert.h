@@ -10,11 +10,15 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <vector>
+
 // Conversions between the GDI+-meaning types and Qt's. Used inside the platform layer only.
 namespace platform
 {
 
+class CustomLineCap;
 class Path;
+class Pen;
 
 inline QPointF toQt(const PointF &p)
 {
@@ -73,7 +77,32 @@ inline Qt::PenJoinStyle qtJoin(LineJoin join)
     }
 }
 
+// Made once and kept with the path until the path changes; the answer shares it.
 QPainterPath toQt(const Path &path);
+// When the raster engine paints a path it keeps its own form of it inside the path, about 3 KB
+// even for a rectangle; kept with every path of a large drawing, that would be several times the
+// drawing's own memory. Painting calls this on what it keeps (no copy of it may be alive).
+void dropPaintScratch(QPainterPath &path);
+void dropPaintScratch(const Path &path);
+
+// The line ends a pen lays at the open ends of a path (custom caps, and the end shapes a wide
+// stroke does not draw itself), in Qt's form: what to stroke in hair lines and what to fill.
+// They depend on the path and on these properties of the pen only.
+struct QtCaps {
+    const CustomLineCap *customStart = nullptr;
+    const CustomLineCap *customEnd = nullptr;
+    LineCap start = LineCapFlat;
+    LineCap end = LineCapFlat;
+    DashStyle dashStyle = DashStyleSolid;
+    float width = 0.0f;
+    bool thin = false;
+    bool made = false;
+    std::vector<QPainterPath> strokes;
+    std::vector<QPainterPath> fills;
+};
+// The ends kept with `path` for this pen, drawn thin (hair lines) or not; empty and not `made`
+// when none are kept for it (the caller lays them and marks them made).
+QtCaps &capsFor(const Path &path, const Pen &pen, bool thin);
 // Curves stay Beziers; a subpath that returns to its start point is marked closed.
 Path fromQt(const QPainterPath &path, FillMode mode);
 

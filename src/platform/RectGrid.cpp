@@ -9,6 +9,8 @@ namespace
 {
 // A rectangle that would fill more cells than this is handed out by every query instead.
 constexpr long MaxCellsPerRect = 64;
+// Changed rectangles handed out by every query before the grid is better built again.
+constexpr std::size_t MaxMoved = 256;
 // Rectangles beyond this size or distance (damaged geometry, "paints anywhere") stay out of cells.
 constexpr float Far = 1e15f;
 
@@ -136,6 +138,19 @@ void RectGrid::Candidates(const RectF &area, std::vector<std::uint32_t> &out) co
     }
     for (std::uint32_t i : m_spanning)
         take(i);
+    for (std::uint32_t i : m_moved)
+        take(i);
     std::sort(out.begin(), out.end());
+}
+bool RectGrid::Moved(std::uint32_t i)
+{
+    if (i >= m_count)
+        return false;
+    if (std::find(m_moved.begin(), m_moved.end(), i) != m_moved.end())
+        return true;
+    if (m_moved.size() >= MaxMoved)
+        return false;
+    m_moved.push_back(i);
+    return true;
 }
 } // namespace platform

@@ -22,6 +22,11 @@ public:
     // hold.
     void Candidates(const RectF &area, std::vector<std::uint32_t> &out) const;
 
+    // Rectangle `i` has changed: every query hands it out from now on, while the cells still list
+    // it where it was, so the candidates stay a superset. False, changing nothing, when so many
+    // have changed that the caller had better build the grid again.
+    bool Moved(std::uint32_t i);
+
 private:
     bool CellRange(const RectF &r, int &x0, int &y0, int &x1, int &y1) const;
 
@@ -36,6 +41,7 @@ private:
     std::vector<std::uint32_t> m_cellStart;
     std::vector<std::uint32_t> m_cellEntries;
     std::vector<std::uint32_t> m_spanning;
+    std::vector<std::uint32_t> m_moved;
     mutable std::vector<std::uint32_t> m_seen;
     mutable std::uint32_t m_stamp = 0;
 };

@@ -31,6 +31,8 @@ public:
     bool IsNoWrap() const { return (m_flags & StringFormatFlagsNoWrap) != 0; }
     bool IsNoClip() const { return (m_flags & StringFormatFlagsNoClip) != 0; }
 
+    bool operator==(const StringFormat &) const = default;
+
 private:
     StringAlignment m_alignment = StringAlignmentNear;
     StringAlignment m_lineAlignment = StringAlignmentNear;

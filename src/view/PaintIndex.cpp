@@ -1,13 +1,17 @@
 #include "view/PaintIndex.h"
 
+#include "core/Settings.h"
 #include "core/ViewState.h"
 #include "document/LLNode.h"
 #include "document/LayerPainter.h"
 #include "document/Layers.h"
 #include "document/LinkList.h"
 #include "document/TarnDoc.h"
+#include "measure/UnitUtils.h"
 #include "objects/DrawObject.h"
+#include "objects/Group.h"
 #include "objects/HollowWallJoins.h"
+#include "platform/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +22,13 @@ namespace
 {
 constexpr int GroupType = 25;
 constexpr int HollowWallType = 27;
+
+// Hollow walls and the groups that may hold one reach over the walls that join them.
+bool ReachesOverJoins(const CDrawObject &object)
+{
+    const int type = object.GetType();
+    return type == HollowWallType || type == GroupType;
+}
 } // namespace
 
 void CPaintIndex::Discard()
@@ -26,44 +37,64 @@ void CPaintIndex::Discard()
     m_key = Key{};
     for (SlotIndex &slot : m_slots)
         slot = SlotIndex{};
+    m_places.clear();
 }
 
-CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers, std::uint64_t revision)
+CPaintIndex::Key CPaintIndex::KeyOf(const CLayers &layers)
 {
     Key key;
-    key.revision = revision;
     key.store = &layers;
     key.zoom = viewState().ZoomFactor;
+    key.handleSize = settings().HandleSize;
+    key.showDimensions = settings().ShowDimensions;
+    key.unit = UnitSetting;
+    key.scale = ScaleSetting;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         ListKey &k = key.lists[size_t(slot)];
         k.displayed = layers.Displayed(slot);
         k.enabled = layers.Enabled(slot);
         if (const CLinkList *list = layers.lists[size_t(slot)].get()) {
             k.list = list;
-            k.head = list->head();
-            k.tail = list->tail();
-            k.count = list->count();
+            k.changes = list->changes();
         }
     }
     return key;
 }
 
-bool CPaintIndex::IsCurrent(const CTarnDoc &doc, bool storeSteady) const
+bool CPaintIndex::HasChangesSinceLastLook() const
 {
-    return m_built && doc.store() && (storeSteady || !doc.history().InEdit()) &&
-           m_key == KeyOf(*doc.store(), doc.revision());
+    bool any = false;
+    if (!ObjectChangeLog::Since(m_mark, [&](const CDrawObject *) { any = true; }))
+        return true;
+    return any;
 }
 
-void CPaintIndex::Build(CLayers &layers, std::uint64_t revision)
+bool CPaintIndex::IsCurrent(const CTarnDoc &doc, bool storeSteady) const
+{
+    return m_built && doc.store() && (storeSteady || !doc.history().InEdit()) && m_key == KeyOf(*doc.store()) &&
+           !HasChangesSinceLastLook();
+}
+
+void CPaintIndex::Watch(CDrawObject &object, Place place)
+{
+    object.WatchChanges();
+    m_places[&object] = place;
+    if (object.GetType() != GroupType)
+        return;
+    for (const auto &member : static_cast<const CGroup &>(object).Members())
+        if (member)
+            Watch(*member, place);
+}
+
+void CPaintIndex::Build(CLayers &layers)
 {
     Discard();
-    // A hollow wall's extent covers the walls joining it, so hollow walls and the groups that may
-    // hold one are measured once every wall is known; everything else on the one walk.
-    struct Later {
-        int slot;
-        std::uint32_t entry;
-    };
-    std::vector<Later> later;
+    ++m_builds;
+    std::size_t total = 0;
+    for (int slot = 0; slot < CLayers::SlotCount; ++slot)
+        if (layers.InUse(slot) && layers.Displayed(slot))
+            total += size_t(layers.lists[size_t(slot)]->count());
+    m_places.reserve(total + total / 4);
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (!layers.InUse(slot) || !layers.Displayed(slot))
             continue;
@@ -72,36 +103,102 @@ void CPaintIndex::Build(CLayers &layers, std::uint64_t revision)
         index.extents.reserve(index.objects.capacity());
         // Painting drops list nodes without an object on the way.
         layers.lists[size_t(slot)]->RemoveEmptyNodes([&](CDrawObject *object) {
-            if (!object->IsComplete())
+            // An incomplete object is watched too: its completion must reach the index.
+            if (!object->IsComplete()) {
+                object->WatchChanges();
                 return;
-            const int type = object->GetType();
-            const bool waits = type == HollowWallType || type == GroupType;
+            }
+            const auto entry = std::uint32_t(index.objects.size());
+            Watch(*object, {std::uint32_t(slot), entry});
+            const bool waits = ReachesOverJoins(*object);
             if (waits)
-                later.push_back({slot, std::uint32_t(index.objects.size())});
+                index.later.push_back(entry);
             index.objects.push_back(object);
             index.extents.push_back(waits ? RectF() : object->PaintedExtent());
         });
     }
-    if (!later.empty()) {
-        // The joins of the walls on displayed and enabled layers, slot 9 down to 0.
-        const CHollowWallJoins::PaintScope joins(nullptr, [&](const std::function<void(CDrawObject &)> &visit) {
-            for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
-                if (!layers.Enabled(slot))
-                    continue;
-                for (const Later &l : later)
-                    if (l.slot == slot)
-                        visit(*m_slots[size_t(slot)].objects[l.entry]);
-            }
-        });
-        for (const Later &l : later) {
-            SlotIndex &index = m_slots[size_t(l.slot)];
-            index.extents[l.entry] = index.objects[l.entry]->PaintedExtent();
-        }
-    }
+    MeasureLater(layers);
     for (SlotIndex &index : m_slots)
         index.grid.Build(index.extents);
-    m_key = KeyOf(layers, revision);
+    m_key = KeyOf(layers);
+    m_mark = ObjectChangeLog::Now();
     m_built = true;
+}
+
+void CPaintIndex::MeasureLater(const CLayers &layers, std::vector<Place> *moved)
+{
+    bool any = false;
+    for (const SlotIndex &index : m_slots)
+        any = any || !index.later.empty();
+    if (!any)
+        return;
+    // The joins of the walls on displayed and enabled layers, slot 9 down to 0.
+    const CHollowWallJoins::PaintScope joins(nullptr, [&](const std::function<void(CDrawObject &)> &visit) {
+        for (int slot = CLayers::SlotCount - 1; slot >= 0; --slot) {
+            if (!layers.Enabled(slot))
+                continue;
+            const SlotIndex &index = m_slots[size_t(slot)];
+            for (std::uint32_t entry : index.later)
+                visit(*index.objects[entry]);
+        }
+    });
+    for (std::uint32_t slot = 0; slot < m_slots.size(); ++slot) {
+        SlotIndex &index = m_slots[slot];
+        for (std::uint32_t entry : index.later) {
+            const RectF extent = index.objects[entry]->PaintedExtent();
+            if (moved && !(extent == index.extents[entry]))
+                moved->push_back({slot, entry});
+            index.extents[entry] = extent;
+        }
+    }
+}
+
+bool CPaintIndex::Update(CLayers &layers)
+{
+    std::vector<Place> changed;
+    bool unknown = false;
+    const bool told = ObjectChangeLog::Since(m_mark, [&](const CDrawObject *object) {
+        const auto it = m_places.find(object);
+        if (it == m_places.end())
+            unknown = true;
+        else
+            changed.push_back(it->second);
+    });
+    if (!told || unknown)
+        return false;
+    std::sort(changed.begin(), changed.end(),
+              [](Place a, Place b) { return a.slot != b.slot ? a.slot < b.slot : a.entry < b.entry; });
+    changed.erase(std::unique(changed.begin(), changed.end(),
+                              [](Place a, Place b) { return a.slot == b.slot && a.entry == b.entry; }),
+                  changed.end());
+    bool joins = false;
+    std::vector<Place> moved;
+    for (const Place &p : changed) {
+        SlotIndex &index = m_slots[p.slot];
+        CDrawObject &object = *index.objects[p.entry];
+        // Logged again at its next change, the members of a group too.
+        Watch(object, p);
+        if (ReachesOverJoins(object)) {
+            joins = true;
+            continue;
+        }
+        const RectF extent = object.PaintedExtent();
+        if (!(extent == index.extents[p.entry]))
+            moved.push_back(p);
+        index.extents[p.entry] = extent;
+    }
+    if (joins)
+        MeasureLater(layers, &moved);
+    std::array<bool, CLayers::SlotCount> rebuild{};
+    for (const Place &p : moved)
+        if (!m_slots[p.slot].grid.Moved(p.entry))
+            rebuild[p.slot] = true;
+    for (std::size_t slot = 0; slot < m_slots.size(); ++slot)
+        if (rebuild[slot])
+            m_slots[slot].grid.Build(m_slots[slot].extents);
+    m_remeasured += int(changed.size());
+    m_mark = ObjectChangeLog::Now();
+    return true;
 }
 
 void CPaintIndex::Query(const SlotIndex &index, const RectF &area, std::vector<std::uint32_t> &hits)
@@ -110,13 +207,30 @@ void CPaintIndex::Query(const SlotIndex &index, const RectF &area, std::vector<s
     std::erase_if(hits, [&](std::uint32_t i) { return !index.extents[i].IntersectsWith(area); });
 }
 
-void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area, bool storeSteady)
+void CPaintIndex::PaintDot(platform::Graphics &g, const CDrawObject &object, const RectF &extent, float pixel)
+{
+    const platform::Pen *pen = object.HasFlag(ObjectFlags::NoOutline) ? nullptr : object.GetPen();
+    const platform::Brush *brush = object.HasFlag(ObjectFlags::NoFill) ? nullptr : object.GetBrush();
+    platform::ARGB color = 0;
+    if (pen)
+        color = pen->GetColor();
+    else if (brush && brush->GetType() == platform::BrushTypeSolidColor)
+        color = brush->GetColor();
+    else
+        return;
+    const platform::PointF centre = extent.GetCenter();
+    g.FillRectangle(platform::Brush(color), RectF(centre.X - pixel / 2, centre.Y - pixel / 2, pixel, pixel));
+}
+
+void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area, bool storeSteady, Detail detail,
+                        float pixel)
 {
     if (!doc.store())
         return;
     CLayers &layers = *doc.store();
     if (doc.history().InEdit() && !storeSteady) {
-        Discard();
+        // The objects the edit changes are logged, so the index measures them at the first repaint
+        // after it.
         for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
             if (layers.InUse(slot) && layers.Displayed(slot))
                 layers.lists[size_t(slot)]->RemoveEmptyNodes();
@@ -124,8 +238,8 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
         PaintLayers(g, layers, &area);
         return;
     }
-    if (!IsCurrent(doc, storeSteady))
-        Build(layers, doc.revision());
+    if (!m_built || !(m_key == KeyOf(layers)) || !Update(layers))
+        Build(layers);
     std::array<std::vector<std::uint32_t>, CLayers::SlotCount> hits;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         if (m_key.lists[size_t(slot)].displayed)
@@ -141,8 +255,15 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
                 visit(*m_slots[size_t(slot)].objects[i]);
         }
     });
+    const bool dots = detail == Detail::Screen && pixel > 0.0f;
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
-        for (std::uint32_t i : hits[size_t(slot)])
-            m_slots[size_t(slot)].objects[i]->Draw(&g, DrawMode::Full);
+        const SlotIndex &index = m_slots[size_t(slot)];
+        for (std::uint32_t i : hits[size_t(slot)]) {
+            const RectF &extent = index.extents[i];
+            if (dots && extent.Width < pixel && extent.Height < pixel)
+                PaintDot(g, *index.objects[i], extent, pixel);
+            else
+                index.objects[i]->Draw(&g, DrawMode::Full);
+        }
     }
 }

@@ -431,7 +431,10 @@ void CTarnView::Paint(QPainter &painter, const QRect &update)
         PaintSheetLines(g, area);
         // A shape being created is in no list, so the objects of the store stay as the index has
         // them while its undo bracket is open.
-        m_paintIndex.Paint(g, m_doc, area, m_gesture.Creating != nullptr);
+        // Objects smaller than a device pixel are dots on screen, never in print or export.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        m_paintIndex.Paint(g, m_doc, area, m_gesture.Creating != nullptr, CPaintIndex::Detail::Screen,
+                           float(1.0 / (double(zoom) * ratio)));
         // What is being created or placed is in no list yet; its walls join the drawing's.
         if (m_input) {
             std::optional<StoreJoinScope> joins;

@@ -1,8 +1,12 @@
 #include "platform/Path.h"
 
+#include "platform/Pen.h"
+#include "platform/QtConvert.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace platform;
@@ -279,4 +283,58 @@ TEST(PathShapes, ReverseKeepsFiguresAndClosure)
     p.Reverse();
     expectPoints(p, {{5, 6}, {6, 6}, {6, 5}, {5, 5}, {1, 0}, {0, 0}}, 0);
     EXPECT_EQ(p.Types(), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine}));
+}
+
+// Qt's form of a path is kept from one paint to the next; whatever changes the path afterwards,
+// the form asked for next is that of the changed path, exactly as a path never converted gives.
+TEST(PathQtForm, FollowsEveryChangeAfterItWasMade)
+{
+    const Pen wide(0xFF000000, 6.0f);
+    struct Case {
+        const char *label;
+        std::function<void(Path &)> change;
+    };
+    const Case cases[] = {
+        {"a line added", [](Path &p) { p.AddLine(PointF(5, 5), PointF(40, 9)); }},
+        {"an ellipse added", [](Path &p) { p.AddEllipse(RectF(0, 0, 30, 20)); }},
+        {"another path added", [](Path &p) {
+             Path other;
+             other.AddRectangle(RectF(50, 50, 5, 5));
+             p.AddPath(other, false);
+         }},
+        {"moved", [](Path &p) {
+             Matrix m;
+             m.Translate(12, -7);
+             p.Transform(m);
+         }},
+        {"flattened", [](Path &p) { p.Flatten(nullptr, 0.5f); }},
+        {"widened", [&](Path &p) { p.Widen(wide); }},
+        {"reversed", [](Path &p) { p.Reverse(); }},
+        {"its fill mode", [](Path &p) { p.SetFillMode(FillModeWinding); }},
+        {"its figure closed", [](Path &p) { p.CloseFigure(); }},
+        {"every figure closed", [](Path &p) { p.CloseAllFigures(); }},
+        {"reset", [](Path &p) { p.Reset(); }},
+    };
+    for (const Case &c : cases) {
+        Path path;
+        path.AddArc(RectF(0, 0, 40, 30), 10, 200);
+        path.AddLine(PointF(0, 0), PointF(20, 40));
+        const QPainterPath before = toQt(path);
+        c.change(path);
+        const Path neverConverted(path.Points(), path.Types(), path.GetFillMode());
+        EXPECT_EQ(toQt(path), toQt(neverConverted)) << c.label;
+        EXPECT_EQ(toQt(path).fillRule(), toQt(neverConverted).fillRule()) << c.label;
+    }
+}
+
+// A copy of a converted path is its own: changing the original leaves the copy's form alone.
+TEST(PathQtForm, ACopyKeepsItsOwnForm)
+{
+    Path original;
+    original.AddRectangle(RectF(0, 0, 10, 10));
+    const QPainterPath square = toQt(original);
+    const Path copy = original;
+    original.AddLine(PointF(20, 20), PointF(30, 30));
+    EXPECT_EQ(toQt(copy), square);
+    EXPECT_NE(toQt(original), square);
 }

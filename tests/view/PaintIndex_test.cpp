@@ -4,6 +4,7 @@
 #include "view/PaintIndex.h"
 
 #include "TestPaths.h"
+#include "TileRepaint.h"
 
 #include "core/RecordingUi.h"
 #include "core/Settings.h"
@@ -27,49 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
 {
 using platform::PointF;
 using platform::RectF;
-
-// What the view adds around a repainted area for anti-aliased edges, in window pixels.
-constexpr float Fringe = 2.0f;
-
-// Repaints the window rectangle `window` of the drawing at `zoom` into `target` (the whole
-// sheet), as the view repaints part of its window: the rectangle cleared to white, then the
-// objects that reach it, either all walked (index null) or taken from the index. Only the
-// rectangle is meant to be looked at. The target is always the same size because Qt rounds the
-// ends of clipped hair lines differently on devices of other sizes.
-QImage repaint(QImage &target, CTarnDoc &doc, float zoom, const QRect &window, CPaintIndex *index)
-{
-    viewState().ZoomFactor = zoom;
-    {
-        QPainter clear(&target);
-        clear.fillRect(window, Qt::white);
-    }
-    platform::Graphics g(&target);
-    g.ScaleTransform(zoom, zoom);
-    const float f = Fringe / zoom;
-    const RectF area(window.x() / zoom - f, window.y() / zoom - f, window.width() / zoom + 2 * f,
-                     window.height() / zoom + 2 * f);
-    if (index)
-        index->Paint(g, doc, area);
-    else
-        PaintLayers(g, *doc.store(), &area);
-    return target.copy(window);
-}
-
-// The first pixel where the two pictures differ, as text; empty when they agree.
-std::string firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return {};
-}
 
 // The shipped drawings hold every kind of object, joined hollow walls, groups and pictures: every
 // tile repainted from the index matches the same tile of a whole paint.
@@ -90,25 +55,8 @@ TEST_P(PaintIndexSamples, EveryTileMatchesTheWholePaint)
     const int h = drawingState().drawingHeight;
     for (const float zoom : {1.0f, 2.5f}) {
         CPaintIndex index;
-        const QRect sheet(0, 0, int(w * zoom), int(h * zoom));
-        QImage whole(sheet.size(), QImage::Format_ARGB32_Premultiplied);
-        {
-            viewState().ZoomFactor = zoom;
-            whole.fill(Qt::white);
-            platform::Graphics g(&whole);
-            g.ScaleTransform(zoom, zoom);
-            PaintLayers(g, layers);
-        }
-        QImage target(sheet.size(), QImage::Format_ARGB32_Premultiplied);
-        const int tile = int(48 * zoom);
-        for (int y = 0; y < sheet.height(); y += tile) {
-            for (int x = 0; x < sheet.width(); x += tile) {
-                const QRect window = QRect(x, y, tile, tile).intersected(sheet);
-                const QImage part = repaint(target, doc, zoom, window, &index);
-                const std::string diff = firstDifference(part, whole.copy(window));
-                ASSERT_EQ(diff, "") << GetParam() << " at zoom " << zoom << ", tile at (" << x << ", " << y << ")";
-            }
-        }
+        const QImage whole = wholePaint(layers, zoom, QSize(int(w * zoom), int(h * zoom)));
+        ASSERT_EQ(tileDifference(doc, index, zoom, whole, int(48 * zoom)), "") << GetParam() << " at zoom " << zoom;
         EXPECT_TRUE(index.IsCurrent(doc)) << "the index served every tile without being rebuilt";
     }
 }
@@ -310,6 +258,73 @@ TEST_F(PaintIndexChanges, ARepaintShowsTheDrawingAsItNowIs)
     const QRectF besideTheBox(110, 0, 30, 100);
     expectIndexShowsTheDrawing("handles at zoom 1", 1.0f, besideTheBox);
     expectIndexShowsTheDrawing("handles at a quarter", 0.25f, besideTheBox);
+}
+
+// On screen an object whose painted extent is smaller than a device pixel is a dot of its colour:
+// the picture differs from the full one only within the pixels of such objects, and each of them
+// leaves its dot.
+TEST(PaintIndex, OnScreenOnlyObjectsSmallerThanAPixelBecomeDots)
+{
+    ProcessState processState;
+    CTarnDoc doc;
+    doc.SetStore(std::make_unique<CLayers>());
+    CLayers &layers = *doc.store();
+    layers.displayFlags.fill(1);
+    layers.enabledFlags.fill(1);
+    layers.lists[0] = std::make_unique<CLinkList>();
+    const auto add = [&](PointF a, PointF b, const platform::Pen *pen, platform::ARGB fill) {
+        const platform::Brush brush(fill);
+        auto box = std::make_unique<CRectangle>(pen, &brush);
+        box->AddPoint(a);
+        box->TrackPoint(b);
+        EXPECT_TRUE(box->FinishCreate(true));
+        CRectangle *raw = box.release();
+        layers.lists[0]->Append(raw);
+        return raw;
+    };
+    const platform::Pen pen(0xFF000000, 2.0f);
+    const platform::Pen thin(0xFF2040C0, 0.4f);
+    add({20, 20}, {420, 300}, &pen, 0xFFC08020);
+    add({500, 600}, {900, 950}, &pen, 0xFF2080C0);
+    // Smaller than a tenth of a unit at a zoom of a tenth, one of them on a large box.
+    struct Tiny {
+        CRectangle *box;
+        QRgb dot;
+    };
+    const Tiny tiny[] = {{add({600, 100}, {603, 104}, nullptr, 0xFF208020), 0xFF208020},
+                         {add({100, 100}, {103, 102}, nullptr, 0xFFA02020), 0xFFA02020},
+                         {add({300, 800}, {302, 802}, &thin, 0xFFFFFFFF), 0xFF2040C0}};
+    constexpr float Zoom = 0.1f;
+    const QRect window(0, 0, 100, 100);
+    QImage target(window.size(), QImage::Format_ARGB32_Premultiplied);
+    CPaintIndex index;
+    const QImage full = repaint(target, doc, Zoom, window, &index, CPaintIndex::Detail::Full);
+    const QImage screen = repaint(target, doc, Zoom, window, &index, CPaintIndex::Detail::Screen);
+    std::vector<QRect> dotted;
+    for (const Tiny &t : tiny) {
+        const RectF e = t.box->PaintedExtent();
+        ASSERT_LT(e.Width * Zoom, 1.0f);
+        const QRect pixels = QRectF(e.X * Zoom, e.Y * Zoom, e.Width * Zoom, e.Height * Zoom).toAlignedRect();
+        dotted.push_back(pixels.adjusted(-1, -1, 1, 1));
+        bool dot = false;
+        for (int y = dotted.back().top(); y <= dotted.back().bottom(); ++y)
+            for (int x = dotted.back().left(); x <= dotted.back().right(); ++x)
+                dot = dot || screen.pixel(x, y) == t.dot;
+        EXPECT_TRUE(dot) << "the dot of the object at " << e.X << ", " << e.Y;
+    }
+    int differing = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) {
+            if (full.pixel(x, y) == screen.pixel(x, y))
+                continue;
+            ++differing;
+            const bool inDot = std::any_of(dotted.begin(), dotted.end(), [&](const QRect &r) { return r.contains(x, y); });
+            EXPECT_TRUE(inDot) << "pixel (" << x << ", " << y << ") changed outside every object smaller than a pixel";
+        }
+    EXPECT_GT(differing, 0);
+    for (auto &list : layers.lists)
+        if (list)
+            list->DeleteObjects();
 }
 
 } // namespace
