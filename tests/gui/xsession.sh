@@ -27,6 +27,9 @@ stop_session() {
 start_session() {
     work=$(mktemp -d)
     trap stop_session EXIT
+    # A step that fails (set -e) says which one, and what the editor printed, rather than ending
+    # the run without a word.
+    trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2; [ ! -s "$work/editor.log" ] || tail -20 "$work/editor.log" >&2' ERR
     # VELLUMET_GUI_DISPLAY names the display to use (one set aside for these runs); else a free one.
     local display="${VELLUMET_GUI_DISPLAY:-}"
     if [ -z "$display" ]; then
@@ -92,8 +95,9 @@ wait_window() {
     local found
     found=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
     if [ -z "$found" ]; then
-        echo "FAILED: no window named like \"$1\"; windows:"
-        xdotool search --onlyvisible --name "." getwindowname %@ 2>/dev/null || true
+        # To stderr: the caller takes the answer through $(...), which would swallow it.
+        echo "FAILED: no window named like \"$1\"; windows:" >&2
+        xdotool search --onlyvisible --name "." getwindowname %@ >&2 2>/dev/null || true
         exit 1
     fi
     echo "$found"
