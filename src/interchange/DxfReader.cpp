@@ -22,6 +22,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <memory>
 
@@ -188,7 +189,15 @@ DxfImportResult placeTrueScale(CTarnDoc &doc, const DxfDrawing &drawing, const D
         return DxfImportResult::NothingAdded;
 
     DrawingState &sheet = drawingState();
-    const DxfTrueScale::Fit fit = DxfTrueScale::FitOnSheet(objects.Extent(), sheet);
+    const platform::RectF extent = objects.Extent();
+    // Coordinates beyond what a number of the drawing can hold place nothing anywhere.
+    if (!std::isfinite(extent.X) || !std::isfinite(extent.Y) || !std::isfinite(extent.Width) ||
+        !std::isfinite(extent.Height)) {
+        ui().message(QStringLiteral("The DXF drawing's coordinates are too large to place on a sheet."),
+                     UiIcon::Warning);
+        return DxfImportResult::NothingAdded;
+    }
+    const DxfTrueScale::Fit fit = DxfTrueScale::FitOnSheet(extent, sheet);
     if (fit.grows && options.askBeforeGrowing &&
         ui().message(QStringLiteral("The DXF drawing reaches past the sheet. Grow the sheet to %1 by %2 pages?")
                          .arg(fit.pagesAcross)

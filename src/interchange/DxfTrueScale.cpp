@@ -404,7 +404,13 @@ Fit FitOnSheet(const RectF &extent, const DrawingState &sheet)
     const double pageHeight = std::max(1, sheet.pageHeight);
     const double left = extent.X, top = extent.Y;
     const double right = extent.X + extent.Width, bottom = extent.Y + extent.Height;
-    const auto pages = [](double length, double page) { return int(std::ceil(length / page - 1e-6)); };
+    // Past the most a sheet can have (or not a number at all) counts as one page too many.
+    const auto pages = [](double length, double page) {
+        const double n = std::ceil(length / page - 1e-6);
+        if (!(n <= PageGeometry::MaxPagesPerSide))
+            return PageGeometry::MaxPagesPerSide + 1;
+        return n < 0 ? 0 : int(n);
+    };
 
     double dx = left < 0 ? -left : 0.0;
     int across = pages(right + dx, pageWidth);

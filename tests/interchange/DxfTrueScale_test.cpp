@@ -420,6 +420,21 @@ TEST_F(TrueScaleImport, ADrawingLeftOfAndBelowTheOriginComesOntoTheSheet)
     EXPECT_NEAR(ends[1].Y, drawingState().drawingHeight - 60, 0.01);
 }
 
+// Coordinates past what the drawing's numbers hold (here 1e300 units) are refused with a word
+// rather than placed at infinity; a sheet reaching past its page limit is counted without overflow.
+TEST_F(TrueScaleImport, CoordinatesBeyondTheDrawingsNumbersAreRefused)
+{
+    DxfBuilder huge;
+    huge.line(0, 0, 1e300, 0);
+    EXPECT_EQ(import(huge), DxfImportResult::NothingAdded);
+    EXPECT_TRUE(on(1).empty());
+    ASSERT_EQ(recorder.messages().size(), 1u);
+
+    DxfBuilder far;
+    far.line(0, 0, 1e30, 1e30);
+    EXPECT_EQ(import(far), DxfImportResult::Added);
+}
+
 TEST_F(TrueScaleImport, IsOneUndoStepAndACancelledOneAddsNothing)
 {
     const QByteArray before = SavedBytes(doc);
