@@ -52,6 +52,45 @@ bool opensASection(const QByteArray &bytes)
     return false;
 }
 
+// dxflib sizes some arrays from a count in the file before reading what it counts: the vertices of
+// an LWPOLYLINE (group 90), the knots, control and fit points of a SPLINE (72, 73, 74) and the
+// vertices of a LEADER (76). A count larger than the file could ever hold would have it ask for
+// gigabytes; such a file is refused before dxflib sees it. Groups are read in pairs of lines, as
+// dxflib reads them.
+bool countsFitTheFile(const QByteArray &bytes)
+{
+    const qint64 limit = std::max<qint64>(bytes.size(), qint64(1) << 16);
+    QByteArrayView entity;
+    qsizetype at = 0;
+    const auto line = [&](QByteArrayView &out) {
+        if (at >= bytes.size())
+            return false;
+        qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            end = bytes.size();
+        out = QByteArrayView(bytes).sliced(at, end - at).trimmed();
+        at = end + 1;
+        return true;
+    };
+    QByteArrayView code, value;
+    while (line(code) && line(value)) {
+        if (code == "0") {
+            entity = value;
+            continue;
+        }
+        const bool counted = (entity == "LWPOLYLINE" && code == "90") ||
+                             (entity == "SPLINE" && (code == "72" || code == "73" || code == "74")) ||
+                             (entity == "LEADER" && code == "76");
+        if (!counted)
+            continue;
+        bool isNumber = false;
+        const qint64 count = value.toLongLong(&isNumber);
+        if (isNumber && count > limit)
+            return false;
+    }
+    return true;
+}
+
 // The start of the line after the one at `at` (the end of the bytes when it is the last).
 qsizetype nextLine(const QByteArray &bytes, qsizetype at)
 {
@@ -109,7 +148,7 @@ bool runDxflib(const QByteArray &bytes, DL_CreationAdapter &adapter, const DxfIm
 {
     if (cancelled)
         *cancelled = false;
-    if (!opensASection(bytes))
+    if (!opensASection(bytes) || !countsFitTheFile(bytes))
         return false;
     CDxfStreamBuf buffer(bytes, [&](qint64 done, qint64 total) {
         return !progress || progress(int(done * ParseShare / std::max<qint64>(total, 1)));

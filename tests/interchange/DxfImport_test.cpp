@@ -213,7 +213,11 @@ TEST_F(DxfImportCommand, UnreadableFilesTellTheUserAndChangeNothing)
     addToLayer(*doc.store(), 0, std::make_unique<CLine>());
     const QByteArray before = drawingBytes();
     const QString garbage = write(QByteArray("\x89PNG\r\n\x1a\n", 8), "picture.dxf");
-    for (const QString &path : {dir.filePath(QStringLiteral("missing.dxf")), garbage, dir.path()}) {
+    // A vertex count no file of this size could hold: dxflib would ask for gigabytes up front.
+    const QString lying = write("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nP\n90\n455555555\n70\n1\n"
+                                "10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n",
+                                "lying.dxf");
+    for (const QString &path : {dir.filePath(QStringLiteral("missing.dxf")), garbage, dir.path(), lying}) {
         RecordingUi local;
         UiScope localScope(local);
         EXPECT_EQ(ImportDxf(doc, path), DxfImportResult::Unreadable) << path.toStdString();
