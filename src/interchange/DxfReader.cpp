@@ -60,6 +60,18 @@ bool opensASection(const QByteArray &bytes)
 bool countsFitTheFile(const QByteArray &bytes)
 {
     const qint64 limit = std::max<qint64>(bytes.size(), qint64(1) << 16);
+    // A number as the C library reads one, and dxflib with it: the leading sign and digits,
+    // whatever follows them (none: 0); counted no further than past the limit.
+    const auto leadingNumber = [limit](QByteArrayView text) {
+        qsizetype i = 0;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        qint64 n = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n <= limit; ++i)
+            n = n * 10 + (text[i] - '0');
+        return negative ? -n : n;
+    };
     QByteArrayView entity;
     qsizetype at = 0;
     const auto line = [&](QByteArrayView &out) {
@@ -72,20 +84,17 @@ bool countsFitTheFile(const QByteArray &bytes)
         at = end + 1;
         return true;
     };
-    QByteArrayView code, value;
-    while (line(code) && line(value)) {
-        if (code == "0") {
+    QByteArrayView codeLine, value;
+    while (line(codeLine) && line(value)) {
+        const qint64 code = leadingNumber(codeLine);
+        if (code == 0) {
             entity = value;
             continue;
         }
-        const bool counted = (entity == "LWPOLYLINE" && code == "90") ||
-                             (entity == "SPLINE" && (code == "72" || code == "73" || code == "74")) ||
-                             (entity == "LEADER" && code == "76");
-        if (!counted)
-            continue;
-        bool isNumber = false;
-        const qint64 count = value.toLongLong(&isNumber);
-        if (isNumber && count > limit)
+        const bool counted = (entity == "LWPOLYLINE" && code == 90) ||
+                             (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
+                             (entity == "LEADER" && code == 76);
+        if (counted && leadingNumber(value) > limit)
             return false;
     }
     return true;
