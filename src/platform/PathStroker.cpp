@@ -132,6 +132,9 @@ bool PathStroker::CapsInBody() const
 
 QPainterPath PathStroker::body(const Path &flat, float width, bool dashes) const
 {
+    // A width past every number (a damaged file) outlines nothing; Qt's stroker would never finish.
+    if (!std::isfinite(width))
+        return {};
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setJoinStyle(qtJoin(m_pen.GetLineJoin()));

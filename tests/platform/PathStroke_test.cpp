@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -135,6 +136,15 @@ TEST(PathStroke, DashedOutlineHasGaps)
     EXPECT_TRUE(horizontalLine().IsOutlineVisible(PointF(3, 0), pen));
     EXPECT_FALSE(horizontalLine().IsOutlineVisible(PointF(7, 0), pen));
     EXPECT_TRUE(horizontalLine().IsOutlineVisible(PointF(9, 0), pen));
+}
+
+// A pen as wide as infinity (only a damaged file holds one) outlines nothing, and at once: Qt's
+// dashing stroker would never finish with it.
+TEST(PathStroke, AnInfiniteWidthOutlinesNothing)
+{
+    Pen pen(0xFF000000, std::numeric_limits<float>::infinity());
+    pen.SetDashStyle(DashStyleDash);
+    EXPECT_FALSE(horizontalLine().IsOutlineVisible(PointF(3, 0), pen));
 }
 
 namespace
