@@ -3,6 +3,7 @@
 #include "interchange/DxfReader.h"
 
 #include "DxfBuilder.h"
+#include "DxfDocumentFixture.h"
 #include "GenerateDrawing.h"
 #include "core/RecordingUi.h"
 #include "core/StringTable.h"
@@ -158,29 +159,7 @@ TEST(DxfImportGeometry, BytesWithoutASectionAreNoDxfFile)
 }
 
 // The whole command on a drawing: placement, layers, messages, undo.
-struct DxfImportCommand : ::testing::Test {
-    ProcessState processState;
-    RecordingUi recorder;
-    UiScope scope{recorder};
-    QTemporaryDir dir;
-    QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
-    CTarnDoc doc{A4PageHooks()};
-
-    DxfImportCommand()
-    {
-        // The log goes under the test's own folder, never the user's cache.
-        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
-        ProcessState::ResetDrawingValues();
-        doc.OnNewDocument();
-    }
-    ~DxfImportCommand() override
-    {
-        if (cacheBefore.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", cacheBefore);
-    }
-
+struct DxfImportCommand : DxfDocumentFixture {
     QString write(const QByteArray &bytes, const char *name = "plan.dxf")
     {
         const QString path = dir.filePath(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 #include "interchange/DxfTrueScale.h"
 
 #include "DxfBuilder.h"
+#include "DxfDocumentFixture.h"
 #include "GenerateDrawing.h"
 #include "core/RecordingUi.h"
 #include "core/UiScope.h"
@@ -57,28 +58,7 @@ float lengthOf(const CDrawObject &line)
     return ends.size() == 2 ? std::hypot(ends[1].X - ends[0].X, ends[1].Y - ends[0].Y) : -1.0f;
 }
 
-struct TrueScaleImport : ::testing::Test {
-    ProcessState processState;
-    RecordingUi recorder;
-    UiScope scope{recorder};
-    QTemporaryDir dir;
-    QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
-    CTarnDoc doc{A4PageHooks()};
-
-    TrueScaleImport()
-    {
-        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
-        ProcessState::ResetDrawingValues();
-        doc.OnNewDocument();
-    }
-    ~TrueScaleImport() override
-    {
-        if (cacheBefore.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", cacheBefore);
-    }
-
+struct TrueScaleImport : DxfDocumentFixture {
     DxfImportResult import(const DxfBuilder &dxf, bool ask = false, const DxfImportProgress &progress = {})
     {
         const QString path = dir.filePath(QStringLiteral("plan.dxf"));
