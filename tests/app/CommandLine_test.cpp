@@ -111,6 +111,24 @@ struct CommandLine : DrawingFileFixture {
     }
 };
 
+// XDG_CACHE_HOME pointed at a folder of the test's own while it lives (the import log goes there),
+// and put back afterwards, also when an assertion ends the test early.
+class CacheHome
+{
+public:
+    explicit CacheHome(const QString &folder) { qputenv("XDG_CACHE_HOME", folder.toLocal8Bit()); }
+    ~CacheHome()
+    {
+        if (m_before.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", m_before);
+    }
+
+private:
+    QByteArray m_before = qgetenv("XDG_CACHE_HOME");
+};
+
 TEST_F(CommandLine, ConvertWritesTheSameDrawing)
 {
     const RunResult run = runVellumet({QStringLiteral("convert"), plan, path("copy.vdw")});
@@ -164,8 +182,7 @@ TEST_F(CommandLine, PrintAndConvertPagesWriteThePrinterPages)
 // on the DXF file tells what the import makes of it and where its log is.
 TEST_F(CommandLine, ConvertToDxfAndBack)
 {
-    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
+    const CacheHome cache(path("cache"));
     const RunResult out = runVellumet({QStringLiteral("convert"), plan, path("plan.dxf")});
     ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
     EXPECT_TRUE(contents(path("plan.dxf")).contains("POLYLINE"));
@@ -184,18 +201,13 @@ TEST_F(CommandLine, ConvertToDxfAndBack)
         root[QStringLiteral("layers")].toArray()[1].toObject()[QStringLiteral("objects")].toArray();
     ASSERT_EQ(objects.size(), 1);
     EXPECT_EQ(objects[0].toObject()[QStringLiteral("type")].toInt(), 25);
-    if (cacheBefore.isNull())
-        qunsetenv("XDG_CACHE_HOME");
-    else
-        qputenv("XDG_CACHE_HOME", cacheBefore);
 }
 
 // The same at true scale: the file is in the drawing's real unit with a layer table, and comes
 // back as the objects themselves rather than one fitted group per layer.
 TEST_F(CommandLine, ConvertToDxfAndBackAtTrueScale)
 {
-    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", path("cache").toLocal8Bit());
+    const CacheHome cache(path("cache"));
     const QString trueScale = QStringLiteral("--true-scale");
     const RunResult out = runVellumet({QStringLiteral("convert"), plan, path("plan.dxf"), trueScale});
     ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
@@ -216,10 +228,6 @@ TEST_F(CommandLine, ConvertToDxfAndBackAtTrueScale)
         root[QStringLiteral("layers")].toArray()[1].toObject()[QStringLiteral("objects")].toArray();
     ASSERT_EQ(objects.size(), 1);
     EXPECT_EQ(objects[0].toObject()[QStringLiteral("type")].toInt(), 12);
-    if (cacheBefore.isNull())
-        qunsetenv("XDG_CACHE_HOME");
-    else
-        qputenv("XDG_CACHE_HOME", cacheBefore);
 }
 
 TEST_F(CommandLine, InfoJsonDescribesTheDrawing)
