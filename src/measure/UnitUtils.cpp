@@ -1,6 +1,9 @@
 #include "measure/UnitUtils.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/NumberText.h"
 #include "core/StringTable.h"
@@ -57,8 +60,41 @@ int RepairedScale(int scale)
     return scale >= 1 ? scale : LoadString(IDS_DEFAULT_SCALE).toInt();
 }
 
+namespace
+{
+// The texts FormatLength gave, for the lengths of the labels a repaint writes again and again:
+// keyed by everything the text depends on, forgotten when the unit names are made again or when
+// it has grown large.
+struct LengthTextKey {
+    std::uint32_t pixels;
+    int mode;
+    int unit;
+    int scale;
+    bool operator==(const LengthTextKey &o) const
+    {
+        return pixels == o.pixels && mode == o.mode && unit == o.unit && scale == o.scale;
+    }
+};
+struct LengthTextHash {
+    std::size_t operator()(const LengthTextKey &k) const
+    {
+        return std::hash<std::uint64_t>()((std::uint64_t(k.pixels) << 32) ^ std::uint64_t(k.mode * 65599 + k.unit * 31 + k.scale));
+    }
+};
+using LengthTexts = std::unordered_map<LengthTextKey, QString, LengthTextHash>;
+LengthTexts &lengthTexts()
+{
+    thread_local LengthTexts texts;
+    return texts;
+}
+constexpr std::size_t KeptLengthTexts = 1 << 16;
+
+QString formatLength(float pixels, int mode);
+} // namespace
+
 void InitUnitNames()
 {
+    lengthTexts().clear();
     struct Row {
         int names[3]; // 0: no name
         int area;
@@ -139,7 +175,21 @@ float PixelAreaToUnits(float squarePixels)
     return side * side;
 }
 
+
 QString FormatLength(float pixels, int mode)
+{
+    LengthTexts &texts = lengthTexts();
+    const LengthTextKey key{std::bit_cast<std::uint32_t>(pixels), mode, UnitSetting, ScaleSetting};
+    if (const auto found = texts.find(key); found != texts.end())
+        return found->second;
+    if (texts.size() >= KeptLengthTexts)
+        texts.clear();
+    return texts.emplace(key, formatLength(pixels, mode)).first->second;
+}
+
+namespace
+{
+QString formatLength(float pixels, int mode)
 {
     const float n = scale();
     const float v = PixelsToUnits(pixels * n);
@@ -164,6 +214,7 @@ QString FormatLength(float pixels, int mode)
         return QStringLiteral("???");
     }
 }
+} // namespace
 
 QString FormatArea(float area)
 {
