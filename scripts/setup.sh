@@ -3,7 +3,7 @@
 # Sourced, not run; expects ROOT to be the project root.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+PACKAGES=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-image-formats-plugins
           libgif-dev libdxflib-dev libopencv-core-dev fonts-liberation2 libgl-dev libx11-dev xvfb xdotool x11-apps poppler-utils
           emf2svg libwmf-bin fonts-urw-base35 libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev python3-ezdxf
           desktop-file-utils libxml2-utils dpkg-dev shared-mime-info)

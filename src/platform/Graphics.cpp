@@ -3,6 +3,7 @@
 #include "platform/EmfPlayer.h"
 #include "platform/PathStroker.h"
 #include "platform/QtConvert.h"
+#include "platform/QtShape.h"
 #include "platform/TextCacheEntry.h"
 #include "platform/TextLayout.h"
 
@@ -14,6 +15,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace platform
@@ -426,16 +428,18 @@ void Graphics::Clear(ARGB color)
     m_painter->restore();
 }
 
-void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
+namespace
 {
-    if (!m_painter)
-        return;
+// Calls `fill` with the Qt brush that paints as `brush` does; not at all for kinds that fill
+// nothing.
+template <class Fill> void withQtBrush(const Brush &brush, Fill fill)
+{
     switch (brush.GetType()) {
     case BrushTypeSolidColor: {
         // One brush for every solid fill: a brush made from a colour for each would allocate.
         static QBrush solid(Qt::SolidPattern);
         solid.setColor(toQColor(brush.GetColor()));
-        m_painter->fillPath(area, solid);
+        fill(solid);
         break;
     }
     case BrushTypeTextureFill: {
@@ -447,19 +451,35 @@ void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
             return;
         QBrush qb(texture);
         qb.setTransform(toQt(brush.GetTransform()));
-        m_painter->fillPath(area, qb);
+        fill(qb);
         break;
     }
     default:
         break;
     }
 }
+} // namespace
+
+void Graphics::fillQt(const Brush &brush, const QPainterPath &area)
+{
+    if (m_painter)
+        withQtBrush(brush, [&](const QBrush &qb) { m_painter->fillPath(area, qb); });
+}
+
+void Graphics::fillShape(const Brush &brush, const QtShape &shape)
+{
+    if (!m_painter)
+        return;
+    if (brush.GetType() == BrushTypeSolidColor && drawsAsDots(shape, toQColor(brush.GetColor())))
+        return;
+    withQtBrush(brush, [&](const QBrush &qb) { shape.Fill(*m_painter, qb); });
+}
 
 void Graphics::strokePath(const Pen &pen, const Path &path)
 {
     if (!m_painter || path.GetPointCount() == 0)
         return;
-    const QPainterPath qpath = toQt(path);
+    const QtShape &shape = shapeOf(path);
     const QColor color = toQColor(pen.GetColor());
     const QTransform device = m_painter->transform();
     const double deviceWidth = pen.GetWidth() * std::sqrt(std::fabs(device.determinant()));
@@ -471,7 +491,8 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         const auto lengths = pen.DashLengths();
         if (pen.GetDashStyle() != DashStyleSolid && !lengths.empty())
             cosmetic.setDashPattern(QList<qreal>(lengths.begin(), lengths.end()));
-        m_painter->strokePath(qpath, cosmetic);
+        if (!drawsAsDots(shape, color))
+            shape.Stroke(*m_painter, cosmetic);
         if (pen.GetWidth() > 0 && (pen.GetCustomStartCap() || pen.GetCustomEndCap())) {
             // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
             QtCaps &caps = capsFor(path, pen, true);
@@ -481,20 +502,13 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
                 std::vector<Path> strokes, fills;
                 PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
                 for (const Path &p : strokes)
-                    caps.strokes.push_back(toQt(p));
+                    caps.strokes.push_back(std::make_unique<QtShape>(toQt(p)));
                 for (const Path &p : fills)
-                    caps.fills.push_back(toQt(p));
+                    caps.fills.push_back(std::make_unique<QtShape>(toQt(p)));
                 caps.made = true;
             }
             cosmetic.setStyle(Qt::SolidLine);
-            for (QPainterPath &p : caps.strokes) {
-                m_painter->strokePath(p, cosmetic);
-                dropPaintScratch(p);
-            }
-            for (QPainterPath &p : caps.fills) {
-                m_painter->fillPath(p, color);
-                dropPaintScratch(p);
-            }
+            drawCaps(caps, cosmetic, color);
         }
         return;
     }
@@ -513,6 +527,7 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         qpen.setCapStyle(Qt::FlatCap);
     }
     if (pen.GetAlignment() == PenAlignmentInset && allFiguresClosed(path)) {
+        const QPainterPath qpath = toQt(path);
         // Inside closed shapes an inset pen paints the inner half of a stroke twice as wide.
         if (WritesVectors()) {
             // Files keep the band itself: not every reader of them honours a clip.
@@ -528,33 +543,75 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         m_painter->restore();
         return;
     }
-    m_painter->strokePath(qpath, qpen);
+    shape.Stroke(*m_painter, qpen);
     if (!stroker.CapsInBody()) {
         QtCaps &caps = capsFor(path, pen, false);
         if (!caps.made) {
             Path flat = path;
             flat.Flatten(nullptr, 0.1f);
-            caps.fills = stroker.EndCaps(flat, pen.GetWidth());
+            for (const QPainterPath &cap : stroker.EndCaps(flat, pen.GetWidth()))
+                caps.fills.push_back(std::make_unique<QtShape>(cap));
             caps.made = true;
         }
-        for (QPainterPath &cap : caps.fills) {
-            m_painter->fillPath(cap, color);
-            dropPaintScratch(cap);
-        }
+        drawCaps(caps, QPen(Qt::NoPen), color);
+    }
+}
+
+bool Graphics::drawsAsDots(const QtShape &shape, const QColor &color)
+{
+    if (!m_screenDetail)
+        return false;
+    const QTransform &device = m_painter->transform();
+    if (device.type() > QTransform::TxScale)
+        return false;
+    const qreal sx = std::fabs(device.m11()), sy = std::fabs(device.m22());
+    const QSizeF largest = shape.LargestFigure();
+    if (largest.width() * sx >= 1.0 || largest.height() * sy >= 1.0 || sx <= 0.0 || sy <= 0.0)
+        return false;
+    // Each figure is the device pixel its first point lies in, once for figures that share one.
+    thread_local std::vector<QPointF> starts;
+    shape.FigureStarts(starts);
+    const QSizeF pixel(1.0 / sx, 1.0 / sy);
+    QPoint last(INT_MIN, INT_MIN);
+    for (const QPointF &start : starts) {
+        const QPointF onDevice = device.map(start);
+        // Far off the device (only a damaged drawing puts a figure there) there is nothing to see.
+        if (!(std::fabs(onDevice.x()) < 1e9 && std::fabs(onDevice.y()) < 1e9))
+            continue;
+        const QPoint at(int(std::floor(onDevice.x())), int(std::floor(onDevice.y())));
+        if (at == last)
+            continue;
+        last = at;
+        const QPointF centre((at.x() + 0.5 - device.dx()) / device.m11(), (at.y() + 0.5 - device.dy()) / device.m22());
+        m_painter->fillRect(QRectF(centre.x() - pixel.width() / 2, centre.y() - pixel.height() / 2, pixel.width(),
+                                   pixel.height()),
+                            color);
+    }
+    return true;
+}
+
+void Graphics::drawCaps(const QtCaps &caps, const QPen &outline, const QColor &color)
+{
+    for (const auto &part : caps.strokes) {
+        if (!drawsAsDots(*part, color))
+            part->Stroke(*m_painter, outline);
+    }
+    const QBrush fill(color);
+    for (const auto &part : caps.fills) {
+        if (!drawsAsDots(*part, color))
+            part->Fill(*m_painter, fill);
     }
 }
 
 void Graphics::DrawPath(const Pen &pen, const Path &path)
 {
     strokePath(pen, path);
-    dropPaintScratch(path);
 }
 
 void Graphics::FillPath(const Brush &brush, const Path &path)
 {
     if (path.GetPointCount() > 0)
-        fillQt(brush, toQt(path));
-    dropPaintScratch(path);
+        fillShape(brush, shapeOf(path));
 }
 
 void Graphics::FillRegion(const Brush &brush, const Region &region)
@@ -773,15 +830,15 @@ void Graphics::drawString(const QString &text, const Font &font, const RectF &la
     } else if (cache) {
         std::unique_ptr<TextCache::Entry> &entry = cache->m_entry;
         if (!entry || !entry->Matches(text, font.GetFamily(), font.GetStyle(), emSize, layout, f)) {
-            const QPainterPath outline =
-                toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout));
             entry = std::make_unique<TextCache::Entry>(
-                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f, outline});
+                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f,
+                                 std::make_unique<QtShape>(toQt(TextLayout(text, font.GetFamily(), font.GetStyle(),
+                                                                           emSize, &f)
+                                                                    .Outline(layout)))});
         }
-        fillQt(brush, entry->outline);
-        dropPaintScratch(entry->outline);
+        fillShape(brush, *entry->outline);
     } else {
-        fillQt(brush, toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout)));
+        fillShape(brush, QtShape(toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout))));
     }
     if (clipped || asText)
         m_painter->restore();

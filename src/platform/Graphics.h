@@ -25,6 +25,9 @@ class QImage;
 namespace platform
 {
 
+class QtShape;
+struct QtCaps;
+
 using GraphicsState = unsigned int;
 using GraphicsContainer = unsigned int;
 
@@ -74,6 +77,12 @@ public:
     InterpolationMode GetInterpolationMode() const;
     void SetCompositingMode(CompositingMode mode);
     CompositingMode GetCompositingMode() const;
+    // On screen only (the view sets it; printing and export never do): a path, line end or text
+    // whose every figure (each glyph's outline, each arrowhead) is smaller than a device pixel
+    // both ways is drawn as a dot per figure, of its colour, instead of being filled or outlined,
+    // so a whole-drawing view of a large plan stays quick.
+    void SetScreenDetail(bool on) { m_screenDetail = on; }
+    bool ScreenDetail() const { return m_screenDetail; }
 
     // Clip, in world coordinates at the time of the call.
     void SetClip(const RectF &rect);
@@ -154,9 +163,15 @@ private:
     void applyClip();
     void applyRenderHints();
     void fillQt(const Brush &brush, const QPainterPath &area);
+    void fillShape(const Brush &brush, const QtShape &shape);
     void drawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                     const Brush &brush, TextCache *cache);
     void strokePath(const Pen &pen, const Path &path);
+    // With screen detail, a shape whose every figure is smaller than a device pixel both ways is
+    // drawn as a dot of `color` for each figure (true), instead of being filled or outlined.
+    bool drawsAsDots(const QtShape &shape, const QColor &color);
+    // Draws the kept line ends, each as dots when it is that small.
+    void drawCaps(const QtCaps &caps, const QPen &outline, const QColor &color);
     // Whether DrawRectangles may outline with the raster engine's hair lines: the same pixels as
     // strokePath gives a pen thinner than a device pixel, on a picture, without shear.
     bool drawsHairRectangles(const Pen &pen) const;
@@ -168,6 +183,7 @@ private:
     float m_pageScale = 1.0f;
     std::vector<std::unique_ptr<Frame>> m_frames;
     unsigned m_nextId = 1;
+    bool m_screenDetail = false;
 };
 
 } // namespace platform

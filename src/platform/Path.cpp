@@ -3,6 +3,7 @@
 #include "platform/PathStroker.h"
 #include "platform/Pen.h"
 #include "platform/QtConvert.h"
+#include "platform/QtShape.h"
 #include "platform/TextLayout.h"
 
 #include <array>
@@ -74,14 +75,14 @@ Path::QtCache::~QtCache() = default;
 
 Path::QtCache &Path::QtCache::operator=(const QtCache &) noexcept
 {
-    path.reset();
+    shape.reset();
     caps.reset();
     return *this;
 }
 
 void Path::changed()
 {
-    m_qt.path.reset();
+    m_qt.shape.reset();
     m_qt.caps.reset();
 }
 

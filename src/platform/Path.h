@@ -19,6 +19,7 @@ class Font;
 class Pen;
 class StringFormat;
 struct QtCaps;
+class QtShape;
 
 // A graphics path as GDI+ stores it: points plus one PathPointType byte each. This is the geometry
 // that drawing records keep, so the points and types produced by every Add* call follow GDI+.
@@ -128,8 +129,7 @@ public:
     }
 
 private:
-    friend QPainterPath toQt(const Path &path);
-    friend void dropPaintScratch(const Path &path);
+    friend const QtShape &shapeOf(const Path &path);
     friend QtCaps &capsFor(const Path &path, const Pen &pen, bool thin);
 
     // Qt's form of the path (and the line ends a pen lays at its open ends), made at its first
@@ -144,7 +144,7 @@ private:
         QtCache &operator=(const QtCache &) noexcept;
         QtCache &operator=(QtCache &&) noexcept;
         ~QtCache();
-        std::unique_ptr<QPainterPath> path;
+        std::unique_ptr<QtShape> shape;
         // The line ends a pen lays at the open ends of the path.
         std::unique_ptr<QtCaps> caps;
     };

@@ -2,6 +2,7 @@
 
 #include "platform/Path.h"
 #include "platform/Pen.h"
+#include "platform/QtShape.h"
 
 namespace platform
 {
@@ -39,25 +40,14 @@ QPainterPath converted(const Path &path)
 
 QPainterPath toQt(const Path &path)
 {
-    if (!path.m_qt.path)
-        path.m_qt.path = std::make_unique<QPainterPath>(converted(path));
-    return *path.m_qt.path;
+    return converted(path);
 }
 
-void dropPaintScratch(QPainterPath &path)
+const QtShape &shapeOf(const Path &path)
 {
-    // Any change of an unshared path drops what the raster engine made of it; setting the first
-    // element where it is changes nothing else.
-    if (path.elementCount() > 0) {
-        const QPainterPath::Element first = path.elementAt(0);
-        path.setElementPositionAt(0, first.x, first.y);
-    }
-}
-
-void dropPaintScratch(const Path &path)
-{
-    if (path.m_qt.path)
-        dropPaintScratch(*path.m_qt.path);
+    if (!path.m_qt.shape)
+        path.m_qt.shape = std::make_unique<QtShape>(converted(path));
+    return *path.m_qt.shape;
 }
 
 QtCaps &capsFor(const Path &path, const Pen &pen, bool thin)

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <memory>
 #include <vector>
 
 // Conversions between the GDI+-meaning types and Qt's. Used inside the platform layer only.
@@ -19,6 +20,7 @@ namespace platform
 class CustomLineCap;
 class Path;
 class Pen;
+class QtShape;
 
 inline QPointF toQt(const PointF &p)
 {
@@ -77,13 +79,11 @@ inline Qt::PenJoinStyle qtJoin(LineJoin join)
     }
 }
 
-// Made once and kept with the path until the path changes; the answer shares it.
+// The path in Qt's form, converted afresh (for clips, hit tests and the engines that write files).
 QPainterPath toQt(const Path &path);
-// When the raster engine paints a path it keeps its own form of it inside the path, about 3 KB
-// even for a rectangle; kept with every path of a large drawing, that would be several times the
-// drawing's own memory. Painting calls this on what it keeps (no copy of it may be alive).
-void dropPaintScratch(QPainterPath &path);
-void dropPaintScratch(const Path &path);
+// The path in the form the raster engine paints, made at its first paint and kept with the path
+// until the path changes.
+const QtShape &shapeOf(const Path &path);
 
 // The line ends a pen lays at the open ends of a path (custom caps, and the end shapes a wide
 // stroke does not draw itself), in Qt's form: what to stroke in hair lines and what to fill.
@@ -97,8 +97,8 @@ struct QtCaps {
     float width = 0.0f;
     bool thin = false;
     bool made = false;
-    std::vector<QPainterPath> strokes;
-    std::vector<QPainterPath> fills;
+    std::vector<std::unique_ptr<QtShape>> strokes;
+    std::vector<std::unique_ptr<QtShape>> fills;
 };
 // The ends kept with `path` for this pen, drawn thin (hair lines) or not; empty and not `made`
 // when none are kept for it (the caller lays them and marks them made).

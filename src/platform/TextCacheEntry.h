@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/StringFormat.h"
+#include "platform/QtShape.h"
 #include "platform/TextCache.h"
 
 #include <QPainterPath>
@@ -18,7 +19,7 @@ struct TextCache::Entry {
     float emSize = 0.0f;
     RectF layout;
     StringFormat format;
-    QPainterPath outline;
+    std::unique_ptr<QtShape> outline;
 
     bool Matches(const QString &t, const QString &f, int s, float size, const RectF &l, const StringFormat &fmt) const;
 };

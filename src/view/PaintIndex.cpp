@@ -256,6 +256,8 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
         }
     });
     const bool dots = detail == Detail::Screen && pixel > 0.0f;
+    const bool screenDetail = g.ScreenDetail();
+    g.SetScreenDetail(dots);
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         const SlotIndex &index = m_slots[size_t(slot)];
         for (std::uint32_t i : hits[size_t(slot)]) {
@@ -266,4 +268,5 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
                 index.objects[i]->Draw(&g, DrawMode::Full);
         }
     }
+    g.SetScreenDetail(screenDetail);
 }

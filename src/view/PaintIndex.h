@@ -39,7 +39,8 @@ public:
         // Every object as it is: the same pixels as PaintLayers.
         Full,
         // On screen: an object whose painted extent is smaller than a device pixel both ways is a
-        // dot of its outline's colour (or its fill's), or nothing without either.
+        // dot of its outline's colour (or its fill's), or nothing without either; so is each line
+        // end (arrowhead) smaller than a device pixel (Graphics::SetScreenDetail).
         Screen,
     };
 

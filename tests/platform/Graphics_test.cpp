@@ -434,3 +434,82 @@ TEST(Graphics, RectanglesPaintAsTheirPaths)
         EXPECT_LE(worst, 1) << c.label << ": " << differing << " pixels differ, by up to " << worst;
     }
 }
+
+// With screen detail a path, line end or text whose every figure is smaller than a device pixel
+// is a dot of its colour in the pixel of each figure's first point; the picture changes nowhere
+// else, anything larger paints exactly as without screen detail.
+TEST(Graphics, ScreenDetailTurnsOnlyFiguresSmallerThanAPixelIntoDots)
+{
+    enum class Change { None, Allowed, Dots };
+    struct Case {
+        const char *name;
+        float zoom;
+        void (*paint)(Graphics &);
+        Change change;
+        // The device pixels the picture may change in.
+        QRect near;
+        // The pixels that must hold a dot of `colour`.
+        std::vector<QPoint> dots;
+        ARGB colour;
+    };
+    const auto twoSpecks = [](Graphics &g) {
+        Path specks;
+        // At a quarter each lies in the lower right quarter of a device pixel, (10, 10) and (50, 30),
+        // away from the pixel's centre, so a plain fill leaves them out.
+        specks.AddRectangle(RectF(43, 43, 1, 1));
+        specks.AddRectangle(RectF(203, 123, 1, 1));
+        g.FillPath(Brush(kRed), specks);
+    };
+    const auto speckAndBox = [](Graphics &g) {
+        Path mixed;
+        mixed.AddRectangle(RectF(40, 40, 2, 2));
+        mixed.AddRectangle(RectF(200, 120, 40, 40)); // ten device pixels wide
+        g.FillPath(Brush(kRed), mixed);
+    };
+    const auto arrowLine = [](Graphics &g) {
+        Path arrow;
+        const PointF pts[3] = {{-0.5f, -0.5f}, {0, 0}, {0.5f, -0.5f}};
+        arrow.AddLines(pts, 3);
+        Pen pen(kRed, 2);
+        pen.SetCustomEndCap(CustomLineCap(nullptr, &arrow));
+        g.DrawLine(pen, PointF(40, 200), PointF(360, 200)); // its arrowhead is a quarter pixel at (90, 50)
+    };
+    const auto tinyText = [](Graphics &g) {
+        const Font font(QStringLiteral("Liberation Sans"), 2.4f, FontStyleRegular, UnitPixel);
+        g.DrawString(QStringLiteral("plan"), font, PointF(80, 80), nullptr, Brush(kBlue)); // device (20, 20)
+    };
+    const Case cases[] = {
+        {"figures smaller than a pixel", 0.25f, twoSpecks, Change::Dots, QRect(10, 10, 41, 21), {{10, 10}, {50, 30}}, kRed},
+        {"the same figures larger than a pixel", 4.0f, twoSpecks, Change::None, {}, {}, kRed},
+        {"a path with one figure larger than a pixel", 0.25f, speckAndBox, Change::None, {}, {}, kRed},
+        {"an arrowhead smaller than a pixel", 0.25f, arrowLine, Change::Allowed, QRect(88, 48, 4, 4), {}, kRed},
+        {"text smaller than a pixel", 0.25f, tinyText, Change::Dots, QRect(19, 19, 6, 3), {}, kBlue},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas full, screen;
+        for (Canvas *canvas : {&full, &screen}) {
+            Graphics g(canvas->device());
+            g.SetScreenDetail(canvas == &screen);
+            g.ScaleTransform(c.zoom, c.zoom);
+            c.paint(g);
+        }
+        int differing = 0, dotted = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                dotted += c.near.contains(x, y) && screen.at(x, y) == c.colour ? 1 : 0;
+                if (full.at(x, y) == screen.at(x, y))
+                    continue;
+                ++differing;
+                EXPECT_TRUE(c.near.contains(x, y)) << "pixel (" << x << ", " << y << ") changed";
+            }
+        if (c.change == Change::None)
+            EXPECT_EQ(differing, 0);
+        if (c.change == Change::Dots) {
+            EXPECT_GT(differing, 0);
+            EXPECT_GT(dotted, 0);
+        }
+        for (const QPoint &dot : c.dots)
+            EXPECT_EQ(screen.at(dot.x(), dot.y()), c.colour) << "no dot at " << dot.x() << ", " << dot.y();
+    }
+}

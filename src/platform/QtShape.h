@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPainterPath>
+
+#include <private/qvectorpath_p.h>
+
+#include <memory>
+#include <vector>
+
+class QBrush;
+class QPainter;
+class QPen;
+
+namespace platform
+{
+
+// A path kept in the form Qt's raster engine reads (double coordinates with Qt's element kinds),
+// made once and handed to the engine at every repaint without being converted again. QPainter
+// converts a QPainterPath into this form at every fill and stroke and keeps that copy inside the
+// path (about 3 KB even for a rectangle); a shape holds exactly its elements and nothing else.
+// Other paint engines (PDF, SVG, printers, the metafile recorders), and brushes and pens that
+// QPainter emulates, take the QPainterPath it gives back.
+class QtShape
+{
+public:
+    explicit QtShape(const QPainterPath &path);
+    QtShape(const QtShape &) = delete;
+    QtShape &operator=(const QtShape &) = delete;
+
+    bool IsEmpty() const { return m_vector.elementCount() < 2; }
+    // The box of the points, control points included (Qt keeps it once measured).
+    QRectF Bounds() const { return m_vector.controlPointRect(); }
+    // The width and the height of the largest figure's box (each the largest of any figure).
+    QSizeF LargestFigure() const { return {m_largest[0], m_largest[1]}; }
+    // The first point of every figure, in order.
+    void FigureStarts(std::vector<QPointF> &starts) const;
+    QPainterPath ToPainterPath() const;
+
+    void Fill(QPainter &painter, const QBrush &brush) const;
+    void Stroke(QPainter &painter, const QPen &pen) const;
+
+private:
+    // Calls `visit` with the box of every figure (a move and the elements up to the next), in order.
+    template <class Visit> void forEachFigure(Visit visit) const;
+
+    int m_count;
+    int m_figures = 0;
+    float m_largest[2] = {0.0f, 0.0f};
+    // The coordinates (x, y of every element), then the element kinds.
+    std::unique_ptr<qreal[]> m_data;
+    QVectorPath m_vector;
+};
+
+} // namespace platform
