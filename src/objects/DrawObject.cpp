@@ -30,6 +30,9 @@ std::unique_ptr<Pen> keptPen(const Pen &pen)
 {
     std::unique_ptr<Pen> copy = pen.Clone();
     copy->SetAlignment(ObjectRecord::StoredPenAlignment);
+    // Shares its value with the other objects given an equal pen, as it did before the alignment
+    // made it a value of its own.
+    copy->Intern();
     return copy;
 }
 } // namespace
