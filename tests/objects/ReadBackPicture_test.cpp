@@ -99,7 +99,9 @@ TEST_F(ReadBackPictureTest, ObjectsPaintAfterTheirRecordIsReadBackAsTheyDidBefor
         {"generated polygon studs", [] { return generated(21, 3); }},
         {"generated group of shapes", [] { return generated(25, 3); }},
         {"polygon finished at its first click: a segment",
-         [&] { return DragOut<CPolygon>({Box.X, Box.Y}, {Box.GetRight(), Box.GetBottom()}, &thick, &fill); }},
+         [&] {
+             return DragOut<CPolygon>({Box.X, Box.Y}, {Box.GetRight(), Box.GetBottom()}, &thick, &fill);
+         }},
         {"polygon clicked along one line",
          [&] {
              auto polygon = std::make_unique<CPolygon>(&thick, &fill);
@@ -137,12 +139,14 @@ TEST_F(ReadBackPictureTest, ObjectsPaintAfterTheirRecordIsReadBackAsTheyDidBefor
         std::unique_ptr<CDrawObject> object = c.make();
         ASSERT_TRUE(object && object->IsComplete()) << c.label;
         const QImage before = pictureOf(*object);
-        ASSERT_NE(before, blankCanvas(80, 80, Paper)) << c.label << ": the object paints nothing";
+        if (before == blankCanvas(80, 80, Paper)) {
+            ADD_FAILURE() << c.label << ": the object paints nothing";
+            continue;
+        }
         std::unique_ptr<CDrawObject> back = readBack(*object);
         ASSERT_TRUE(back) << c.label;
         EXPECT_EQ(differingPixels(before, pictureOf(*back)), 0) << c.label;
     }
 }
-
 
 } // namespace
