@@ -1,6 +1,7 @@
 #include "objects/ClosedCurve.h"
 
 #include "core/StringTable.h"
+#include "objects/ObjectGeometry.h"
 #include "platform/Graphics.h"
 
 CClosedCurve::CClosedCurve() {}
@@ -39,6 +40,10 @@ bool CClosedCurve::FinishCreate(bool interactive)
     (void)interactive;
     if (IsComplete())
         return true;
+    // Points along one line make a curve without inside, which the inset pen every stored object
+    // has could not show: refused like an empty shape.
+    if (!ObjectGeometry::EnclosesArea(CreationPoints()))
+        return RefuseCreation();
     BuildCurve();
     return CompleteFromPath();
 }

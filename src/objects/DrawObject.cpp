@@ -8,6 +8,7 @@
 #include "objects/ObjectChangeLog.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectPaintCache.h"
+#include "objects/ObjectRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,18 @@ int g_liveObjects = 0;
 constexpr ARGB GhostColor = 0xFF808080;
 // Pens of objects that have none still leave the ghost pen a hair width.
 constexpr float NoPenGhostWidth = 0.01f;
+
+// The copy of `pen` an object keeps: aligned as a record gives it back, since the record cannot
+// hold any other alignment and a closed outline would move from centred to inset on opening.
+std::unique_ptr<Pen> keptPen(const Pen &pen)
+{
+    std::unique_ptr<Pen> copy = pen.Clone();
+    copy->SetAlignment(ObjectRecord::StoredPenAlignment);
+    // Shares its value with the other objects given an equal pen, as it did before the alignment
+    // made it a value of its own.
+    copy->Intern();
+    return copy;
+}
 } // namespace
 
 float CDrawObject::ViewZoom()
@@ -48,7 +61,7 @@ const Pen &CDrawObject::GhostPen()
 CDrawObject::CDrawObject(const Pen *pen, const Brush *brush) : CDrawObject()
 {
     if (pen)
-        m_pen = pen->Clone();
+        m_pen = keptPen(*pen);
     if (brush && brush->GetType() != BrushTypeNone)
         m_brush = brush->Clone();
     FitGhostPenWidth();
@@ -265,7 +278,7 @@ void CDrawObject::SetPen(const Pen *pen)
     NoteChange();
     if (HasFlag(ObjectFlags::NoOutline))
         return;
-    m_pen = pen ? pen->Clone() : nullptr;
+    m_pen = pen ? keptPen(*pen) : nullptr;
     FitGhostPenWidth();
 }
 
@@ -295,7 +308,7 @@ void CDrawObject::SetPenColor(const Pen *fallback, ARGB color)
     if (m_pen)
         m_pen->SetColor(color);
     else if (fallback)
-        m_pen = fallback->Clone();
+        m_pen = keptPen(*fallback);
 }
 
 void CDrawObject::SetPenStyle(const Pen *pen)
@@ -307,7 +320,7 @@ void CDrawObject::SetPenStyle(const Pen *pen)
         m_pen->SetWidth(pen->GetWidth());
         m_pen->SetDashStyle(pen->GetDashStyle());
     } else {
-        m_pen = pen->Clone();
+        m_pen = keptPen(*pen);
     }
     FitGhostPenWidth();
     m_ghostPen.SetDashStyle(m_pen->GetDashStyle());

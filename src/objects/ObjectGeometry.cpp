@@ -31,6 +31,27 @@ RectF RefreshedBounds(const RectF &previous, const RectF &pathBounds)
     return bounds;
 }
 
+bool EnclosesArea(const std::vector<PointF> &corners)
+{
+    if (corners.size() < 3)
+        return false;
+    // Twice the signed area (shoelace), against the square of the extent the corners span.
+    double twiceArea = 0;
+    float left = corners[0].X, right = left, top = corners[0].Y, bottom = top;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const PointF &a = corners[i];
+        const PointF &b = corners[(i + 1) % corners.size()];
+        twiceArea += double(a.X) * b.Y - double(b.X) * a.Y;
+        left = std::min(left, a.X);
+        right = std::max(right, a.X);
+        top = std::min(top, a.Y);
+        bottom = std::max(bottom, a.Y);
+    }
+    const double span = std::max(double(right) - left, double(bottom) - top);
+    constexpr double roundingShare = 1e-6;
+    return std::fabs(twiceArea) > roundingShare * span * span;
+}
+
 bool IsEmptyArea(const RectF &rect)
 {
     return rect.IsEmptyArea();

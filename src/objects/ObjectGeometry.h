@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 
+#include <vector>
+
 // Geometric rules shared by every kind of drawing object.
 namespace ObjectGeometry
 {
@@ -17,6 +19,10 @@ platform::RectF RefreshedBounds(const platform::RectF &previous, const platform:
 
 // Width or height not above the float epsilon.
 bool IsEmptyArea(const platform::RectF &rect);
+
+// Whether the closed polygon through `corners` has an inside: false for fewer than three corners
+// and for corners along one line (up to rounding of their coordinates).
+bool EnclosesArea(const std::vector<platform::PointF> &corners);
 
 // Left and top edges belong to the rectangle, right and bottom edges do not.
 bool PointInRect(const platform::RectF &rect, platform::PointF point);

@@ -219,7 +219,7 @@ bool ReadPen(CFile &file, std::unique_ptr<Pen> &pen)
     if (!file.ReadUInt32(color) || !file.ReadInt32(dash) || !file.ReadFloat(width))
         return false;
     auto made = std::make_unique<Pen>(color, width);
-    made->SetAlignment(PenAlignmentInset);
+    made->SetAlignment(StoredPenAlignment);
     // An unknown style is refused by the pen as by GDI+: it stays solid.
     if (isKnownDashStyle(dash))
         made->SetDashStyle(DashStyle(dash));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Enums.h"
+
 #include <QString>
 #include <memory>
 
@@ -33,10 +35,14 @@ bool WriteCountedString(CFile &file, const QString &text);
 // its first 0 unit.
 bool ReadCountedString(CFile &file, QString &text);
 
+// The alignment of every pen a record gives back: the record keeps none. Objects hold their pens
+// aligned so from the start, so that they paint after saving and opening as they did before.
+inline constexpr platform::PenAlignment StoredPenAlignment = platform::PenAlignmentInset;
+
 // "PNN" for no pen, else "PEN" colour, dash style, width. The caps that follow a pen belong to
 // the object and are written by it.
 bool WritePen(CFile &file, const platform::Pen *pen);
-// pen is null after an empty pen record. Pens read from a record have inset alignment.
+// pen is null after an empty pen record. Pens read from a record have StoredPenAlignment.
 bool ReadPen(CFile &file, std::unique_ptr<platform::Pen> &pen);
 
 // "BSN", "BSH" colour, or "BTX" (the texture transform only when version is 13) and its image.

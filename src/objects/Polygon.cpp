@@ -42,13 +42,13 @@ bool CPolygon::FinishCreate(bool interactive)
         return true;
     const std::vector<PointF> corners = CreationPoints();
     m_path.Reset();
-    if (corners.size() >= 3) {
+    if (ObjectGeometry::EnclosesArea(corners)) {
         m_path.AddPolygon(corners);
-    } else if (corners.size() == 2) {
-        // A polygon has at least three corners; two clicks make a segment, kept as a closed
-        // figure of two points so that it draws and can be picked like any outline.
+    } else if (corners.size() >= 2) {
+        // Two clicks, or clicks along one line, enclose nothing: they stay an open line through
+        // the corners, so that it draws and can be picked like any outline. Closed, it would have
+        // no inside for the inset pen (the only alignment a file gives back) to paint into.
         m_path.AddLines(corners);
-        m_path.CloseFigure();
     }
     DropCreationPoints();
     const bool noExtent = m_bounds.Width <= 0.0f && m_bounds.Height <= 0.0f;

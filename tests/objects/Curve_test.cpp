@@ -58,14 +58,29 @@ TEST_F(CurveTest, TrackingShowsTheLiveCurve)
     EXPECT_EQ(curve.GetPath().Points()[6], PointF(50, 200));
 }
 
-TEST_F(CurveTest, FewerThanThreePointsMakeNoCurve)
+TEST_F(CurveTest, PointsThatEncloseNothingMakeNoCurve)
 {
-    CClosedCurve curve;
-    curve.AddPoint({0, 0});
-    curve.TrackPoint({100, 50});
-    EXPECT_FALSE(curve.FinishCreate(true));
-    EXPECT_FALSE(curve.IsComplete());
-    EXPECT_EQ(recorder.beeps(), 1);
+    struct Case {
+        const char *label;
+        std::vector<PointF> clicks;
+        PointF rubberBand;
+    };
+    const Case cases[] = {
+        {"fewer than three points", {{0, 0}}, {100, 50}},
+        // Its bounds have area, but the curve through the points has no inside to show.
+        {"three points along a slant", {{0, 0}, {40, 20}}, {100, 50}},
+    };
+    for (const Case &c : cases) {
+        recorder.clear();
+        CClosedCurve curve;
+        curve.AddPoint(c.clicks[0]);
+        for (size_t i = 1; i < c.clicks.size(); ++i)
+            curve.AddVertex(c.clicks[i]);
+        curve.TrackPoint(c.rubberBand);
+        EXPECT_FALSE(curve.FinishCreate(true)) << c.label;
+        EXPECT_FALSE(curve.IsComplete()) << c.label;
+        EXPECT_EQ(recorder.beeps(), 1) << c.label;
+    }
 }
 
 TEST_F(CurveTest, DisplayNameAndKind)

@@ -114,8 +114,9 @@ TEST_F(HollowWallJoinTest, CrossingWallsOfOneStyleShowNoOutlineInsideTheCrossing
         if (c.firstDisplayed && c.firstEnabled)
             EXPECT_EQ(!joinsOf(first).empty(), c.joined) << c.name;
         paintDrawing();
-        // The second wall's outline crosses the first wall's inside at x = 110 and x = 130.
-        for (int x : {110, 130}) {
+        // The second wall's outline (inset, from x = 110 to 112 and 128 to 130) crosses the first
+        // wall's inside.
+        for (int x : {111, 128}) {
             const QRgb p = at(x, 100);
             EXPECT_EQ(p, c.joined ? White : QRgb(c.secondPen)) << c.name << " x " << x;
         }

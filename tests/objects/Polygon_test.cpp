@@ -34,10 +34,11 @@ TEST_F(PolygonTest, FinishingClosesThroughTheClicksAndTheRubberBand)
     const Case cases[] = {
         {"three clicks", {{10, 10}, {90, 10}, {90, 60}}, {10, 60}, {0, 1, 1, 0x81}, {10, 10, 80, 50}},
         {"two clicks", {{10, 10}, {90, 10}}, {50, 60}, {0, 1, 0x81}, {10, 10, 80, 50}},
-        {"finished at the first click", {{10, 10}}, {90, 60}, {0, 0x81}, {10, 10, 80, 50}},
+        // Corners that enclose nothing stay an open line.
+        {"finished at the first click", {{10, 10}}, {90, 60}, {0, 1}, {10, 10, 80, 50}},
         // Without height the bounds keep the position they had while the last segment was dragged.
-        {"collinear", {{10, 10}, {50, 10}}, {90, 10}, {0, 1, 0x81}, {50, 10, 80, 0}},
-        {"horizontal segment", {{10, 10}}, {90, 10}, {0, 0x81}, {10, 10, 80, 0}},
+        {"collinear", {{10, 10}, {50, 10}}, {90, 10}, {0, 1, 1}, {50, 10, 80, 0}},
+        {"horizontal segment", {{10, 10}}, {90, 10}, {0, 1}, {10, 10, 80, 0}},
     };
     for (const Case &c : cases) {
         CPolygon polygon;

@@ -9,7 +9,7 @@ namespace
 
 using SharedAttributes = ShapeTest;
 
-// Objects read from records hold one value per distinct pen and brush; changing one object's
+// Objects read from records, and drawn ones, hold one value per distinct pen and brush; changing one object's
 // pen or brush changes neither the other object nor what it saves.
 TEST_F(SharedAttributes, ObjectsReadBackShareEqualAttributesAndChangeAlone)
 {
@@ -26,6 +26,8 @@ TEST_F(SharedAttributes, ObjectsReadBackShareEqualAttributesAndChangeAlone)
     EXPECT_TRUE(first.GetPen()->SharesValueWith(*second.GetPen()));
     EXPECT_TRUE(first.GetBrush()->SharesValueWith(*second.GetBrush()));
     EXPECT_TRUE(first.GetGhostPen().SharesValueWith(second.GetGhostPen()));
+    // A drawn object holds its pen as a read one does: the same value, shared.
+    EXPECT_TRUE(drawn.GetPen()->SharesValueWith(*first.GetPen()));
 
     first.SetPenColor(nullptr, 0xFFFF0000);
     const Brush green(0xFF00FF00);

@@ -318,7 +318,9 @@ TEST_F(ClipboardFixture, ThePictureShowsTheSelectionWithoutMarks)
     EXPECT_EQ(picture.size(), QSize(42, 32));
     EXPECT_EQ(picture.pixel(20, 15), 0xFF80C0FFu) << "the fill in the middle";
     EXPECT_EQ(picture.pixel(2, 2), 0xFF80C0FFu) << "no handle over the corner";
-    EXPECT_NE(picture.pixel(0, 15), 0xFFFFFFFFu) << "the outline along the left edge";
+    // The inset outline runs from x = 100.5 to 101.5, in the picture's second column.
+    EXPECT_NE(picture.pixel(1, 15), 0xFFFFFFFFu) << "the outline along the left edge";
+    EXPECT_NE(picture.pixel(1, 15), 0xFF80C0FFu) << "the outline along the left edge";
     EXPECT_EQ(picture.pixel(41, 31), 0xFFFFFFFFu) << "white beyond the box";
     EXPECT_EQ(picture.pixel(41, 0), 0xFFFFFFFFu);
     EXPECT_TRUE(box.IsSelected()) << "the selection marks come back";
