@@ -222,6 +222,12 @@ void CPaintIndex::PaintDot(platform::Graphics &g, const CDrawObject &object, con
     g.FillRectangle(platform::Brush(color), RectF(centre.X - pixel / 2, centre.Y - pixel / 2, pixel, pixel));
 }
 
+namespace
+{
+// How many objects ahead a repaint asks the memory for.
+constexpr size_t PrefetchAhead = 8;
+} // namespace
+
 void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area, bool storeSteady, Detail detail,
                         float pixel)
 {
@@ -260,7 +266,12 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
     g.SetScreenDetail(dots);
     for (int slot = 0; slot < CLayers::SlotCount; ++slot) {
         const SlotIndex &index = m_slots[size_t(slot)];
-        for (std::uint32_t i : hits[size_t(slot)]) {
+        const std::vector<std::uint32_t> &painted = hits[size_t(slot)];
+        for (size_t k = 0; k < painted.size(); ++k) {
+            // Objects lie all over the heap: ask for the next ones while this one paints.
+            if (k + PrefetchAhead < painted.size())
+                __builtin_prefetch(index.objects[painted[k + PrefetchAhead]]);
+            const std::uint32_t i = painted[k];
             const RectF &extent = index.extents[i];
             if (dots && extent.Width < pixel && extent.Height < pixel)
                 PaintDot(g, *index.objects[i], extent, pixel);
