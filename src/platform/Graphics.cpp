@@ -568,7 +568,7 @@ bool Graphics::drawsAsDots(const QtShape &shape, const QColor &color)
     const QSizeF largest = shape.LargestFigure();
     if (largest.width() * sx >= 1.0 || largest.height() * sy >= 1.0 || sx <= 0.0 || sy <= 0.0)
         return false;
-    // Each figure is the device pixel its first point lies in, once for figures that share one.
+    // Each figure is the device pixel of its point (FigureStarts), once for figures that share one.
     thread_local std::vector<QPointF> starts;
     shape.FigureStarts(starts);
     const QSizeF pixel(1.0 / sx, 1.0 / sy);

@@ -94,8 +94,9 @@ template <class Visit> void QtShape::forEachFigure(Visit visit) const
 void QtShape::FigureStarts(std::vector<QPointF> &starts) const
 {
     starts.clear();
-    if (m_figures == 1 && m_count > 0) {
-        starts.emplace_back(m_data[0], m_data[1]);
+    if (m_figures == 1) {
+        // Qt keeps the box inside the shape once measured: no need to read the points again.
+        starts.push_back(Bounds().center());
         return;
     }
     const qreal *p = m_data.get();

@@ -32,7 +32,8 @@ public:
     QRectF Bounds() const { return m_vector.controlPointRect(); }
     // The width and the height of the largest figure's box (each the largest of any figure).
     QSizeF LargestFigure() const { return {m_largest[0], m_largest[1]}; }
-    // The first point of every figure, in order.
+    // A point of every figure, in order: the first point of each, or the centre of the box of a
+    // shape of one figure.
     void FigureStarts(std::vector<QPointF> &starts) const;
     QPainterPath ToPainterPath() const;
 

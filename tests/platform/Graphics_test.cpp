@@ -436,8 +436,8 @@ TEST(Graphics, RectanglesPaintAsTheirPaths)
 }
 
 // With screen detail a path, line end or text whose every figure is smaller than a device pixel
-// is a dot of its colour in the pixel of each figure's first point; the picture changes nowhere
-// else, anything larger paints exactly as without screen detail.
+// is a dot of its colour in the pixel of each figure's first point (its box's centre when it is
+// alone); the picture changes nowhere else, anything larger paints as without screen detail.
 TEST(Graphics, ScreenDetailTurnsOnlyFiguresSmallerThanAPixelIntoDots)
 {
     enum class Change { None, Allowed, Dots };
