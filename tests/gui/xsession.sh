@@ -21,6 +21,8 @@ require_tools() {
 
 stop_session() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Until the server has gone, the next run could find its display looking free and talk to it.
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     [ -z "$work" ] || rm -rf "$work"
 }
 
@@ -31,19 +33,33 @@ start_session() {
     # the run without a word.
     trap 'echo "FAILED: line $LINENO: $BASH_COMMAND" >&2; [ ! -s "$work/editor.log" ] || tail -20 "$work/editor.log" >&2' ERR
     # VELLUMET_GUI_DISPLAY names the display to use (one set aside for these runs); else a free one.
-    local display="${VELLUMET_GUI_DISPLAY:-}"
-    if [ -z "$display" ]; then
-        for n in $(seq 91 190); do
-            if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+    local display="${VELLUMET_GUI_DISPLAY:-}" first=91
+    while :; do
+        if [ -z "${VELLUMET_GUI_DISPLAY:-}" ]; then
+            display=""
+            for n in $(seq "$first" 190); do
+                if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+            done
+        fi
+        [ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
+        # No key repeat: on a loaded machine a key held a moment too long would type itself again.
+        Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 -arinterval 60000 >"$work/xvfb.log" 2>&1 &
+        local server=$!
+        pids+=("$server")
+        export DISPLAY="$display"
+        # A loaded machine may take a while to bring the server up.
+        for _ in $(seq 300); do
+            kill -0 "$server" 2>/dev/null || break
+            xdotool getmouselocation >/dev/null 2>&1 && break
+            sleep 0.1
         done
-    fi
-    [ -n "$display" ] || { echo "skipped: no free display"; exit 77; }
-    # No key repeat: on a loaded machine a key held a moment too long would type itself again.
-    Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 -arinterval 60000 >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY="$display"
-    # A loaded machine may take a while to bring the server up.
-    for _ in $(seq 300); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+        # A server of another run that was still going away answers too, but ours then is not up:
+        # try the next display. A server that finds its display taken gives up within moments.
+        sleep 0.2
+        kill -0 "$server" 2>/dev/null && return 0
+        [ -z "${VELLUMET_GUI_DISPLAY:-}" ] || { echo "FAILED: no X server on $display" >&2; exit 1; }
+        first=$((${display#:} + 1))
+    done
 }
 
 start_editor() {
