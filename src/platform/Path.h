@@ -123,6 +123,13 @@ public:
     bool IsOutlineVisible(const PointF &p, const Pen &pen) const;
     bool IsOutlineVisible(float x, float y, const Pen &pen) const { return IsOutlineVisible(PointF(x, y), pen); }
 
+    // Asks the memory for the form a paint reads, ahead of painting the path.
+    void PrefetchPaintForm() const
+    {
+        if (m_qt.shape)
+            __builtin_prefetch(m_qt.shape.get());
+    }
+
     bool operator==(const Path &o) const
     {
         return m_fillMode == o.m_fillMode && m_points == o.m_points && m_types == o.m_types;

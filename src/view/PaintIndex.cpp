@@ -269,8 +269,14 @@ void CPaintIndex::Paint(platform::Graphics &g, CTarnDoc &doc, const RectF &area,
         const std::vector<std::uint32_t> &painted = hits[size_t(slot)];
         for (size_t k = 0; k < painted.size(); ++k) {
             // Objects lie all over the heap: ask for the next ones while this one paints.
-            if (k + PrefetchAhead < painted.size())
-                __builtin_prefetch(index.objects[painted[k + PrefetchAhead]]);
+            if (k + PrefetchAhead < painted.size()) {
+                const char *ahead = reinterpret_cast<const char *>(index.objects[painted[k + PrefetchAhead]]);
+                for (size_t line = 0; line < sizeof(CDrawObject); line += 64)
+                    __builtin_prefetch(ahead + line);
+            }
+            // By now the object a few ahead is at hand: ask for the form its path paints from.
+            if (k + PrefetchAhead / 2 < painted.size())
+                index.objects[painted[k + PrefetchAhead / 2]]->GetPath().PrefetchPaintForm();
             const std::uint32_t i = painted[k];
             const RectF &extent = index.extents[i];
             if (dots && extent.Width < pixel && extent.Height < pixel)
