@@ -50,7 +50,7 @@ private:
         // themselves are exact where the outline may carry the widening's rounding.
         platform::PointF a, b;
         const std::vector<platform::PointF> &ends = line.GetPoints();
-        const std::vector<platform::PointF> &outline = line.GetPath().Points();
+        const std::span<const platform::PointF> outline = line.GetPath().Points();
         if (ends.size() == 2) {
             a = ends[0];
             b = ends[1];

@@ -263,7 +263,7 @@ const Path &CAbstractLine::Segment() const
 {
     // The path Graphics::DrawLine strokes, kept with its Qt form while the ends stay.
     Path &segment = PaintCache().segment;
-    const std::vector<PointF> &ends = segment.Points();
+    const std::span<const PointF> ends = segment.Points();
     if (ends.size() != 2 || ends[0] != Start() || ends[1] != End()) {
         segment.Reset();
         segment.AddLine(Start(), End());

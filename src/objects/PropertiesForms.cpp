@@ -90,7 +90,7 @@ platform::RectF currentBounds(const CDrawObject &obj)
 
 double PathArea(const platform::Path &path)
 {
-    const std::vector<PointF> &p = path.Points();
+    const std::span<const PointF> p = path.Points();
     const size_t n = p.size();
     if (n < 3)
         return 0.0;

@@ -6,6 +6,7 @@
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
 #include "ui/dialogs/ObjectPropertiesDialog.h"
+#include "support/Listed.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -210,8 +211,8 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsStateAndBounds)
     EXPECT_EQ(copy->GetType(), 7);
     EXPECT_EQ(copy->GetPoints(), line.GetPoints());
     EXPECT_EQ(copy->GetPointCount(), 2);
-    EXPECT_EQ(copy->GetPath().Points(), line.GetPath().Points());
-    EXPECT_EQ(copy->GetPath().Types(), line.GetPath().Types());
+    EXPECT_EQ(Listed(copy->GetPath().Points()), Listed(line.GetPath().Points()));
+    EXPECT_EQ(Listed(copy->GetPath().Types()), Listed(line.GetPath().Types()));
     EXPECT_EQ(copy->GetAngle(), line.GetAngle());
     EXPECT_EQ(copy->GetStartCap(), CapTable::Arrow);
     EXPECT_EQ(copy->GetEndCap(), CapTable::Circle);
