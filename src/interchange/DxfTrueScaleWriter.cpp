@@ -168,7 +168,7 @@ private:
     void WriteText(const CAbstractText &text, const DL_Attributes &attributes)
     {
         const platform::Font *font = text.GetFont();
-        const std::vector<PointF> &box = text.GetPoints();
+        const std::span<const PointF> box = text.GetPoints();
         if (!font)
             return;
         const double capHeight = Length(font->GetSize() * CapHeightPerEm);

@@ -209,7 +209,7 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsStateAndBounds)
     std::unique_ptr<CDrawObject> copy = line.Clone();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetType(), 7);
-    EXPECT_EQ(copy->GetPoints(), line.GetPoints());
+    EXPECT_EQ(Listed(copy->GetPoints()), Listed(line.GetPoints()));
     EXPECT_EQ(copy->GetPointCount(), 2);
     EXPECT_EQ(Listed(copy->GetPath().Points()), Listed(line.GetPath().Points()));
     EXPECT_EQ(Listed(copy->GetPath().Types()), Listed(line.GetPath().Types()));

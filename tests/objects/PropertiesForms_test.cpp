@@ -36,7 +36,8 @@ class CTestLine : public CDrawObject
 public:
     CTestLine(PointF start, PointF end)
     {
-        m_points = {start, end};
+        const PointF ends[] = {start, end};
+        m_points.assign(std::begin(ends), std::end(ends));
         m_pointCount = 2;
         Rebuild();
         SetFlag(ObjectFlags::Complete, true);
