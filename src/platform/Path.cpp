@@ -412,7 +412,7 @@ bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
     std::array<PointF, 4> corners;
     if (!matrix && stroker.SegmentOutline(*this, corners)) {
         const std::array<uint8_t, 4> types = {PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
-                                               uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)};
+                                              uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)};
         m_entries.assign(corners.data(), types.data(), corners.size());
         m_fillMode = FillModeWinding;
         m_startNew = true;

@@ -120,10 +120,7 @@ public:
     bool IsOutlineVisible(const PointF &p, const Pen &pen) const;
     bool IsOutlineVisible(float x, float y, const Pen &pen) const { return IsOutlineVisible(PointF(x, y), pen); }
 
-    bool operator==(const Path &o) const
-    {
-        return m_fillMode == o.m_fillMode && m_entries == o.m_entries;
-    }
+    bool operator==(const Path &o) const { return m_fillMode == o.m_fillMode && m_entries == o.m_entries; }
 
 private:
     friend QPainterPath toQt(const Path &path);

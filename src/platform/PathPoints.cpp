@@ -21,7 +21,7 @@ PointF *allocateBlock(size_t capacity)
         return nullptr;
     if (capacity > std::numeric_limits<uint32_t>::max())
         throw std::length_error("path too long");
-    return static_cast<PointF *>(::operator new(capacity * EntryBytes));
+    return static_cast<PointF *>(::operator new(EntryBytes *capacity));
 }
 
 } // namespace

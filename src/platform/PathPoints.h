@@ -45,10 +45,7 @@ public:
     bool operator==(const PathPoints &other) const;
 
 private:
-    static uint8_t *typesOf(PointF *block, size_t capacity)
-    {
-        return reinterpret_cast<uint8_t *>(block + capacity);
-    }
+    static uint8_t *typesOf(PointF *block, size_t capacity) { return reinterpret_cast<uint8_t *>(block + capacity); }
     static const uint8_t *typesOf(const PointF *block, size_t capacity)
     {
         return reinterpret_cast<const uint8_t *>(block + capacity);

@@ -123,8 +123,17 @@ TEST_F(DrawObjectTest, DefiningPointsSurviveCopiesAndSessionsAtEveryStage)
     };
     const Case cases[] = {
         {"fresh", [](CTestBox &) {}, {{0, 0}, {0, 0}}},
-        {"pressed", [](CTestBox &b) { b.AddPoint({7, 8}); }, {{7, 8}, {0, 0}}},
-        {"dragging", [](CTestBox &b) { b.AddPoint({7, 8}); b.TrackPoint({30, 40}); }, {{7, 8}, {30, 40}}},
+        {"pressed",
+         [](CTestBox &b) {
+             b.AddPoint({7, 8});
+         },
+         {{7, 8}, {0, 0}}},
+        {"dragging",
+         [](CTestBox &b) {
+             b.AddPoint({7, 8});
+             b.TrackPoint({30, 40});
+         },
+         {{7, 8}, {30, 40}}},
         {"clicked vertices",
          [](CTestBox &b) {
              b.AddPoint({1, 1});

@@ -1,6 +1,6 @@
-#include "support/Listed.h"
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/ImageLib.h"
 #include "objects/ObjectFactory.h"

@@ -5,8 +5,8 @@
 #include "objects/Line.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "support/Listed.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "support/Listed.h"
 #include "LineFixture.h"
 #include "RecordBytes.h"
+#include "support/Listed.h"
 
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"

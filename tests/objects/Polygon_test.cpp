@@ -1,5 +1,5 @@
-#include "support/Listed.h"
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/GeoPolygon.h"
 #include "objects/Polygon.h"

@@ -15,8 +15,8 @@
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
-#include "ui/dialogs/ObjectPropertiesDialog.h"
 #include "support/Listed.h"
+#include "ui/dialogs/ObjectPropertiesDialog.h"
 
 using platform::Brush;
 using platform::BrushTypeTextureFill;

@@ -1,6 +1,6 @@
-#include "support/Listed.h"
 #include "RecordBytes.h"
 #include "WallFixture.h"
+#include "support/Listed.h"
 
 #include "objects/Blinds.h"
 #include "objects/Group.h"

@@ -165,7 +165,8 @@ TEST(PathShapes, RectangleAndPolygonAreClosedFigures)
     const PointF tri[3] = {{0, 0}, {5, 0}, {0, 5}};
     p.AddPolygon(tri, 3);
     expectPoints(p, {{1, 2}, {4, 2}, {4, 6}, {1, 6}, {0, 0}, {5, 0}, {0, 5}}, 0);
-    EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kLine | kClose}));
+    EXPECT_EQ(Listed(p.Types()),
+              (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kLine | kClose}));
 }
 
 TEST(PathShapes, ConsecutiveOpenSegmentsContinueOneFigureUntilStartFigure)
@@ -202,7 +203,8 @@ TEST(PathShapes, APathAddedToItselfRepeatsItsFigures)
     p.AddRectangle(RectF(1, 2, 3, 4));
     p.AddLine(7, 7, 8, 9);
     p.AddPath(p, false);
-    expectPoints(p, {{1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}, {1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}}, 0);
+    expectPoints(p, {{1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}, {1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}},
+                 0);
     EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kStart,
                                                        kLine, kLine, kLine | kClose, kStart, kLine}));
 

@@ -6,9 +6,9 @@
 #include "objects/Group.h"
 #include "objects/HollowWall.h"
 #include "objects/StudSettings.h"
+#include "support/Listed.h"
 #include "tools/ArrangeCommands.h"
 #include "tools/SheetCommands.h"
-#include "support/Listed.h"
 
 #include <functional>
 
