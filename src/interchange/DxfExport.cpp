@@ -49,8 +49,8 @@ private:
         // The midpoints of the two ends of the line's outline are its end points; the points
         // themselves are exact where the outline may carry the widening's rounding.
         platform::PointF a, b;
-        const std::vector<platform::PointF> &ends = line.GetPoints();
-        const std::vector<platform::PointF> &outline = line.GetPath().Points();
+        const std::span<const platform::PointF> ends = line.GetPoints();
+        const std::span<const platform::PointF> outline = line.GetPath().Points();
         if (ends.size() == 2) {
             a = ends[0];
             b = ends[1];

@@ -22,8 +22,8 @@ platform::PointF cubic(const platform::PointF *p, float t)
 DxfOutline flattenFigure(const platform::Path &path, std::size_t from, std::size_t &next)
 {
     DxfOutline outline;
-    const std::vector<platform::PointF> &points = path.Points();
-    const std::vector<std::uint8_t> &types = path.Types();
+    const std::span<const platform::PointF> points = path.Points();
+    const std::span<const std::uint8_t> types = path.Types();
     next = points.size();
     if (from >= points.size() || types.size() != points.size())
         return outline;

@@ -168,7 +168,7 @@ private:
     void WriteText(const CAbstractText &text, const DL_Attributes &attributes)
     {
         const platform::Font *font = text.GetFont();
-        const std::vector<PointF> &box = text.GetPoints();
+        const std::span<const PointF> box = text.GetPoints();
         if (!font)
             return;
         const double capHeight = Length(font->GetSize() * CapHeightPerEm);
@@ -195,8 +195,8 @@ private:
     bool WriteCircular(const CDrawObject &object, const DL_Attributes &attributes)
     {
         const platform::Path &path = object.GetPath();
-        const std::vector<PointF> &p = path.Points();
-        const std::vector<std::uint8_t> &types = path.Types();
+        const std::span<const PointF> p = path.Points();
+        const std::span<const std::uint8_t> types = path.Types();
         if (p.size() < 4 || (p.size() - 1) % 3 != 0 || types.size() != p.size())
             return false;
         std::vector<Point> exact{ToDxf(p[0])};

@@ -77,10 +77,7 @@ LabelPlace placeLabel(const QString &text, const Font &face, PointF a, PointF b)
 }
 } // namespace
 
-CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush)
-{
-    m_handleRects = std::make_unique<std::array<RectF, 4>>();
-}
+CAbstractLine::CAbstractLine(const Pen *pen, const Brush *brush) : CDrawObject(pen, brush) {}
 
 void CAbstractLine::EnsureTwoPoints()
 {
@@ -263,7 +260,7 @@ const Path &CAbstractLine::Segment() const
 {
     // The path Graphics::DrawLine strokes, kept with its Qt form while the ends stay.
     Path &segment = PaintCache().segment;
-    const std::vector<PointF> &ends = segment.Points();
+    const std::span<const PointF> ends = segment.Points();
     if (ends.size() != 2 || ends[0] != Start() || ends[1] != End()) {
         segment.Reset();
         segment.AddLine(Start(), End());
@@ -377,6 +374,9 @@ std::span<const CDrawObject::RectF> CAbstractLine::GetHandleRects()
     RefreshBounds();
     EnsureTwoPoints();
     const float s = HandleExtent();
+    // Made at the first paint of a selected line: most lines of a drawing never need them.
+    if (!m_handleRects)
+        m_handleRects = std::make_unique<std::array<RectF, 4>>();
     std::array<RectF, 4> &squares = *m_handleRects;
     squares[0] = RectF(Start().X - s / 2, Start().Y - s / 2, s, s);
     squares[1] = RectF(End().X - s / 2, End().Y - s / 2, s, s);
@@ -388,7 +388,9 @@ bool CAbstractLine::HitTestHandle(PointF point)
     if (!m_visible)
         return false;
     SetHandle(HandleId::None);
-    const std::array<RectF, 4> &squares = *m_handleRects;
+    // Until the squares are first placed they are empty ones at the origin.
+    static const std::array<RectF, 4> unplaced{};
+    const std::array<RectF, 4> &squares = m_handleRects ? *m_handleRects : unplaced;
     if (ObjectGeometry::PointInRect(squares[0], point))
         SetHandle(HandleId::LineStart);
     else if (ObjectGeometry::PointInRect(squares[1], point))

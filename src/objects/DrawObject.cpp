@@ -42,7 +42,7 @@ float CDrawObject::ViewZoom()
     return viewState().ZoomFactor > 0 ? viewState().ZoomFactor : 1.0f;
 }
 
-CDrawObject::CDrawObject() : m_points(2), m_ghostPen(GhostPen())
+CDrawObject::CDrawObject() : m_ghostPen(GhostPen())
 {
     ++g_liveObjects;
 }
@@ -207,8 +207,22 @@ bool CDrawObject::FinishCreate(bool interactive)
         return RefuseCreation();
     }
     m_path.AddRectangle(RectFromPoints(m_points[0], m_points[1]));
+    DropCreationState();
     RefreshBounds();
     return CompleteIfNotEmpty();
+}
+
+void CDrawObject::DropCreationState()
+{
+    m_points.clear();
+    if (!m_side)
+        return;
+    if (m_side->name.isEmpty() && m_side->workMatrix.IsIdentity()) {
+        m_side.reset();
+        return;
+    }
+    m_side->widthText.clear();
+    m_side->heightText.clear();
 }
 
 bool CDrawObject::CompleteIfNotEmpty()

@@ -3,6 +3,7 @@
 #include "objects/DrawMode.h"
 #include "objects/HandleId.h"
 #include "objects/ObjectFlags.h"
+#include "objects/PointList.h"
 #include "platform/Brush.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
@@ -144,7 +145,7 @@ public:
     const Brush *GetBrush() const { return m_brush.get(); }
     const Font *GetFont() const { return m_font.get(); }
     const Pen &GetGhostPen() const { return m_ghostPen; }
-    const std::vector<PointF> &GetPoints() const { return m_points; }
+    std::span<const PointF> GetPoints() const { return m_points; }
     int GetPointCount() const { return m_pointCount; }
     int GetCurrentHandle() const { return m_currentHandle; }
     const QString &GetWidthText() const { return m_side ? m_side->widthText : NoText(); }
@@ -189,6 +190,9 @@ protected:
     // The end of every creation: a shape whose bounds have no area is refused; anything else
     // becomes complete.
     bool CompleteIfNotEmpty();
+    // Lets go of what only the creation needed once the finished path is built: the defining
+    // points and the size read-outs beside the drag (a resize measures its own afresh).
+    void DropCreationState();
     // Refuses a creation with the warning beep: the object stays incomplete and the tool then
     // deletes it. Answers false, for FinishCreate to pass on.
     bool RefuseCreation();
@@ -260,7 +264,7 @@ protected:
     // The empty text of an object without a side record.
     static const QString &NoText();
     Path m_path;
-    std::vector<PointF> m_points;
+    PointList m_points;
     int m_pointCount = 0;
     int m_currentHandle = 0;
     Pen m_ghostPen;

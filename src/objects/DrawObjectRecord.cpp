@@ -115,7 +115,7 @@ bool CDrawObject::LoadSession(CFile &file)
     m_visible = visible != 0;
     m_currentHandle = handle;
     m_pointCount = pointCount;
-    m_points = std::move(read);
+    m_points.assign(read.begin(), read.end());
     if (m_side || !width.isEmpty() || !height.isEmpty()) {
         Side().widthText = std::move(width);
         Side().heightText = std::move(height);

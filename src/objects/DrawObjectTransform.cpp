@@ -16,7 +16,7 @@ CDrawObject::PointF CDrawObject::GetHandlePoint()
 {
     if (HasFlag(ObjectFlags::Reshape) && HandleId::IsPoint(m_currentHandle)) {
         const int index = HandleId::PointIndex(m_currentHandle);
-        const std::vector<PointF> &points = m_path.Points();
+        const std::span<const PointF> points = m_path.Points();
         if (index < int(points.size()))
             return points[size_t(index)];
     }
@@ -107,8 +107,10 @@ void CDrawObject::MoveBy(PointF delta)
 
 void CDrawObject::MovePathPoint(int index, PointF delta)
 {
-    std::vector<PointF> points = m_path.Points();
-    std::vector<uint8_t> types = m_path.Types();
+    const std::span<const PointF> were = m_path.Points();
+    const std::span<const uint8_t> kinds = m_path.Types();
+    std::vector<PointF> points(were.begin(), were.end());
+    std::vector<uint8_t> types(kinds.begin(), kinds.end());
     if (index < 0 || size_t(index) >= points.size())
         return;
     points[size_t(index)] = points[size_t(index)] + delta;
@@ -225,7 +227,7 @@ std::span<const CDrawObject::RectF> CDrawObject::GetPointHandleRects()
     if (!m_pointHandleRects)
         m_pointHandleRects = std::make_unique<std::vector<RectF>>();
     const float s = HandleExtent();
-    const std::vector<PointF> &points = m_path.Points();
+    const std::span<const PointF> points = m_path.Points();
     std::vector<RectF> &squares = *m_pointHandleRects;
     squares.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i)

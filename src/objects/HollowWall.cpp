@@ -17,8 +17,8 @@ namespace
 // y-down screen).
 double signedArea(const Path &path)
 {
-    const std::vector<PointF> &p = path.Points();
-    const std::vector<uint8_t> &t = path.Types();
+    const std::span<const PointF> p = path.Points();
+    const std::span<const uint8_t> t = path.Types();
     double sum = 0.0;
     size_t start = 0;
     for (size_t i = 0; i < p.size(); ++i) {

@@ -260,7 +260,7 @@ void CImageLib::DrawPreview(Graphics &g)
 
 bool CImageLib::CornerMap(Matrix &map) const
 {
-    const std::vector<PointF> &corners = m_path.Points();
+    const std::span<const PointF> corners = m_path.Points();
     if (!hasSize(m_image.get()) || corners.size() < 3)
         return false;
     const float right = float(m_image->GetWidth() - 1);
@@ -273,7 +273,7 @@ bool CImageLib::CornerMap(Matrix &map) const
 CDrawObject::RectF CImageLib::PaintedExtent() const
 {
     RectF extent = CDrawObject::PaintedExtent();
-    const std::vector<PointF> &p = m_path.Points();
+    const std::span<const PointF> p = m_path.Points();
     if (extent == Unbounded() || !IsVisible() || !hasSize(m_image.get()) || p.size() < 3 || m_image->GetWidth() < 2 ||
         m_image->GetHeight() < 2)
         return extent;
@@ -297,7 +297,7 @@ CDrawObject::RectF CImageLib::PaintedExtent() const
 
 void CImageLib::DrawPicture(Graphics &g)
 {
-    const std::vector<PointF> &corners = m_path.Points();
+    const std::span<const PointF> corners = m_path.Points();
     if (!hasSize(m_image.get()) || corners.size() < 3)
         return;
     const RectF pixels(0, 0, float(m_image->GetWidth()), float(m_image->GetHeight()));

@@ -337,8 +337,8 @@ bool ReadImage(CFile &file, std::shared_ptr<const Image> &image)
 
 bool WritePath(CFile &file, const Path &path)
 {
-    const std::vector<PointF> &points = path.Points();
-    const std::vector<uint8_t> &types = path.Types();
+    const std::span<const PointF> points = path.Points();
+    const std::span<const uint8_t> types = path.Types();
     if (!file.WriteInt32(qint32(points.size())))
         return false;
     for (const PointF &p : points) {

@@ -90,7 +90,7 @@ platform::RectF currentBounds(const CDrawObject &obj)
 
 double PathArea(const platform::Path &path)
 {
-    const std::vector<PointF> &p = path.Points();
+    const std::span<const PointF> p = path.Points();
     const size_t n = p.size();
     if (n < 3)
         return 0.0;
@@ -163,7 +163,7 @@ void ShowBoxProperties(CDrawObject &obj, const QString &typeText, bool allowText
 
 void ApplyLineLength(CDrawObject &obj, float lengthPixels)
 {
-    const std::vector<PointF> &points = obj.GetPoints();
+    const std::span<const PointF> points = obj.GetPoints();
     if (points.size() < 2)
         return;
     const PointF start = points[0];
@@ -187,7 +187,7 @@ void ShowLineProperties(CDrawObject &obj, const QString &typeText, const LineLen
     ObjectPropertiesForm dialog;
     fillCommon(dialog, obj, typeText);
     dialog.lineMode = true;
-    const std::vector<PointF> &points = obj.GetPoints();
+    const std::span<const PointF> points = obj.GetPoints();
     const size_t last = std::min(points.size(), size_t(std::max(obj.GetPointCount(), 0)));
     if (last >= 2) {
         const PointF from = points[0];

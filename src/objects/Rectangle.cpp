@@ -46,8 +46,7 @@ std::vector<CDrawObject::PointF> CRectangle::CreationPoints() const
 
 void CRectangle::DropCreationPoints()
 {
-    m_points.clear();
-    m_points.shrink_to_fit();
+    DropCreationState();
     RefreshBounds();
 }
 

@@ -31,8 +31,8 @@ protected:
     // The defining points a multi-point kind finishes with: the clicked points and the
     // rubber-band point after them.
     std::vector<PointF> CreationPoints() const;
-    // Once the finished path is built the defining points are no longer needed; the bounds
-    // follow the path.
+    // Once the finished path is built the defining points and the size read-outs are no longer
+    // needed; the bounds follow the path.
     void DropCreationPoints();
     // The same, then the shape is refused with a beep when its path has no area.
     bool CompleteFromPath();

@@ -80,6 +80,13 @@ private:
         change(m);
         SetTransform(m);
     }
+    // The value Held keeps for a missing brush: no shared value at all.
+    template <class> friend class Held;
+    struct AbsentTag {
+    };
+    explicit Brush(AbsentTag) {}
+    static Brush Absent() { return Brush(AbsentTag{}); }
+    bool IsAbsent() const { return !d; }
     QSharedDataPointer<Value> d;
 };
 

@@ -73,6 +73,13 @@ private:
             return family == o.family && SameBits(size, o.size) && style == o.style && unit == o.unit;
         }
     };
+    // The value Held keeps for a missing font: no shared value at all.
+    template <class> friend class Held;
+    struct AbsentTag {
+    };
+    explicit Font(AbsentTag) {}
+    static Font Absent() { return Font(AbsentTag{}); }
+    bool IsAbsent() const { return !d; }
     QSharedDataPointer<Value> d;
 };
 

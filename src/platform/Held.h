@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 
 namespace platform
 {
@@ -10,35 +9,36 @@ namespace platform
 // An attribute an object may lack (its pen, brush or font), held in place rather than in a heap
 // block of its own. It offers the surface of the unique_ptr it replaces: get, ->, *, a test,
 // reset, and taking over a made value.
+//
+// The kinds it holds are one pointer to a shared value each; a held value without one stands for
+// the missing attribute, so holding costs no more than that pointer. Such a value is never handed
+// out: get answers null for it.
 template <class T> class Held
 {
 public:
-    Held() = default;
+    Held() : m_value(T::Absent()) {}
     Held &operator=(std::unique_ptr<T> made)
     {
-        if (made)
-            m_value.emplace(std::move(*made));
-        else
-            m_value.reset();
+        m_value = made ? std::move(*made) : T::Absent();
         return *this;
     }
     Held &operator=(std::nullptr_t)
     {
-        m_value.reset();
+        reset();
         return *this;
     }
-    T *get() { return m_value ? &*m_value : nullptr; }
-    const T *get() const { return m_value ? &*m_value : nullptr; }
+    T *get() { return m_value.IsAbsent() ? nullptr : &m_value; }
+    const T *get() const { return m_value.IsAbsent() ? nullptr : &m_value; }
     T *operator->() { return get(); }
     const T *operator->() const { return get(); }
-    T &operator*() { return *m_value; }
-    const T &operator*() const { return *m_value; }
-    explicit operator bool() const { return m_value.has_value(); }
-    bool operator==(std::nullptr_t) const { return !m_value; }
-    void reset() { m_value.reset(); }
+    T &operator*() { return m_value; }
+    const T &operator*() const { return m_value; }
+    explicit operator bool() const { return !m_value.IsAbsent(); }
+    bool operator==(std::nullptr_t) const { return m_value.IsAbsent(); }
+    void reset() { m_value = T::Absent(); }
 
 private:
-    std::optional<T> m_value;
+    T m_value;
 };
 
 } // namespace platform

@@ -89,27 +89,23 @@ void Path::changed()
 Path::Path(const PointF *points, const uint8_t *types, int count, FillMode fillMode) : m_fillMode(fillMode)
 {
     if (points && types && count > 0) {
-        m_points.assign(points, points + count);
-        m_types.assign(types, types + count);
+        m_entries.assign(points, types, size_t(count));
     }
-    m_startNew = m_types.empty() || (m_types.back() & PathPointTypeCloseSubpath);
+    m_startNew = m_entries.empty() || (m_entries.types().back() & PathPointTypeCloseSubpath);
 }
 
 Path::Path(std::vector<PointF> points, std::vector<uint8_t> types, FillMode fillMode)
-    : m_points(std::move(points)), m_types(std::move(types)), m_fillMode(fillMode)
+    : m_entries(points.data(), types.data(), std::min(points.size(), types.size())), m_fillMode(fillMode)
 {
     // Types are kept exactly as given (records round-trip); only a count mismatch is repaired.
-    const size_t n = std::min(m_points.size(), m_types.size());
-    m_points.resize(n);
-    m_types.resize(n);
-    m_startNew = m_types.empty() || (m_types.back() & PathPointTypeCloseSubpath);
+    m_startNew = m_entries.empty() || (m_entries.types().back() & PathPointTypeCloseSubpath);
 }
 
 bool Path::GetPathPoints(PointF *points, int count) const
 {
     const int n = std::min(count, GetPointCount());
     for (int i = 0; i < n; ++i)
-        points[i] = m_points[i];
+        points[i] = m_entries.points()[size_t(i)];
     return count >= GetPointCount();
 }
 
@@ -117,23 +113,22 @@ bool Path::GetPathTypes(uint8_t *types, int count) const
 {
     const int n = std::min(count, GetPointCount());
     for (int i = 0; i < n; ++i)
-        types[i] = m_types[i];
+        types[i] = m_entries.types()[size_t(i)];
     return count >= GetPointCount();
 }
 
 bool Path::GetLastPoint(PointF *point) const
 {
-    if (m_points.empty())
+    if (m_entries.empty())
         return false;
-    *point = m_points.back();
+    *point = m_entries.points().back();
     return true;
 }
 
 void Path::Reset()
 {
     changed();
-    m_points.clear();
-    m_types.clear();
+    m_entries.clear();
     m_fillMode = FillModeAlternate;
     m_startNew = true;
 }
@@ -141,33 +136,33 @@ void Path::Reset()
 void Path::CloseFigure()
 {
     changed();
-    if (!m_types.empty() && !m_startNew)
-        m_types.back() |= PathPointTypeCloseSubpath;
+    if (!m_entries.empty() && !m_startNew)
+        m_entries.types().back() |= PathPointTypeCloseSubpath;
     m_startNew = true;
 }
 
 void Path::CloseAllFigures()
 {
     changed();
-    for (size_t i = 0; i < m_types.size(); ++i) {
+    const std::span<uint8_t> types = m_entries.types();
+    for (size_t i = 0; i < types.size(); ++i) {
         const bool lastOfFigure =
-            i + 1 == m_types.size() || (m_types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
+            i + 1 == types.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
         if (lastOfFigure)
-            m_types[i] |= PathPointTypeCloseSubpath;
+            types[i] |= PathPointTypeCloseSubpath;
     }
     m_startNew = true;
 }
 
 bool Path::figureOpen() const
 {
-    return !m_startNew && !m_points.empty();
+    return !m_startNew && !m_entries.empty();
 }
 
 void Path::appendPoint(const PointF &p, uint8_t type)
 {
     changed();
-    m_points.push_back(p);
-    m_types.push_back(type);
+    m_entries.push_back(p, type);
 }
 
 void Path::beginSegment(const PointF &p)
@@ -267,7 +262,7 @@ void Path::AddEllipse(const RectF &rect)
     };
     for (int i = 0; i < 13; ++i)
         appendPoint(PointF(float(pts[i][0]), float(pts[i][1])), i == 0 ? PathPointTypeStart : PathPointTypeBezier);
-    m_types.back() |= PathPointTypeCloseSubpath;
+    m_entries.types().back() |= PathPointTypeCloseSubpath;
     m_startNew = true;
 }
 
@@ -292,7 +287,7 @@ void Path::AddPolygon(const PointF *points, int count)
         return;
     for (int i = 0; i < count; ++i)
         appendPoint(points[i], i == 0 ? PathPointTypeStart : PathPointTypeLine);
-    m_types.back() |= PathPointTypeCloseSubpath;
+    m_entries.types().back() |= PathPointTypeCloseSubpath;
     m_startNew = true;
 }
 
@@ -341,22 +336,24 @@ void Path::AddClosedCurve(const PointF *points, int count, float tension)
         appendPoint(c2, PathPointTypeBezier);
         appendPoint(p2, PathPointTypeBezier);
     }
-    m_types.back() |= PathPointTypeCloseSubpath;
+    m_entries.types().back() |= PathPointTypeCloseSubpath;
     m_startNew = true;
 }
 
 void Path::AddPath(const Path &other, bool connect)
 {
     changed();
-    if (other.m_points.empty())
+    if (other.m_entries.empty())
         return;
-    const size_t first = m_points.size();
-    const bool join = connect && figureOpen() && !(other.m_types.front() & PathPointTypeCloseSubpath);
-    m_points.insert(m_points.end(), other.m_points.begin(), other.m_points.end());
-    m_types.insert(m_types.end(), other.m_types.begin(), other.m_types.end());
-    if (join)
-        m_types[first] = (m_types[first] & ~PathPointTypePathTypeMask) | PathPointTypeLine;
-    m_startNew = other.m_startNew;
+    const size_t first = m_entries.size();
+    const bool join = connect && figureOpen() && !(other.m_entries.types().front() & PathPointTypeCloseSubpath);
+    const bool otherStartsNew = other.m_startNew;
+    m_entries.append(other.m_entries);
+    if (join) {
+        uint8_t &type = m_entries.types()[first];
+        type = (type & ~PathPointTypePathTypeMask) | PathPointTypeLine;
+    }
+    m_startNew = otherStartsNew;
 }
 
 void Path::AddString(const QString &text, const QString &family, int style, float emSize, const RectF &layout,
@@ -376,8 +373,8 @@ void Path::AddString(const QString &text, const QString &family, int style, floa
 void Path::Transform(const Matrix &matrix)
 {
     changed();
-    if (!m_points.empty())
-        matrix.TransformPoints(m_points.data(), int(m_points.size()));
+    if (!m_entries.empty())
+        matrix.TransformPoints(m_entries.points().data(), int(m_entries.size()));
 }
 
 void Path::Flatten(const Matrix *matrix, float flatness)
@@ -388,24 +385,24 @@ void Path::Flatten(const Matrix *matrix, float flatness)
     const double tolerance = std::max(0.0001, double(flatness));
     std::vector<PointF> pts;
     std::vector<uint8_t> types;
-    pts.reserve(m_points.size());
-    types.reserve(m_points.size());
-    const size_t n = m_points.size();
+    const std::span<const PointF> from = m_entries.points();
+    const std::span<const uint8_t> fromTypes = m_entries.types();
+    pts.reserve(from.size());
+    types.reserve(from.size());
+    const size_t n = from.size();
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t kind = m_types[i] & PathPointTypePathTypeMask;
+        const uint8_t kind = fromTypes[i] & PathPointTypePathTypeMask;
         if (kind == PathPointTypeBezier && i + 2 < n && !pts.empty()) {
-            flattenBezier(toQt(pts.back()), toQt(m_points[i]), toQt(m_points[i + 1]), toQt(m_points[i + 2]), tolerance,
-                          0, pts);
+            flattenBezier(toQt(pts.back()), toQt(from[i]), toQt(from[i + 1]), toQt(from[i + 2]), tolerance, 0, pts);
             types.resize(pts.size(), PathPointTypeLine);
-            types.back() |= m_types[i + 2] & (PathPointTypeCloseSubpath | PathPointTypePathMarker);
+            types.back() |= fromTypes[i + 2] & (PathPointTypeCloseSubpath | PathPointTypePathMarker);
             i += 2;
         } else {
-            pts.push_back(m_points[i]);
-            types.push_back(m_types[i]);
+            pts.push_back(from[i]);
+            types.push_back(fromTypes[i]);
         }
     }
-    m_points = std::move(pts);
-    m_types = std::move(types);
+    m_entries.assign(pts.data(), types.data(), pts.size());
 }
 
 bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
@@ -415,9 +412,9 @@ bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
     // A lone straight segment has nothing to flatten, and most widened paths are one.
     std::array<PointF, 4> corners;
     if (!matrix && stroker.SegmentOutline(*this, corners)) {
-        m_points.assign(corners.begin(), corners.end());
-        m_types.assign({PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
-                        uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)});
+        const std::array<uint8_t, 4> types = {PathPointTypeStart, PathPointTypeLine, PathPointTypeLine,
+                                              uint8_t(PathPointTypeLine | PathPointTypeCloseSubpath)};
+        m_entries.assign(corners.data(), types.data(), corners.size());
         m_fillMode = FillModeWinding;
         m_startNew = true;
         return true;
@@ -426,8 +423,7 @@ bool Path::Widen(const Pen &pen, const Matrix *matrix, float flatness)
     source.Flatten(matrix, flatness);
     Path result = fromQt(stroker.Outline(source, true), FillModeWinding);
     result.Flatten(nullptr, flatness);
-    m_points = std::move(result.m_points);
-    m_types = std::move(result.m_types);
+    m_entries = std::move(result.m_entries);
     m_fillMode = FillModeWinding;
     m_startNew = true;
     return true;
@@ -438,27 +434,28 @@ void Path::Reverse()
     changed();
     // Figures keep their order of points reversed inside each figure, as GDI+ reverses the whole
     // point list including the order of figures.
-    std::vector<PointF> pts(m_points.rbegin(), m_points.rend());
-    std::vector<uint8_t> types(m_types.size());
+    const std::span<const PointF> from = m_entries.points();
+    const std::span<const uint8_t> fromTypes = m_entries.types();
+    std::vector<PointF> pts(from.rbegin(), from.rend());
+    std::vector<uint8_t> types(fromTypes.size());
     // Rebuild the types: each reversed figure starts where a figure ended.
     size_t i = 0;
-    const size_t n = m_types.size();
+    const size_t n = fromTypes.size();
     while (i < n) {
         size_t end = i;
-        while (end + 1 < n && (m_types[end + 1] & PathPointTypePathTypeMask) != PathPointTypeStart)
+        while (end + 1 < n && (fromTypes[end + 1] & PathPointTypePathTypeMask) != PathPointTypeStart)
             ++end;
         // Original figure occupies [i, end]; in the reversed list it occupies [n-1-end, n-1-i].
         const size_t rs = n - 1 - end;
-        const bool closed = (m_types[end] & PathPointTypeCloseSubpath) != 0;
+        const bool closed = (fromTypes[end] & PathPointTypeCloseSubpath) != 0;
         types[rs] = PathPointTypeStart;
         for (size_t k = 1; k <= end - i; ++k)
-            types[rs + k] = m_types[end - k + 1] & PathPointTypePathTypeMask;
+            types[rs + k] = fromTypes[end - k + 1] & PathPointTypePathTypeMask;
         if (closed)
             types[n - 1 - i] |= PathPointTypeCloseSubpath;
         i = end + 1;
     }
-    m_points = std::move(pts);
-    m_types = std::move(types);
+    m_entries.assign(pts.data(), types.data(), pts.size());
 }
 
 RectF Path::GetBounds(const Matrix *matrix, const Pen *pen) const
@@ -472,13 +469,14 @@ bool Path::GetBounds(RectF *bounds, const Matrix *matrix, const Pen *pen) const
 {
     if (!bounds)
         return false;
-    if (m_points.empty()) {
+    if (m_entries.empty()) {
         *bounds = RectF();
         return true;
     }
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        const PointF p = matrix ? matrix->Map(m_points[i]) : m_points[i];
+    const std::span<const PointF> points = m_entries.points();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const PointF p = matrix ? matrix->Map(points[i]) : points[i];
         if (i == 0) {
             minX = maxX = p.X;
             minY = maxY = p.Y;
@@ -506,14 +504,14 @@ bool Path::GetBounds(RectF *bounds, const Matrix *matrix, const Pen *pen) const
 
 bool Path::IsVisible(const PointF &p) const
 {
-    if (m_points.empty())
+    if (m_entries.empty())
         return false;
     return toQt(*this).contains(toQt(p));
 }
 
 bool Path::IsOutlineVisible(const PointF &p, const Pen &pen) const
 {
-    if (m_points.empty())
+    if (m_entries.empty())
         return false;
     Path source = *this;
     source.Flatten(nullptr, 0.25f);

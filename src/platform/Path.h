@@ -3,11 +3,13 @@
 #include "platform/Enums.h"
 #include "platform/Geometry.h"
 #include "platform/Matrix.h"
+#include "platform/PathPoints.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPainterPath;
@@ -32,12 +34,12 @@ public:
 
     std::unique_ptr<Path> Clone() const { return std::make_unique<Path>(*this); }
 
-    int GetPointCount() const { return int(m_points.size()); }
+    int GetPointCount() const { return int(m_entries.size()); }
     // Copies min(count, GetPointCount()) entries; false when count is smaller than the path.
     bool GetPathPoints(PointF *points, int count) const;
     bool GetPathTypes(uint8_t *types, int count) const;
-    const std::vector<PointF> &Points() const { return m_points; }
-    const std::vector<uint8_t> &Types() const { return m_types; }
+    std::span<const PointF> Points() const { return m_entries.points(); }
+    std::span<const uint8_t> Types() const { return m_entries.types(); }
     // False on an empty path.
     bool GetLastPoint(PointF *point) const;
 
@@ -50,11 +52,7 @@ public:
 
     void Reset();
     // Room for `points` more points, for a caller about to add many.
-    void Reserve(size_t points)
-    {
-        m_points.reserve(m_points.size() + points);
-        m_types.reserve(m_types.size() + points);
-    }
+    void Reserve(size_t points) { m_entries.reserve(m_entries.size() + points); }
     void StartFigure() { m_startNew = true; }
     void CloseFigure();
     void CloseAllFigures();
@@ -130,10 +128,7 @@ public:
             __builtin_prefetch(m_qt.shape.get());
     }
 
-    bool operator==(const Path &o) const
-    {
-        return m_fillMode == o.m_fillMode && m_points == o.m_points && m_types == o.m_types;
-    }
+    bool operator==(const Path &o) const { return m_fillMode == o.m_fillMode && m_entries == o.m_entries; }
 
 private:
     friend const QtShape &shapeOf(const Path &path);
@@ -164,8 +159,7 @@ private:
     void beginSegment(const PointF &p);
     void addArcBeziers(const RectF &rect, float startAngle, float sweepAngle, bool continueFigure);
 
-    std::vector<PointF> m_points;
-    std::vector<uint8_t> m_types;
+    PathPoints m_entries;
     FillMode m_fillMode;
     bool m_startNew = true;
     mutable QtCache m_qt;

@@ -94,6 +94,13 @@ private:
             return;
         d->*field = value;
     }
+    // The value Held keeps for a missing pen: no shared value at all.
+    template <class> friend class Held;
+    struct AbsentTag {
+    };
+    explicit Pen(AbsentTag) {}
+    static Pen Absent() { return Pen(AbsentTag{}); }
+    bool IsAbsent() const { return !d; }
     QSharedDataPointer<Value> d;
 };
 

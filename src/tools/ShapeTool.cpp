@@ -78,7 +78,7 @@ CDrawObject *CShapeTool::FinishAt(ToolContext &context, PointF point)
     GestureState &gesture = context.gesture;
     Track(context, point);
     // The defining points, which a box drops once its path is built.
-    const std::vector<PointF> &points = gesture.Creating->GetPoints();
+    const std::span<const PointF> points = gesture.Creating->GetPoints();
     const PointF p0 = points.size() > 0 ? points[0] : point;
     const PointF p1 = points.size() > 1 ? points[1] : point;
     // FinishCreate may ask for an arc's sweep, a polygon's sides or a picture; a refusal has beeped.

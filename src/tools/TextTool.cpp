@@ -46,7 +46,7 @@ void CTextTool::Press(ToolContext &context, const ToolEvent &event)
         std::erase(selection.SelectionList, hit);
         selection.ActiveObject = hit;
         context.viewport.InvalidateAll();
-        const std::vector<PointF> &points = text->GetPoints();
+        const std::span<const PointF> points = text->GetPoints();
         const platform::RectF bounds = text->GetBounds();
         const PointF a = points.size() >= 2 ? points[0] : PointF(bounds.X, bounds.Y);
         const PointF b = points.size() >= 2 ? points[1] : PointF(bounds.GetRight(), bounds.GetBottom());

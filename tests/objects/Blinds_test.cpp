@@ -79,7 +79,7 @@ protected:
     // The stud rectangles of the stud path, top to bottom, then left to right.
     static std::vector<RectF> studsOf(const CBlinds &blinds)
     {
-        const std::vector<PointF> &p = blinds.StudPath().Points();
+        const std::span<const PointF> p = blinds.StudPath().Points();
         std::vector<RectF> rects;
         for (size_t i = 0; i + 3 < p.size(); i += 4) {
             const float x0 = std::min({p[i].X, p[i + 1].X, p[i + 2].X, p[i + 3].X});

@@ -5,10 +5,13 @@
 #include "measure/UnitUtils.h"
 #include "objects/ObjectFlags.h"
 #include "support/ExpectRect.h"
+#include "support/Listed.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -107,6 +110,76 @@ TEST_F(DrawObjectTest, FinishCreateTextClosesTheDefiningPoints)
     EXPECT_TRUE(box.GetPoints().empty());
     EXPECT_EQ(box.GetPath().GetPointCount(), 3);
     EXPECT_EQ(box.GetPath().Types().back() & PathPointTypeCloseSubpath, PathPointTypeCloseSubpath);
+}
+
+// The defining points at every stage of a creation survive the copy undo keeps and the session it
+// stores, and a copy's points are its own: a later drag of the original leaves them alone.
+TEST_F(DrawObjectTest, DefiningPointsSurviveCopiesAndSessionsAtEveryStage)
+{
+    struct Case {
+        const char *label;
+        std::function<void(CTestBox &)> reach;
+        std::vector<PointF> points;
+    };
+    const Case cases[] = {
+        {"fresh", [](CTestBox &) {}, {{0, 0}, {0, 0}}},
+        {"pressed",
+         [](CTestBox &b) {
+             b.AddPoint({7, 8});
+         },
+         {{7, 8}, {0, 0}}},
+        {"dragging",
+         [](CTestBox &b) {
+             b.AddPoint({7, 8});
+             b.TrackPoint({30, 40});
+         },
+         {{7, 8}, {30, 40}}},
+        {"clicked vertices",
+         [](CTestBox &b) {
+             b.AddPoint({1, 1});
+             b.AddVertex({9, 1});
+             b.AddVertex({9, 9});
+         },
+         {{1, 1}, {9, 1}, {9, 9}, {9, 9}}},
+        {"cleared", [](CTestBox &b) { b.ClearPoints(); }, {}},
+        {"finished",
+         [](CTestBox &b) {
+             b.AddPoint({7, 8});
+             b.TrackPoint({30, 40});
+             b.FinishCreate(false);
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        CTestBox box;
+        c.reach(box);
+        ASSERT_EQ(Listed(box.GetPoints()), c.points) << c.label;
+        std::unique_ptr<CDrawObject> copy = box.ExactCopy();
+
+        QByteArray session;
+        {
+            QBuffer buffer(&session);
+            buffer.open(QIODevice::WriteOnly);
+            CFile file(&buffer);
+            ASSERT_TRUE(box.SaveSession(file)) << c.label;
+        }
+        CTestBox restored;
+        restored.AddPoint({99, 99});
+        {
+            QBuffer buffer(&session);
+            buffer.open(QIODevice::ReadOnly);
+            CFile file(&buffer);
+            ASSERT_TRUE(restored.LoadSession(file)) << c.label;
+        }
+
+        if (!box.IsComplete()) {
+            box.AddPoint({500, 600});
+            box.TrackPoint({700, 800});
+        }
+        EXPECT_EQ(Listed(copy->GetPoints()), c.points) << c.label;
+        EXPECT_EQ(Listed(restored.GetPoints()), c.points) << c.label;
+        EXPECT_EQ(restored.GetPointCount(), copy->GetPointCount()) << c.label;
+    }
 }
 
 TEST_F(DrawObjectTest, TrackPointRaisesTheReadoutsAndWidensTheRepaintArea)

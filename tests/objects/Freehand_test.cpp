@@ -1,4 +1,5 @@
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/Freehand.h"
 
@@ -24,9 +25,9 @@ TEST_F(FreehandTest, TheStrokeKeepsEveryPointerPosition)
     // The last position is also the rubber-band point after it.
     std::vector<PointF> expected = moves;
     expected.push_back(moves.back());
-    EXPECT_EQ(stroke.GetPath().Points(), expected);
+    EXPECT_EQ(Listed(stroke.GetPath().Points()), expected);
     const std::vector<uint8_t> types{0, 1, 1, 1, 1};
-    EXPECT_EQ(stroke.GetPath().Types(), types) << "open: no closing flag";
+    EXPECT_EQ(Listed(stroke.GetPath().Types()), types) << "open: no closing flag";
     EXPECT_EQ(stroke.GetBounds(), RectF(10, 10, 50, 22));
     EXPECT_TRUE(stroke.HitTest({27.5f, 22.5f}, 0));
     EXPECT_FALSE(stroke.HitTest({20, 30}, 0));

@@ -1,5 +1,6 @@
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/ImageLib.h"
 #include "objects/ObjectFactory.h"
@@ -152,7 +153,7 @@ TEST_F(ImageRecordTest, OlderFilesKeepABoxInsteadOfTheCorners)
 
     CImageLib picture;
     ASSERT_TRUE(loadRecord(picture, old, nullptr, 11));
-    const std::vector<PointF> &corners = picture.GetPath().Points();
+    const std::span<const PointF> corners = picture.GetPath().Points();
     ASSERT_EQ(corners.size(), 4u);
     expectPoint(corners[0], {10, 20}, 0.0f);
     expectPoint(corners[2], {50, 50}, 0.0f);
@@ -179,7 +180,7 @@ TEST_F(ImageRecordTest, OlderFilesKeepABoxInsteadOfTheCorners)
     current.Rotate(45, nullptr);
     CImageLib reread;
     ASSERT_TRUE(loadRecord(reread, recordOf(current)));
-    EXPECT_EQ(reread.GetPath().Points(), current.GetPath().Points());
+    EXPECT_EQ(Listed(reread.GetPath().Points()), Listed(current.GetPath().Points()));
     EXPECT_EQ(recorder.messages().size(), 2u) << "one warning for each record of the older form";
 }
 

@@ -1,5 +1,6 @@
 #include "RecordBytes.h"
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "core/StringTable.h"
 #include "objects/ImageLib.h"
@@ -82,7 +83,7 @@ TEST_F(ImageLibTest, APictureLoadedWithoutABoxSitsOnItsOwnPixels)
     ASSERT_TRUE(image.LoadPicture(picture("split.png", 20, 10)));
     EXPECT_TRUE(image.IsComplete());
     EXPECT_EQ(image.GetPointCount(), 0);
-    const std::vector<PointF> &corners = image.GetPath().Points();
+    const std::span<const PointF> corners = image.GetPath().Points();
     ASSERT_EQ(corners.size(), 4u);
     expectPoint(corners[0], {0, 0}, 0.0f);
     expectPoint(corners[1], {19, 0}, 0.0f);
@@ -356,7 +357,7 @@ TEST_F(ImageLibTest, ACopySharesThePictureAndKeepsItsPlace)
     std::unique_ptr<CDrawObject> copy = image.Clone();
     auto &copied = dynamic_cast<CImageLib &>(*copy);
     EXPECT_EQ(copied.GetImage(), image.GetImage());
-    EXPECT_EQ(copied.GetPath().Points(), image.GetPath().Points());
+    EXPECT_EQ(Listed(copied.GetPath().Points()), Listed(image.GetPath().Points()));
     expectRect(copied.GetBounds(), image.GetBounds(), 0.0f);
     EXPECT_FLOAT_EQ(copied.GetAngle(), 30.0f);
     EXPECT_TRUE(copied.IsLocked());

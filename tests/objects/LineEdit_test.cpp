@@ -5,6 +5,7 @@
 #include "objects/Line.h"
 #include "objects/SpecialAngleLine.h"
 #include "objects/SpecialLine.h"
+#include "support/Listed.h"
 #include "ui/dialogs/ObjectPropertiesDialog.h"
 
 #include <QAbstractButton>
@@ -208,10 +209,10 @@ TEST_F(LineEditTest, CloneCopiesEndsCapsStateAndBounds)
     std::unique_ptr<CDrawObject> copy = line.Clone();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetType(), 7);
-    EXPECT_EQ(copy->GetPoints(), line.GetPoints());
+    EXPECT_EQ(Listed(copy->GetPoints()), Listed(line.GetPoints()));
     EXPECT_EQ(copy->GetPointCount(), 2);
-    EXPECT_EQ(copy->GetPath().Points(), line.GetPath().Points());
-    EXPECT_EQ(copy->GetPath().Types(), line.GetPath().Types());
+    EXPECT_EQ(Listed(copy->GetPath().Points()), Listed(line.GetPath().Points()));
+    EXPECT_EQ(Listed(copy->GetPath().Types()), Listed(line.GetPath().Types()));
     EXPECT_EQ(copy->GetAngle(), line.GetAngle());
     EXPECT_EQ(copy->GetStartCap(), CapTable::Arrow);
     EXPECT_EQ(copy->GetEndCap(), CapTable::Circle);

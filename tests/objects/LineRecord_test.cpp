@@ -1,5 +1,6 @@
 #include "LineFixture.h"
 #include "RecordBytes.h"
+#include "support/Listed.h"
 
 #include "objects/AngleLine.h"
 #include "objects/CapTable.h"
@@ -119,7 +120,7 @@ TEST_F(LineRecordTest, EveryKindRoundTripsByteForByte)
         EXPECT_TRUE(line.IsSelected()) << "saving leaves the line as it was";
         std::unique_ptr<CAbstractLine> reread = makers[i]();
         ASSERT_TRUE(loadRecord(*reread, first)) << i;
-        EXPECT_EQ(reread->GetPoints(), line.GetPoints()) << i;
+        EXPECT_EQ(Listed(reread->GetPoints()), Listed(line.GetPoints())) << i;
         EXPECT_EQ(recordOf(*reread), first) << i;
     }
 }

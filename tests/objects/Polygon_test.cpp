@@ -1,4 +1,5 @@
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/GeoPolygon.h"
 #include "objects/Polygon.h"
@@ -44,7 +45,7 @@ TEST_F(PolygonTest, FinishingClosesThroughTheClicksAndTheRubberBand)
         CPolygon polygon;
         ASSERT_TRUE(clickPolygon(polygon, c.clicks, c.rubberBand)) << c.label;
         EXPECT_TRUE(polygon.IsComplete()) << c.label;
-        EXPECT_EQ(polygon.GetPath().Types(), c.types) << c.label;
+        EXPECT_EQ(Listed(polygon.GetPath().Types()), c.types) << c.label;
         EXPECT_EQ(polygon.GetPath().Points().back(), c.rubberBand) << c.label;
         EXPECT_EQ(polygon.GetBounds(), c.bounds) << c.label;
         EXPECT_TRUE(polygon.GetPoints().empty()) << c.label;

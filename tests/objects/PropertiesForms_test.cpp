@@ -15,6 +15,7 @@
 #include "measure/UnitUtils.h"
 #include "objects/PropertiesForms.h"
 #include "platform/Image.h"
+#include "support/Listed.h"
 #include "ui/dialogs/ObjectPropertiesDialog.h"
 
 using platform::Brush;
@@ -35,7 +36,8 @@ class CTestLine : public CDrawObject
 public:
     CTestLine(PointF start, PointF end)
     {
-        m_points = {start, end};
+        const PointF ends[] = {start, end};
+        m_points.assign(std::begin(ends), std::end(ends));
         m_pointCount = 2;
         Rebuild();
         SetFlag(ObjectFlags::Complete, true);
@@ -62,7 +64,7 @@ public:
     {
         CDrawObject::Rotate(degrees, about);
         if (m_path.GetPointCount() == 2)
-            m_points = m_path.Points();
+            m_points.assign(m_path.Points().begin(), m_path.Points().end());
     }
 
 private:
@@ -305,7 +307,7 @@ TEST_F(PropertiesFormsTest, BoxFormLeavesLockedAndCancelledObjectsAlone)
         auto box = makeBox(10, 20, 100, 50);
         box->SetName(QStringLiteral("old"));
         box->SetLocked(c.locked);
-        const std::vector<PointF> before = box->GetPath().Points();
+        const std::vector<PointF> before = Listed(box->GetPath().Points());
         driveWith([&c](CObjectPropertiesDialog &d) {
             clickControl(d, "5476");
             edit(d, "1068")->setText(QStringLiteral("renamed"));
@@ -315,7 +317,7 @@ TEST_F(PropertiesFormsTest, BoxFormLeavesLockedAndCancelledObjectsAlone)
         });
         ShowBoxProperties(*box, QStringLiteral("Rectangle"), false);
         EXPECT_EQ(box->GetName(), QString::fromLatin1(c.name));
-        EXPECT_EQ(box->GetPath().Points(), before);
+        EXPECT_EQ(Listed(box->GetPath().Points()), before);
         EXPECT_EQ(box->GetAngle(), 0.0f);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "objects/ObjectFlags.h"
 #include "platform/PixelFormat.h"
+#include "support/Listed.h"
 
 #include <gtest/gtest.h>
 
@@ -238,7 +239,7 @@ TEST(RecordLimits, PathTypesMustFormAValidPath)
         CTestBox box(ObjectFlags::NoFont);
         EXPECT_EQ(loadRecord(box, record), c.accepted) << c.label;
         if (c.accepted)
-            EXPECT_EQ(box.GetPath().Types(), c.types) << c.label;
+            EXPECT_EQ(Listed(box.GetPath().Types()), c.types) << c.label;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ShapeTestSupport.h"
+#include "support/Listed.h"
 
 #include "objects/Ellipse.h"
 #include "objects/Rectangle.h"
@@ -40,7 +41,7 @@ TEST_F(RectangleTest, DragInAnyDirectionGivesTheBoxOfBothCorners)
         EXPECT_EQ(rectangle.GetBounds(), c.bounds) << c.label;
         EXPECT_TRUE(rectangle.IsComplete()) << c.label;
         const std::vector<uint8_t> types{0, 1, 1, 0x81};
-        EXPECT_EQ(rectangle.GetPath().Types(), types) << c.label;
+        EXPECT_EQ(Listed(rectangle.GetPath().Types()), types) << c.label;
         EXPECT_EQ(rectangle.GetPath().Points()[0], PointF(c.bounds.X, c.bounds.Y)) << c.label;
     }
     EXPECT_EQ(recorder.beeps(), 0);

@@ -1,6 +1,7 @@
 #include "TextFixture.h"
 
 #include "platform/Path.h"
+#include "support/Listed.h"
 
 using namespace platform;
 
@@ -133,8 +134,8 @@ TEST_F(TextLayoutTest, VectorGlyphsAreLaidOutHalfAPixelUnderTheFontSize)
     const StringFormat format;
     expected.AddString(QStringLiteral("Hall 1"), font.GetFamily(), font.GetStyle(), font.GetSize() - 0.5f,
                        RectF(10, 20, 300, 100), &format);
-    EXPECT_EQ(text.GetPath().Points(), expected.Points());
-    EXPECT_EQ(text.GetPath().Types(), expected.Types());
+    EXPECT_EQ(Listed(text.GetPath().Points()), Listed(expected.Points()));
+    EXPECT_EQ(Listed(text.GetPath().Types()), Listed(expected.Types()));
 }
 
 TEST_F(TextLayoutTest, VectorTextOfOnlySpacesHasNoAreaAndIsRefused)

@@ -1,4 +1,5 @@
 #include "TextFixture.h"
+#include "support/Listed.h"
 
 using namespace platform;
 
@@ -172,7 +173,7 @@ TEST_F(VectorTextEditTest, FlippingMirrorsTheGlyphsAboutTheirCentre)
     const Path before = text.GetPath();
     const float cx = text.GetBounds().GetCenter().X;
     text.Flip(-1, 1, nullptr);
-    const std::vector<PointF> &points = text.GetPath().Points();
+    const std::span<const PointF> points = text.GetPath().Points();
     ASSERT_EQ(points.size(), before.Points().size());
     for (size_t i = 0; i < points.size(); i += 17)
         expectPoint(points[i], PointF(2 * cx - before.Points()[i].X, before.Points()[i].Y), 0.01f);
@@ -188,7 +189,7 @@ TEST_F(VectorTextEditTest, ANewFontLaysTheGlyphsOutAgainInTheBox)
     const StringFormat format;
     expected.AddString(QStringLiteral("Living room"), larger.GetFamily(), larger.GetStyle(), larger.GetSize(),
                        RectF(20, 30, 300, 100), &format);
-    EXPECT_EQ(text.GetPath().Points(), expected.Points());
+    EXPECT_EQ(Listed(text.GetPath().Points()), Listed(expected.Points()));
     EXPECT_EQ(text.GetBounds(), expected.GetBounds());
     // One line still: the glyphs' own narrow bounds are no layout box.
     EXPECT_LT(text.GetBounds().Height, larger.GetHeight() * 1.2f);

@@ -4,6 +4,7 @@
 #include "objects/ObjectFactory.h"
 #include "platform/Graphics.h"
 #include "support/Canvas.h"
+#include "support/Listed.h"
 
 #include <QImage>
 
@@ -66,7 +67,7 @@ TEST_P(TextRecordTest, ARecordReadsBackToTheSameBytes)
     EXPECT_EQ(copy->GetPoints()[0], PointF(30, 40));
     EXPECT_EQ(copy->GetPoints()[1], PointF(330, 240));
     EXPECT_EQ(copy->GetBounds(), original->GetBounds());
-    EXPECT_EQ(copy->GetPath().Points(), original->GetPath().Points());
+    EXPECT_EQ(Listed(copy->GetPath().Points()), Listed(original->GetPath().Points()));
     EXPECT_EQ(copy->GetPath().GetFillMode(), original->GetPath().GetFillMode());
 }
 

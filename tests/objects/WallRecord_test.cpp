@@ -1,5 +1,6 @@
 #include "RecordBytes.h"
 #include "WallFixture.h"
+#include "support/Listed.h"
 
 #include "objects/Blinds.h"
 #include "objects/Group.h"
@@ -180,7 +181,7 @@ TEST_F(WallRecordTest, MadeObjectsRoundTripThroughTheFileReaderByteForByte)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetType(), object->GetType());
         ASSERT_TRUE(loadRecord(*read, first)) << object->GetType();
-        EXPECT_EQ(read->GetPoints(), object->GetPoints());
+        EXPECT_EQ(Listed(read->GetPoints()), Listed(object->GetPoints()));
         EXPECT_EQ(recordOf(*read), first) << object->GetType();
         // A copy (undo, paste) keeps every stored field too; name and layer are the caller's.
         std::unique_ptr<CDrawObject> copy = object->Clone();

@@ -2,6 +2,7 @@
 
 #include "platform/Pen.h"
 #include "platform/QtConvert.h"
+#include "support/Listed.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(PathShapes, EllipseIsFourBeziersAsGdiPlusEmitsThem)
     std::vector<uint8_t> types(13, kBezier);
     types[0] = kStart;
     types[12] |= kClose;
-    EXPECT_EQ(p.Types(), types);
+    EXPECT_EQ(Listed(p.Types()), types);
 }
 
 namespace
@@ -136,7 +137,7 @@ TEST(PathShapes, OpenCardinalSplineControlPoints)
     expectPoints(
         p, {{0, 0}, {10 * s, 10 * s}, {10 - 20 * s, 10}, {10, 10}, {10 + 20 * s, 10}, {20 - 10 * s, 10 * s}, {20, 0}},
         1e-4f);
-    EXPECT_EQ(p.Types(), (std::vector<uint8_t>{kStart, kBezier, kBezier, kBezier, kBezier, kBezier, kBezier}));
+    EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kBezier, kBezier, kBezier, kBezier, kBezier, kBezier}));
 }
 
 TEST(PathShapes, ClosedCardinalSplineWrapsAroundAndCloses)
@@ -164,7 +165,8 @@ TEST(PathShapes, RectangleAndPolygonAreClosedFigures)
     const PointF tri[3] = {{0, 0}, {5, 0}, {0, 5}};
     p.AddPolygon(tri, 3);
     expectPoints(p, {{1, 2}, {4, 2}, {4, 6}, {1, 6}, {0, 0}, {5, 0}, {0, 5}}, 0);
-    EXPECT_EQ(p.Types(), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kLine | kClose}));
+    EXPECT_EQ(Listed(p.Types()),
+              (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kLine | kClose}));
 }
 
 TEST(PathShapes, ConsecutiveOpenSegmentsContinueOneFigureUntilStartFigure)
@@ -174,7 +176,7 @@ TEST(PathShapes, ConsecutiveOpenSegmentsContinueOneFigureUntilStartFigure)
     p.AddLine(10, 5, 20, 5);
     p.StartFigure();
     p.AddLine(0, 9, 1, 9);
-    EXPECT_EQ(p.Types(), (std::vector<uint8_t>{kStart, kLine, kLine, kLine, kStart, kLine}));
+    EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kLine, kLine, kLine, kStart, kLine}));
     p.CloseFigure();
     EXPECT_EQ(p.Types().back(), kLine | kClose);
     p.AddLine(3, 3, 4, 4);
@@ -191,6 +193,27 @@ TEST(PathShapes, AddPathConnectsOnlyWhenAsked)
         p.AddPath(other, connect);
         EXPECT_EQ(p.Types()[2], connect ? kLine : kStart) << connect;
     }
+}
+
+// A path added to itself takes its own points and types once more, even when the room they need
+// moves them; room set aside never makes two equal paths differ.
+TEST(PathShapes, APathAddedToItselfRepeatsItsFigures)
+{
+    Path p;
+    p.AddRectangle(RectF(1, 2, 3, 4));
+    p.AddLine(7, 7, 8, 9);
+    p.AddPath(p, false);
+    expectPoints(p, {{1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}, {1, 2}, {4, 2}, {4, 6}, {1, 6}, {7, 7}, {8, 9}},
+                 0);
+    EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine, kStart,
+                                                       kLine, kLine, kLine | kClose, kStart, kLine}));
+
+    Path roomy = p;
+    roomy.Reserve(100);
+    EXPECT_EQ(roomy, p);
+    roomy.AddLine(0, 0, 1, 1);
+    EXPECT_FALSE(roomy == p);
+    EXPECT_EQ(p.GetPointCount(), 12) << "the copy changed alone";
 }
 
 TEST(PathShapes, RecordPointsAndTypesSurviveAsGiven)
@@ -282,7 +305,7 @@ TEST(PathShapes, ReverseKeepsFiguresAndClosure)
     p.AddRectangle(RectF(5, 5, 1, 1));
     p.Reverse();
     expectPoints(p, {{5, 6}, {6, 6}, {6, 5}, {5, 5}, {1, 0}, {0, 0}}, 0);
-    EXPECT_EQ(p.Types(), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine}));
+    EXPECT_EQ(Listed(p.Types()), (std::vector<uint8_t>{kStart, kLine, kLine, kLine | kClose, kStart, kLine}));
 }
 
 // Qt's form of a path is kept from one paint to the next; whatever changes the path afterwards,
@@ -321,7 +344,7 @@ TEST(PathQtForm, FollowsEveryChangeAfterItWasMade)
         path.AddLine(PointF(0, 0), PointF(20, 40));
         const QPainterPath before = toQt(path);
         c.change(path);
-        const Path neverConverted(path.Points(), path.Types(), path.GetFillMode());
+        const Path neverConverted(path.Points().data(), path.Types().data(), path.GetPointCount(), path.GetFillMode());
         EXPECT_EQ(toQt(path), toQt(neverConverted)) << c.label;
         EXPECT_EQ(toQt(path).fillRule(), toQt(neverConverted).fillRule()) << c.label;
     }

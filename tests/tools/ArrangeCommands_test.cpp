@@ -145,7 +145,7 @@ TEST_F(ArrangeFixture, TurnsAndFlipsAboutTheOwnCentre)
             [&] {
                 const bool changed = c.command(context());
                 expectBounds(r.GetBounds(), c.box.X, c.box.Y, c.box.Width, c.box.Height, c.label);
-                const std::vector<PointF> &points = l.GetPoints();
+                const std::span<const PointF> points = l.GetPoints();
                 if (!c.lineEnds.empty())
                     EXPECT_EQ(points.size(), c.lineEnds.size()) << c.label;
                 for (size_t i = 0; i < c.lineEnds.size() && i < points.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "objects/Group.h"
 #include "objects/HollowWall.h"
 #include "objects/StudSettings.h"
+#include "support/Listed.h"
 #include "tools/ArrangeCommands.h"
 #include "tools/SheetCommands.h"
 
@@ -137,11 +138,11 @@ TEST_F(SheetCommandsTest, StudsFollowTheScale)
     ASSERT_TRUE(blinds->FinishCreate(true));
     CBlinds &studs = put(0, std::move(blinds));
     const RectF outline = studs.GetBounds();
-    const std::vector<PointF> before = studs.StudPath().Points();
+    const std::vector<PointF> before = Listed(studs.StudPath().Points());
     ASSERT_TRUE(SheetCommands::SetDrawingScale(doc, 48, false));
     const auto *now = static_cast<CBlinds *>(layer(0).front());
     EXPECT_EQ(now->GetBounds(), outline);
-    EXPECT_NE(now->StudPath().Points(), before);
+    EXPECT_NE(Listed(now->StudPath().Points()), before);
 }
 
 // A scale below 1 or the scale already set changes nothing and leaves no step.
