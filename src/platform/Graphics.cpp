@@ -15,6 +15,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <functional>
 #include <climits>
 #include <cmath>
 
@@ -479,7 +480,7 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
 {
     if (!m_painter || path.GetPointCount() == 0)
         return;
-    const QtShape &shape = shapeOf(path);
+    const QtShape &shape = keptForm(path);
     const QColor color = toQColor(pen.GetColor());
     const QTransform device = m_painter->transform();
     const double deviceWidth = pen.GetWidth() * std::sqrt(std::fabs(device.determinant()));
@@ -496,15 +497,25 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
         if (pen.GetWidth() > 0 && (pen.GetCustomStartCap() || pen.GetCustomEndCap())) {
             // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
             QtCaps &caps = capsFor(path, pen, true);
+            // Ends kept only as dots are laid again once they are drawn larger.
+            const auto dotsOnly = [&](const std::unique_ptr<QtShape> &part) {
+                return part->IsDotsOnly() && !seenAsDots(part->LargestFigure());
+            };
+            if (std::any_of(caps.strokes.begin(), caps.strokes.end(), dotsOnly) ||
+                std::any_of(caps.fills.begin(), caps.fills.end(), dotsOnly)) {
+                caps.strokes.clear();
+                caps.fills.clear();
+                caps.made = false;
+            }
             if (!caps.made) {
                 Path flat = path;
                 flat.Flatten(nullptr, 0.1f);
                 std::vector<Path> strokes, fills;
                 PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
                 for (const Path &p : strokes)
-                    caps.strokes.push_back(std::make_unique<QtShape>(toQt(p)));
+                    keptForm(caps.strokes.emplace_back(), [&] { return p; });
                 for (const Path &p : fills)
-                    caps.fills.push_back(std::make_unique<QtShape>(toQt(p)));
+                    keptForm(caps.fills.emplace_back(), [&] { return p; });
                 caps.made = true;
             }
             cosmetic.setStyle(Qt::SolidLine);
@@ -557,17 +568,47 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
     }
 }
 
-bool Graphics::drawsAsDots(const QtShape &shape, const QColor &color)
+bool Graphics::seenAsDots(const QSizeF &largest) const
 {
-    if (!m_screenDetail)
+    if (!m_screenDetail || !m_painter)
         return false;
     const QTransform &device = m_painter->transform();
     if (device.type() > QTransform::TxScale)
         return false;
     const qreal sx = std::fabs(device.m11()), sy = std::fabs(device.m22());
-    const QSizeF largest = shape.LargestFigure();
-    if (largest.width() * sx >= 1.0 || largest.height() * sy >= 1.0 || sx <= 0.0 || sy <= 0.0)
+    return sx > 0.0 && sy > 0.0 && largest.width() * sx < 1.0 && largest.height() * sy < 1.0;
+}
+
+const QtShape &Graphics::keptForm(std::unique_ptr<QtShape> &kept, const std::function<Path()> &path)
+{
+    if (kept && (!kept->IsDotsOnly() || seenAsDots(kept->LargestFigure())))
+        return *kept;
+    const Path made = path();
+    if (seenAsDots(QtShape::LargestFigureOf(made)))
+        kept = QtShape::DotsOf(made);
+    else
+        kept = std::make_unique<QtShape>(toQt(made));
+    return *kept;
+}
+
+const QtShape &Graphics::keptForm(const Path &path)
+{
+    std::unique_ptr<QtShape> &kept = keptShape(path);
+    if (kept && (!kept->IsDotsOnly() || seenAsDots(kept->LargestFigure())))
+        return *kept;
+    if (seenAsDots(QtShape::LargestFigureOf(path)))
+        kept = QtShape::DotsOf(path);
+    else
+        kept = std::make_unique<QtShape>(toQt(path));
+    return *kept;
+}
+
+bool Graphics::drawsAsDots(const QtShape &shape, const QColor &color)
+{
+    if (!seenAsDots(shape.LargestFigure()))
         return false;
+    const QTransform &device = m_painter->transform();
+    const qreal sx = std::fabs(device.m11()), sy = std::fabs(device.m22());
     // Each figure is the device pixel of its point (FigureStarts), once for figures that share one.
     thread_local std::vector<QPointF> starts;
     shape.FigureStarts(starts);
@@ -611,7 +652,7 @@ void Graphics::DrawPath(const Pen &pen, const Path &path)
 void Graphics::FillPath(const Brush &brush, const Path &path)
 {
     if (path.GetPointCount() > 0)
-        fillShape(brush, shapeOf(path));
+        fillShape(brush, keptForm(path));
 }
 
 void Graphics::FillRegion(const Brush &brush, const Region &region)
@@ -829,14 +870,12 @@ void Graphics::drawString(const QString &text, const Font &font, const RectF &la
         TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).DrawText(*m_painter, layout);
     } else if (cache) {
         std::unique_ptr<TextCache::Entry> &entry = cache->m_entry;
-        if (!entry || !entry->Matches(text, font.GetFamily(), font.GetStyle(), emSize, layout, f)) {
+        if (!entry || !entry->Matches(text, font.GetFamily(), font.GetStyle(), emSize, layout, f))
             entry = std::make_unique<TextCache::Entry>(
-                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f,
-                                 std::make_unique<QtShape>(toQt(TextLayout(text, font.GetFamily(), font.GetStyle(),
-                                                                           emSize, &f)
-                                                                    .Outline(layout)))});
-        }
-        fillShape(brush, *entry->outline);
+                TextCache::Entry{text, font.GetFamily(), font.GetStyle(), emSize, layout, f, nullptr});
+        fillShape(brush, keptForm(entry->outline, [&] {
+                      return TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout);
+                  }));
     } else {
         fillShape(brush, QtShape(toQt(TextLayout(text, font.GetFamily(), font.GetStyle(), emSize, &f).Outline(layout))));
     }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,15 @@ private:
     void drawString(const QString &text, const Font &font, const RectF &layout, const StringFormat *format,
                     const Brush &brush, TextCache *cache);
     void strokePath(const Pen &pen, const Path &path);
+    // With screen detail, whether a shape whose largest figure has this size is too small to see
+    // whole at the current transform.
+    bool seenAsDots(const QSizeF &largest) const;
+    // The form kept in `kept` for painting the path `path` gives (asked for only when one must be
+    // made): a dots-only form while it is too small to see, else the whole shape, which also
+    // replaces a dots-only form once the path is drawn larger. The second form keeps it with the
+    // path.
+    const QtShape &keptForm(std::unique_ptr<QtShape> &kept, const std::function<Path()> &path);
+    const QtShape &keptForm(const Path &path);
     // With screen detail, a shape whose every figure is smaller than a device pixel both ways is
     // drawn as a dot of `color` for each figure (true), instead of being filled or outlined.
     bool drawsAsDots(const QtShape &shape, const QColor &color);

@@ -131,7 +131,7 @@ public:
     bool operator==(const Path &o) const { return m_fillMode == o.m_fillMode && m_entries == o.m_entries; }
 
 private:
-    friend const QtShape &shapeOf(const Path &path);
+    friend std::unique_ptr<QtShape> &keptShape(const Path &path);
     friend QtCaps &capsFor(const Path &path, const Pen &pen, bool thin);
 
     // Qt's form of the path (and the line ends a pen lays at its open ends), made at its first

@@ -43,13 +43,10 @@ QPainterPath toQt(const Path &path)
     return converted(path);
 }
 
-const QtShape &shapeOf(const Path &path)
+std::unique_ptr<QtShape> &keptShape(const Path &path)
 {
-    if (!path.m_qt.shape)
-        path.m_qt.shape = std::make_unique<QtShape>(converted(path));
-    return *path.m_qt.shape;
+    return path.m_qt.shape;
 }
-
 QtCaps &capsFor(const Path &path, const Pen &pen, bool thin)
 {
     std::unique_ptr<QtCaps> &caps = path.m_qt.caps;

@@ -81,9 +81,9 @@ inline Qt::PenJoinStyle qtJoin(LineJoin join)
 
 // The path in Qt's form, converted afresh (for clips, hit tests and the engines that write files).
 QPainterPath toQt(const Path &path);
-// The path in the form the raster engine paints, made at its first paint and kept with the path
-// until the path changes.
-const QtShape &shapeOf(const Path &path);
+// The form of the path the raster engine paints, kept with the path until the path changes
+// (Graphics makes it at the path's first paint).
+std::unique_ptr<QtShape> &keptShape(const Path &path);
 
 // The line ends a pen lays at the open ends of a path (custom caps, and the end shapes a wide
 // stroke does not draw itself), in Qt's form: what to stroke in hair lines and what to fill.

@@ -1,5 +1,7 @@
 #include "platform/QtShape.h"
 
+#include "platform/Path.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -74,6 +76,59 @@ QtShape::QtShape(const QPainterPath &path)
     });
 }
 
+QtShape::QtShape() : m_count(-1), m_vector(nullptr, 0) {}
+
+namespace
+{
+// Calls `visit` with the box and the first point of every figure of `path` (a start and the
+// points up to the next).
+template <class Visit> void forEachFigureOf(const Path &path, Visit visit)
+{
+    const std::span<const PointF> points = path.Points();
+    const std::span<const uint8_t> types = path.Types();
+    size_t i = 0;
+    while (i < points.size()) {
+        const QPointF first(points[i].X, points[i].Y);
+        float left = points[i].X, right = left, top = points[i].Y, bottom = top;
+        for (++i; i < points.size() && (types[i] & PathPointTypePathTypeMask) != PathPointTypeStart; ++i) {
+            left = std::min(left, points[i].X);
+            right = std::max(right, points[i].X);
+            top = std::min(top, points[i].Y);
+            bottom = std::max(bottom, points[i].Y);
+        }
+        visit(QRectF(left, top, qreal(right) - left, qreal(bottom) - top), first);
+    }
+}
+} // namespace
+
+QSizeF QtShape::LargestFigureOf(const Path &path)
+{
+    QSizeF largest(0.0, 0.0);
+    forEachFigureOf(path, [&](const QRectF &box, const QPointF &) {
+        largest = QSizeF(std::max(largest.width(), box.width()), std::max(largest.height(), box.height()));
+    });
+    return largest;
+}
+
+std::unique_ptr<QtShape> QtShape::DotsOf(const Path &path)
+{
+    std::unique_ptr<QtShape> dots(new QtShape());
+    std::vector<std::pair<QRectF, QPointF>> figures;
+    forEachFigureOf(path, [&](const QRectF &box, const QPointF &first) { figures.emplace_back(box, first); });
+    dots->m_figures = int(figures.size());
+    dots->m_data.reset(new qreal[2 * figures.size()]);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const QRectF &box = figures[i].first;
+        // As a whole shape gives them: the first point of each figure, the centre of a lone one.
+        const QPointF at = figures.size() == 1 ? box.center() : figures[i].second;
+        dots->m_data[2 * i] = at.x();
+        dots->m_data[2 * i + 1] = at.y();
+        dots->m_largest[0] = std::max(dots->m_largest[0], float(box.width()));
+        dots->m_largest[1] = std::max(dots->m_largest[1], float(box.height()));
+    }
+    return dots;
+}
+
 template <class Visit> void QtShape::forEachFigure(Visit visit) const
 {
     const qreal *p = m_data.get();
@@ -94,6 +149,11 @@ template <class Visit> void QtShape::forEachFigure(Visit visit) const
 void QtShape::FigureStarts(std::vector<QPointF> &starts) const
 {
     starts.clear();
+    if (IsDotsOnly()) {
+        for (int i = 0; i < m_figures; ++i)
+            starts.emplace_back(m_data[size_t(2 * i)], m_data[size_t(2 * i + 1)]);
+        return;
+    }
     if (m_figures == 1) {
         // Qt keeps the box inside the shape once measured: no need to read the points again.
         starts.push_back(Bounds().center());

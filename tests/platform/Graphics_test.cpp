@@ -1,4 +1,5 @@
 #include "platform/Graphics.h"
+#include "platform/TextCache.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -511,5 +514,56 @@ TEST(Graphics, ScreenDetailTurnsOnlyFiguresSmallerThanAPixelIntoDots)
         }
         for (const QPoint &dot : c.dots)
             EXPECT_EQ(screen.at(dot.x(), dot.y()), c.colour) << "no dot at " << dot.x() << ", " << dot.y();
+    }
+}
+
+// What a path, its arrowheads or a text keep while they are too small to see is only enough for
+// the dots: drawn larger afterwards they paint exactly as a fresh copy does.
+TEST(Graphics, FormsKeptAsDotsPaintWholeWhenDrawnLarger)
+{
+    Path specks;
+    specks.AddRectangle(RectF(43, 43, 1, 1));
+    specks.AddRectangle(RectF(203, 123, 1, 1));
+    Path arrow;
+    const PointF pts[3] = {{-0.5f, -0.5f}, {0, 0}, {0.5f, -0.5f}};
+    arrow.AddLines(pts, 3);
+    Pen arrowPen(kRed, 2);
+    arrowPen.SetCustomEndCap(CustomLineCap(nullptr, &arrow));
+    Path line;
+    line.AddLine(PointF(2, 2), PointF(20, 20));
+    const Font font(QStringLiteral("Liberation Sans"), 2.4f, FontStyleRegular, UnitPixel);
+    TextCache text;
+    struct Case {
+        const char *name;
+        std::function<void(Graphics &, bool fresh)> paint;
+    };
+    const Case cases[] = {
+        {"a path of specks", [&](Graphics &g, bool fresh) { g.FillPath(Brush(kRed), fresh ? Path(specks) : specks); }},
+        {"a line with an arrowhead",
+         [&](Graphics &g, bool fresh) { g.DrawPath(arrowPen, fresh ? Path(line) : line); }},
+        {"a text", [&](Graphics &g, bool fresh) {
+             TextCache own;
+             g.DrawString(QStringLiteral("plan"), font, RectF(2, 2, 0, 0), nullptr, Brush(kBlue), fresh ? own : text);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas small, kept, fresh;
+        for (Canvas *canvas : {&small, &kept, &fresh}) {
+            Graphics g(canvas->device());
+            g.SetScreenDetail(true);
+            // A quarter makes every figure smaller than a pixel; at twice the size they are whole.
+            const float zoom = canvas == &small ? 0.25f : 2.0f;
+            g.ScaleTransform(zoom, zoom);
+            c.paint(g, canvas == &fresh);
+        }
+        int differing = 0, inked = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                differing += kept.at(x, y) != fresh.at(x, y) ? 1 : 0;
+                inked += fresh.at(x, y) != kWhite ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 0) << "the case paints nothing on the canvas";
     }
 }
