@@ -498,11 +498,9 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
             // Arrowheads of thin lines shrink with the line but stay drawn, in hair lines.
             QtCaps &caps = capsFor(path, pen, true);
             // Ends kept only as dots are laid again once they are drawn larger.
-            const auto dotsOnly = [&](const std::unique_ptr<QtShape> &part) {
-                return part->IsDotsOnly() && !seenAsDots(part->LargestFigure());
-            };
-            if (std::any_of(caps.strokes.begin(), caps.strokes.end(), dotsOnly) ||
-                std::any_of(caps.fills.begin(), caps.fills.end(), dotsOnly)) {
+            const auto outgrown = [&](const std::unique_ptr<QtShape> &part) { return !keptFormFits(part); };
+            if (std::any_of(caps.strokes.begin(), caps.strokes.end(), outgrown) ||
+                std::any_of(caps.fills.begin(), caps.fills.end(), outgrown)) {
                 caps.strokes.clear();
                 caps.fills.clear();
                 caps.made = false;
@@ -513,9 +511,9 @@ void Graphics::strokePath(const Pen &pen, const Path &path)
                 std::vector<Path> strokes, fills;
                 PathStroker(pen).PlaceCustomCaps(flat, pen.GetWidth(), strokes, fills);
                 for (const Path &p : strokes)
-                    keptForm(caps.strokes.emplace_back(), [&] { return p; });
+                    makeForm(caps.strokes.emplace_back(), p);
                 for (const Path &p : fills)
-                    keptForm(caps.fills.emplace_back(), [&] { return p; });
+                    makeForm(caps.fills.emplace_back(), p);
                 caps.made = true;
             }
             cosmetic.setStyle(Qt::SolidLine);
@@ -579,28 +577,29 @@ bool Graphics::seenAsDots(const QSizeF &largest) const
     return sx > 0.0 && sy > 0.0 && largest.width() * sx < 1.0 && largest.height() * sy < 1.0;
 }
 
-const QtShape &Graphics::keptForm(std::unique_ptr<QtShape> &kept, const std::function<Path()> &path)
+bool Graphics::keptFormFits(const std::unique_ptr<QtShape> &kept) const
 {
-    if (kept && (!kept->IsDotsOnly() || seenAsDots(kept->LargestFigure())))
-        return *kept;
-    const Path made = path();
-    if (seenAsDots(QtShape::LargestFigureOf(made)))
-        kept = QtShape::DotsOf(made);
-    else
-        kept = std::make_unique<QtShape>(toQt(made));
-    return *kept;
+    return kept && (!kept->IsDotsOnly() || seenAsDots(kept->LargestFigure()));
 }
 
-const QtShape &Graphics::keptForm(const Path &path)
+const QtShape &Graphics::makeForm(std::unique_ptr<QtShape> &kept, const Path &path)
 {
-    std::unique_ptr<QtShape> &kept = keptShape(path);
-    if (kept && (!kept->IsDotsOnly() || seenAsDots(kept->LargestFigure())))
-        return *kept;
     if (seenAsDots(QtShape::LargestFigureOf(path)))
         kept = QtShape::DotsOf(path);
     else
         kept = std::make_unique<QtShape>(toQt(path));
     return *kept;
+}
+
+const QtShape &Graphics::keptForm(std::unique_ptr<QtShape> &kept, const std::function<Path()> &path)
+{
+    return keptFormFits(kept) ? *kept : makeForm(kept, path());
+}
+
+const QtShape &Graphics::keptForm(const Path &path)
+{
+    std::unique_ptr<QtShape> &kept = keptShape(path);
+    return keptFormFits(kept) ? *kept : makeForm(kept, path);
 }
 
 bool Graphics::drawsAsDots(const QtShape &shape, const QColor &color)

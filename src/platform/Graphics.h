@@ -177,6 +177,11 @@ private:
     // path.
     const QtShape &keptForm(std::unique_ptr<QtShape> &kept, const std::function<Path()> &path);
     const QtShape &keptForm(const Path &path);
+    // Whether the kept form serves the current paint: a whole shape always, a dots-only form while
+    // it is still too small to see.
+    bool keptFormFits(const std::unique_ptr<QtShape> &kept) const;
+    // Makes in `kept` the form of `path` for the current paint (dots-only while too small to see).
+    const QtShape &makeForm(std::unique_ptr<QtShape> &kept, const Path &path);
     // With screen detail, a shape whose every figure is smaller than a device pixel both ways is
     // drawn as a dot of `color` for each figure (true), instead of being filled or outlined.
     bool drawsAsDots(const QtShape &shape, const QColor &color);
