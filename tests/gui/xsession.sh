@@ -108,8 +108,14 @@ menu() {
 # The first visible window whose name matches NAME (a regular expression), waited for up to 60 s;
 # the run fails with the list of windows when none comes.
 wait_window() {
-    local found
-    found=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    # Asked again and again rather than with --sync: a search ends at once, finding nothing, when a
+    # window it looks at goes away meanwhile (an X error), which a loaded machine makes likely.
+    local found="" deadline=$((SECONDS + 60))
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.2
+    done
     if [ -z "$found" ]; then
         # To stderr: the caller takes the answer through $(...), which would swallow it.
         echo "FAILED: no window named like \"$1\"; windows:" >&2
