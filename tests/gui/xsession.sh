@@ -105,17 +105,25 @@ menu() {
     sleep 0.5
 }
 
-# The first visible window whose name matches NAME (a regular expression), waited for up to 60 s;
-# the run fails with the list of windows when none comes.
-wait_window() {
-    # Asked again and again rather than with --sync: a search ends at once, finding nothing, when a
-    # window it looks at goes away meanwhile (an X error), which a loaded machine makes likely.
-    local found="" deadline=$((SECONDS + 60))
+# The first visible window whose name matches NAME, looked for during SECONDS; nothing when none
+# came. Asked again and again rather than with xdotool's --sync: that search ends at once, finding
+# nothing, when a window it looks at goes away meanwhile (an X error), which a loaded machine makes
+# likely.
+find_window() {
+    local found="" deadline=$((SECONDS + $2))
     while :; do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -z "$found" ] && [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.2
     done
+    echo "$found"
+}
+
+# The first visible window whose name matches NAME (a regular expression), waited for up to 60 s;
+# the run fails with the list of windows when none comes.
+wait_window() {
+    local found
+    found=$(find_window "$1" 60)
     if [ -z "$found" ]; then
         # To stderr: the caller takes the answer through $(...), which would swallow it.
         echo "FAILED: no window named like \"$1\"; windows:" >&2
@@ -143,7 +151,7 @@ open_import_dialog() {
         xdotool key --window "$window" --clearmodifiers alt+f
         sleep 0.5
         xdotool key --clearmodifiers i
-        timeout 5 xdotool search --sync --onlyvisible --name "^Import$" >/dev/null 2>&1 && break
+        [ -z "$(find_window "^Import$" 5)" ] || break
         xdotool key --clearmodifiers Escape
     done
 }
