@@ -35,17 +35,17 @@ std::unique_ptr<qreal[]> elementData(const QPainterPath &path)
     return data;
 }
 
-// The hints QPainter gives the engine for a path built element by element: the fill rule, lines
-// alone when the path only alternates moves and lines, curves when it holds any.
-uint hintsOf(const QPainterPath &path)
+// The hints QPainter gives the engine for a path built element by element, read off the element
+// kinds already copied: the fill rule, lines alone when the path only alternates moves and lines,
+// curves when it holds any.
+uint hintsOf(const QPainterPath::ElementType *kinds, int count, Qt::FillRule rule)
 {
-    uint hints = path.fillRule() == Qt::WindingFill ? QVectorPath::WindingFill : QVectorPath::OddEvenFill;
+    uint hints = rule == Qt::WindingFill ? QVectorPath::WindingFill : QVectorPath::OddEvenFill;
     bool lines = true;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::ElementType type = path.elementAt(i).type;
-        if (type == QPainterPath::CurveToElement)
+    for (int i = 0; i < count; ++i) {
+        if (kinds[i] == QPainterPath::CurveToElement)
             hints |= QVectorPath::CurvedShapeMask;
-        lines = lines && type == QPainterPath::ElementType(i % 2);
+        lines = lines && kinds[i] == QPainterPath::ElementType(i % 2);
     }
     hints |= lines ? uint(QVectorPath::LinesShapeMask)
                    : uint(QVectorPath::AreaShapeMask | QVectorPath::NonConvexShapeMask);
@@ -66,8 +66,9 @@ QPaintEngineEx *rasterEngine(QPainter &painter)
 
 QtShape::QtShape(const QPainterPath &path)
     : m_count(path.elementCount()), m_data(elementData(path)),
-      m_vector(m_data.get(), m_count,
-               reinterpret_cast<const QPainterPath::ElementType *>(m_data.get() + 2 * m_count), hintsOf(path))
+      m_vector(m_data.get(), m_count, reinterpret_cast<const QPainterPath::ElementType *>(m_data.get() + 2 * m_count),
+               hintsOf(reinterpret_cast<const QPainterPath::ElementType *>(m_data.get() + 2 * m_count), m_count,
+                       path.fillRule()))
 {
     forEachFigure([this](const QRectF &box) {
         ++m_figures;
